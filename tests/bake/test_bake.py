@@ -1,0 +1,89 @@
+"""The baker: texts, atlases and the output folder."""
+
+import io
+import json
+import sys
+import tempfile
+import unittest
+from itertools import combinations
+from pathlib import Path
+
+from PIL import Image
+
+from bake import BakeError, art, atlas, texts
+from bake.packing import pack
+from bake.store import Cache, publish, remove_others
+
+sys.path.insert(0, str(art.ART))
+from kit.picture import Picture  # noqa: E402
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def bake_texts(self, sources):
+        folder = Path(tempfile.mkdtemp(dir=self.folder))
+        publish(folder, {name: text.replace("|", "\t").encode() for name, text in sources.items()})
+        return texts.bake(folder)
+
+    def test_texts_go_to_the_files_that_the_game_reads(self):
+        quest = "".join(f"4.{field}|e|{field}|j|c|t\n" for field in ("Msg", "Title", "HintMsg")) + "4.CharacterIdx|9"
+        files = self.bake_texts(
+            {"Popup.tsv": "# Note\n7|e|a\\nb|j|c|t\n", "5_Products.tsv": "3|e|k|j|c|t", "QuestText.tsv": quest}
+        )
+        for name, rows in {
+            "ko/TextData": [[2, 7, "a\nb"]],
+            "zh_tw/5_Products": [[5, 3, "t"]],
+            "ko/Quest": [[4, 9, "Title", "Msg", "HintMsg"]],
+            "en/ErrorCode": [],
+        }.items():
+            self.assertEqual(json.loads(files[f"LocalText/{name}.json"]), rows)
+
+    def test_faulty_texts_are_refused(self):
+        for name, source, message in (
+            ("Common.tsv", "1|e|k|j|c|t\n01|e|k|j|c|t", ":2: .*doubled"),
+            ("Common.tsv", "1|e|k|j|c", "4 texts"),
+            ("Common.tsv", "1|e|k||c|t", "ja text is missing"),
+            ("Common.tsv", "1|{0} {1}|{1} {0}|{0}{1}|{0}|{0}{1}", "zh_cn placeholders"),
+            ("Comon.tsv", "1|e|k|j|c|t", "not the name"),
+            ("DailyQuest.tsv", "1.Title|e|k|j|c|t", "1.Msg is missing"),
+        ):
+            with self.subTest(message), self.assertRaisesRegex(BakeError, message):
+                self.bake_texts({name: source})
+
+    def test_sprites_are_trimmed_bled_and_outlined(self):
+        body = '<rect x="10" y="5" width="20" height="10" fill="#f80" opacity="0.8"/>'
+        pictures = [
+            Picture("Build", "hut", 40, 40, body, pickable=True),
+            Picture("Deco", "frame", 40, 40, body, border=(4, 4, 4, 4)),
+        ]
+        files = atlas.bake(pictures, Cache(self.folder))
+        hut = json.loads(files["SpriteAtlas/Build.json"])["hut"]
+        frame = json.loads(files["SpriteAtlas/Deco.json"])["frame"]
+        self.assertEqual(hut["trim"], [9.5, 24.5, 21, 11])
+        self.assertEqual([[round(x), round(y)] for x, y in hut["outline"]], [[10, 25], [30, 25], [30, 35], [10, 35]])
+        self.assertEqual(frame["trim"], [0, 0, 40, 40])
+        self.assertEqual(hut["page"], frame["page"])
+
+        page = Image.open(io.BytesIO(files["SpriteAtlas/" + hut["page"]]))
+        x, y = hut["rect"][:2]
+        self.assertEqual(page.getpixel((x + 1, y + 1)), (255, 136, 0, 204))
+        self.assertEqual(page.getpixel((x - 1, y)), (255, 136, 0, 0))
+
+    def test_packing_overflows_without_overlap_or_loss(self):
+        sizes = {n: (5 + n * 37 % 90, 5 + n * 53 % 70) for n in range(120)}
+        pages = pack(sizes, 256)
+        self.assertCountEqual([key for page in pages for key in page], sizes)
+        for page in pages:
+            boxes = [(x, y, x + sizes[key][0], y + sizes[key][1]) for key, (x, y) in page.items()]
+            self.assertLessEqual(max(map(max, boxes)), 256)
+            for a, b in combinations(boxes, 2):
+                self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
+
+    def test_changed_outputs_are_replaced_and_stale_ones_removed(self):
+        publish(self.folder, {"a/kept": b"1", "b/c/stale": b"2"})
+        publish(self.folder, {"a/kept": b"3"})
+        remove_others(self.folder, {"a/kept"})
+        self.assertEqual(sorted(path.name for path in self.folder.rglob("*")), ["a", "kept"])
+        self.assertEqual((self.folder / "a/kept").read_bytes(), b"3")

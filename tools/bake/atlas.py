@@ -1,0 +1,120 @@
+"""Packs pictures onto pages, and describes where each sprite lies."""
+
+import io
+import json
+import os
+from concurrent.futures import ProcessPoolExecutor
+from functools import partial
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+from . import BakeError
+from .packing import pack
+from .raster import Raster, rasterise
+from .store import digest
+
+# Atlases that are drawn together share their pages, so that they batch. Any other atlas has pages of its own.
+SHARED_PAGES = {
+    "World": ("Build", "Deco", "Char", "MapTile"),
+    "Interface": ("UI_New", "MarketIcon", "ItemShop", "Medal", "Chat"),
+    "Sea": ("Ship", "Battle"),
+}
+PAGE_LIMIT = 4096
+EXTRUSION = 1
+ICON = ("Icon", "Icon")  # The atlas and name of the picture that becomes the application's icon.
+WORKERS = min(4, os.cpu_count() or 1)
+
+RASTER_VERSION = digest(Path(__file__).with_name("raster.py"))
+PAGE_VERSION = digest(Path(__file__), Path(__file__).with_name("packing.py"))
+
+
+def bake(pictures, cache):
+    draw_missing(pictures, cache)
+    group_of = {atlas: group for group, atlases in SHARED_PAGES.items() for atlas in atlases}
+    files = {f"SpriteAtlas/{atlas}.json": b"{}\n" for atlas in group_of}
+    groups = {}
+    for picture in sorted(pictures, key=lambda picture: (picture.atlas, picture.name)):
+        if (picture.atlas, picture.name) == ICON:
+            files["Icon.png"] = png(raster_of(picture, cache).pixels)
+        else:
+            groups.setdefault(group_of.get(picture.atlas, picture.atlas), []).append(picture)
+    for group, members in groups.items():
+        key = digest(RASTER_VERSION, PAGE_VERSION, group, members)
+        files.update(cache.get_files(key, partial(bake_group, group, members, cache)))
+    return files
+
+
+def raster_key(picture):
+    return digest(RASTER_VERSION, picture.svg(), picture.density, any(picture.border), picture.pickable)
+
+
+def draw(picture, cache):
+    return cache.get(raster_key(picture), lambda: rasterise(picture).to_bytes())
+
+
+def raster_of(picture, cache):
+    return Raster.from_bytes(draw(picture, cache))
+
+
+def draw_missing(pictures, cache):
+    missing = [picture for picture in pictures if not cache.path(raster_key(picture)).exists()]
+    if missing:
+        with ProcessPoolExecutor(WORKERS) as pool:
+            list(pool.map(partial(draw, cache=cache), missing, chunksize=4))
+
+
+def bake_group(group, pictures, cache):
+    """The pages of one group and its atlases' descriptions. Pictures that look the same share their pixels."""
+    keys = [raster_key(picture) for picture in pictures]
+    rasters, blocks = {}, {}
+    for key, picture in dict(zip(keys, pictures)).items():
+        rasters[key] = raster_of(picture, cache)
+        blocks[key] = np.pad(rasters[key].pixels, ((EXTRUSION,) * 2, (EXTRUSION,) * 2, (0, 0)), mode="edge")
+        if max(blocks[key].shape) > PAGE_LIMIT:
+            raise BakeError(f"error: {picture.atlas}/{picture.name} is larger than a page")
+
+    files, places = {}, {}
+    for number, page in enumerate(pack({key: block.shape[1::-1] for key, block in blocks.items()}, PAGE_LIMIT)):
+        name = f"{group}{number}.png"
+        files[f"SpriteAtlas/{name}"] = png(compose(page, blocks))
+        places.update({key: (name, x + EXTRUSION, y + EXTRUSION) for key, (x, y) in page.items()})
+
+    atlases = {}
+    for key, picture in zip(keys, pictures):
+        atlases.setdefault(picture.atlas, {})[picture.name] = describe(picture, rasters[key], *places[key])
+    for atlas, sprites in atlases.items():
+        files[f"SpriteAtlas/{atlas}.json"] = json.dumps(sprites, separators=(",", ":")).encode()
+    return files
+
+
+def compose(page, blocks):
+    width = max(x + blocks[key].shape[1] for key, (x, _) in page.items())
+    height = max(y + blocks[key].shape[0] for key, (_, y) in page.items())
+    pixels = np.zeros((height, width, 4), np.uint8)
+    for key, (x, y) in page.items():
+        block = blocks[key]
+        pixels[y : y + block.shape[0], x : x + block.shape[1]] = block
+    return pixels
+
+
+def describe(picture, raster, page, x, y):
+    height, width = raster.pixels.shape[:2]
+    sprite = {
+        "page": page,
+        "rect": [x, y, width, height],
+        "size": [picture.width, picture.height],
+        "trim": raster.trim.round(4).tolist(),
+        "pivot": list(picture.pivot),
+        "border": list(picture.border),
+    }
+    if picture.pickable:
+        sprite["outline"] = raster.outline.round(2).tolist()
+    return sprite
+
+
+def png(pixels):
+    buffer = io.BytesIO()
+    Image.fromarray(pixels).save(buffer, "PNG", compress_level=2)
+    return buffer.getvalue()
