@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/Service.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Held, Ended, Cancelled };
+
+/// A finger, or the mouse while its button is down. Positions are screen pixels.
+struct Touch {
+    int Id = 0;
+    TouchPhase Phase = TouchPhase::Began;
+    Vec2 Position{0};
+    Vec2 PressPosition{0};
+    /// Since the last frame.
+    Vec2 Delta{0};
+
+    bool IsDown() const { return Phase == TouchPhase::Began || Phase == TouchPhase::Held; }
+};
+
+/// One step of text entry.
+struct TextEdit {
+    enum Kind { Insert, Compose, Backspace, Delete, Left, Right, Home, End, Submit };
+
+    Kind Action = Insert;
+    /// What was typed or pasted, or the input method's unfinished composition.
+    std::string Text;
+};
+
+/// What the player did, frame by frame. The window and the driver feed it in the same way.
+class Input : public Service<Input> {
+public:
+    /// This frame's touches, oldest first. A touch begins in one frame and ends in a later one, where it still counts.
+    const std::vector<Touch>& Touches() const { return touches_; }
+    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    /// Where the mouse or the last finger is.
+    Vec2 PointerPosition() const { return pointer_; }
+    /// Wheel steps in this frame; positive is away from the player.
+    float Wheel() const { return wheel_; }
+    bool BackPressed() const { return back_; }
+    const std::vector<TextEdit>& TextEdits() const { return edits_; }
+
+    /// Set by the focused input field to its place on the screen; the window then lets the input method work.
+    std::optional<Rect> TextEntryArea;
+
+    // Feeding. What is fed shows from the next frame on.
+    void Press(int id, Vec2 position);
+    void Move(int id, Vec2 position);
+    void Release(int id, Vec2 position);
+    void CancelTouches();
+    void Scroll(float steps);
+    void PressBack();
+    void Edit(TextEdit edit);
+
+    void BeginFrame();
+
+private:
+    Touch* Find(int id);
+
+    /// Each applies itself to the frame, or answers false when it must wait for the next one.
+    std::deque<std::function<bool()>> fed_;
+    std::vector<Touch> touches_;
+    std::vector<TextEdit> edits_;
+    Vec2 pointer_{0};
+    float wheel_ = 0;
+    bool back_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+/// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
+constexpr std::size_t LookBack = 4;
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+}
+
+} // namespace
+
+Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
+    return {position.x, position.y, ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A), uv.x, uv.y};
+}
+
+void DrawList::Clear() {
+    for (Batch& batch : batches_) {
+        batch.Page.reset();
+        batch.Vertices.clear();
+        batch.Indices.clear();
+    }
+    used_ = 0;
+    clip_.reset();
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                       Color color) {
+    const Vertex tinted = Vertex::At({}, color);
+    const auto corner = [&](float right, float top) {
+        const Vec2 at = toScreen(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
+        Vertex vertex = tinted;
+        vertex.X = at.x;
+        vertex.Y = at.y;
+        vertex.U = uv.X + right * uv.Width;
+        vertex.V = uv.Y + (1 - top) * uv.Height;
+        return vertex;
+    };
+    const Vertex corners[] = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+    static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
+    AddTriangles(page, corners, Indices);
+}
+
+void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    if (vertices.empty())
+        return;
+    float left = vertices[0].X, right = left, bottom = vertices[0].Y, top = bottom;
+    for (const Vertex& vertex : vertices) {
+        left = std::min(left, vertex.X);
+        right = std::max(right, vertex.X);
+        bottom = std::min(bottom, vertex.Y);
+        top = std::max(top, vertex.Y);
+    }
+    const Rect bounds{left, bottom, right - left, top - bottom};
+    if (clip_ && !clip_->Overlaps(bounds))
+        return;
+
+    Batch& batch = BatchFor(page, bounds);
+    const int first = static_cast<int>(batch.Vertices.size());
+    batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
+    for (const int index : indices)
+        batch.Indices.push_back(first + index);
+}
+
+DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds) {
+    for (std::size_t back = 1; back <= std::min(used_, LookBack); ++back) {
+        Batch& batch = batches_[used_ - back];
+        if (batch.Page == page && batch.Clip == clip_) {
+            batch.Bounds = batch.Bounds.Union(bounds);
+            return batch;
+        }
+        if (batch.Bounds.Overlaps(bounds))
+            break;
+    }
+    if (used_ == batches_.size())
+        batches_.emplace_back();
+    Batch& batch = batches_[used_++];
+    batch.Page = page;
+    batch.Clip = clip_;
+    batch.Bounds = bounds;
+    return batch;
+}
+
+} // namespace engine

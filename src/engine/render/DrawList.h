@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+struct Vertex {
+    float X, Y; ///< Screen pixels from the bottom left.
+    std::uint8_t R, G, B, A;
+    float U, V; ///< Fractions from the texture's top left.
+
+    static Vertex At(Vec2 position, Color color, Vec2 uv = Vec2(0));
+};
+
+/// One frame's triangles, back to front, gathered into as few batches as their textures and clips allow.
+class DrawList {
+public:
+    struct Batch {
+        std::shared_ptr<Texture> Page;
+        std::optional<Rect> Clip;
+        Rect Bounds;
+        std::vector<Vertex> Vertices;
+        std::vector<int> Indices;
+    };
+
+    /// Empties the list, keeping its memory.
+    void Clear();
+
+    /// Limits what is added from now on to a rectangle of the screen.
+    void SetClip(std::optional<Rect> clip) { clip_ = clip; }
+    const std::optional<Rect>& Clip() const { return clip_; }
+
+    /// A rectangle, mapped to the screen, that shows `uv` of the texture upright. No texture gives plain colour.
+    void AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                 Color color);
+    void AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
+                      std::span<const int> indices);
+
+    std::span<const Batch> Batches() const { return {batches_.data(), used_}; }
+
+    Color Background = Color::Black();
+
+private:
+    Batch& BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds);
+
+    std::vector<Batch> batches_;
+    std::size_t used_ = 0;
+    std::optional<Rect> clip_;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <SDL_surface.h>
+
+namespace engine {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+/// A surface over the bitmap's own pixels.
+SurfacePtr ViewAsSurface(const Bitmap& bitmap);
+
+} // namespace engine

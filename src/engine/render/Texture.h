@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Pixels in memory: rows from the top, four bytes each (red, green, blue, straight alpha).
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+
+    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or are damaged or absurdly large.
+    static std::optional<Bitmap> Decode(std::string_view bytes);
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality) const;
+    /// That part (x and y from the top left), resampled to a new size.
+    Bitmap Resampled(const Rect& part, int width, int height) const;
+};
+
+/// A picture to draw from. It needs no renderer to exist: its pixels move there when it is first drawn.
+class Texture {
+public:
+    /// A transparent texture, to be filled with `Write`.
+    Texture(int width, int height);
+    explicit Texture(Bitmap bitmap);
+    /// A PNG file, which is not decoded before it is drawn. Null when it is missing or no PNG.
+    static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    /// Replaces the pixels at (x, y) from the top left.
+    void Write(int x, int y, Bitmap pixels);
+
+private:
+    friend class Renderer;
+
+    struct Patch {
+        int X, Y;
+        Bitmap Pixels;
+    };
+
+    int width_;
+    int height_;
+    std::filesystem::path file_;
+    std::vector<Patch> patches_;
+    std::shared_ptr<void> uploaded_;
+};
+
+} // namespace engine
