@@ -16,7 +16,11 @@ def blossom(x, y, radius, colour, heart=GOLD, petals=6):
 
 
 def anchor(colour, width=9):
-    return line(oval(50, 17, 9) + "M50 26V88M33 40H67M17 62Q22 86 50 88Q78 86 83 62M12 72L17 60L29 66M88 72L83 60L71 66", colour, width)
+    return line(
+        oval(50, 17, 9) + "M50 26V88M33 40H67M17 62Q22 86 50 88Q78 86 83 62M12 72L17 60L29 66M88 72L83 60L71 66",
+        colour,
+        width,
+    )
 
 
 def coin(colour=GOLD, device=None):
@@ -29,17 +33,25 @@ def clover(colour=GREEN):
     return around(50, 50, 4, lobe, start=45)
 
 
+def lucky_coin():
+    return coin("#DDE6EA", put(50, 50, 0.72, clover()))
+
+
 def coin_stack(x, y, count, colour=GOLD):
     """Seen from the side; y is the middle of its foot."""
     side = solid("M-17-7v7a17 7 0 0 0 34 0v-7Z", dim(colour, 0.14), depth=1.5, edge=1.4)
-    top = solid(oval(0, -7, 17, 7), lit(colour, 0.2), line(oval(0, -7, 10, 3.6), dim(colour, 0.25), 1.4), depth=1, edge=1.4)
+    top = solid(
+        oval(0, -7, 17, 7), lit(colour, 0.2), line(oval(0, -7, 10, 3.6), dim(colour, 0.25), 1.4), depth=1, edge=1.4
+    )
     return "".join(at(x + i % 2 * 1.5, y - 7 * i, side, top) for i in range(count))
 
 
 def gem(colour="#4FC8F0"):
     facets = (
-        fill("M28 17L36 40H6Z", "#FFFFFF", 0.45) + fill("M50 17L64 40H36Z", "#FFFFFF", 0.65)
-        + fill("M72 17L94 40H64Z", "#FFFFFF", 0.15) + fill("M36 40H64L50 90Z", "#FFFFFF", 0.25)
+        fill("M28 17L36 40H6Z", "#FFFFFF", 0.45)
+        + fill("M50 17L64 40H36Z", "#FFFFFF", 0.65)
+        + fill("M72 17L94 40H64Z", "#FFFFFF", 0.15)
+        + fill("M36 40H64L50 90Z", "#FFFFFF", 0.25)
         + fill("M64 40H94L50 90Z", NAVY, 0.28)
     )
     return solid("M28 17H72L94 40L50 90L6 40Z", colour, facets, depth=2) + sparkle(31, 30, 10)
@@ -72,7 +84,9 @@ def bowl(colour, contents):
 
 
 def bucket(contents):
-    staves = line("M34 34L38 94M50 34V94M66 34L62 94", BARK, 1.4) + line("M16 50Q50 64 84 50M20 74Q50 88 80 74", IRON, 6)
+    staves = line("M34 34L38 94M50 34V94M66 34L62 94", BARK, 1.4) + line(
+        "M16 50Q50 64 84 50M20 74Q50 88 80 74", IRON, 6
+    )
     body = solid("M17 36L26 86Q50 98 74 86L83 36Z", WOOD, staves) + solid(oval(50, 36, 33, 11), lit(WOOD), depth=2)
     return rod("M18 38C16-2 84-2 82 38", IRON, 3) + body + fill(oval(50, 36, 28, 7.5), BARK) + contents
 
@@ -81,12 +95,19 @@ def crate(colour="#D39A55"):
     boards = line("M12 38H88M12 53H88M12 68H88", dim(colour), 1.5)
     frame = solid(box(10, 16, 80, 74, 4) + box(21, 27, 58, 52), colour, depth=2)
     brace = solid("M21 69L68 27H79V37L32 79H21Z", colour, depth=2)
-    return solid(box(14, 20, 72, 66), dim(colour, 0.16), boards) + brace + frame + dots(IRON, 2, 16, 22, 84, 22, 16, 84, 84, 84)
+    return (
+        solid(box(14, 20, 72, 66), dim(colour, 0.16), boards)
+        + brace
+        + frame
+        + dots(IRON, 2, 16, 22, 84, 22, 16, 84, 84, 84)
+    )
 
 
 def barrel():
     staves = line("M38 18Q30 54 38 94M62 18Q70 54 62 94M50 18V94", BARK, 1.5)
-    hoops = line("M14 32Q50 48 86 32M14 68Q50 84 86 68", IRON, 7) + line("M14 30Q50 46 86 30M14 66Q50 82 86 66", SILVER, 1.6)
+    hoops = line("M14 32Q50 48 86 32M14 68Q50 84 86 68", IRON, 7) + line(
+        "M14 30Q50 46 86 30M14 66Q50 82 86 66", SILVER, 1.6
+    )
     lid = solid(oval(50, 17, 26, 9), SAND, line("M40 8V26M58 8V26", WOOD, 1.4), depth=1.5)
     return solid("M24 17Q8 52 24 85Q50 99 76 85Q92 52 76 17Z", WOOD, staves, hoops, depth=6) + lid
 
@@ -96,7 +117,12 @@ def chest(colour=WOOD, contents=None):
     if contents is None:
         lid = solid("M9 52V38Q9 18 30 18H70Q91 18 91 38V52Z", colour, straps)
     else:
-        lid = solid("M12 54L8 20Q8 8 24 8H76Q92 8 92 20L88 54Z", colour, fill("M19 54L16 18H84L81 54Z", dim(colour, 0.55))) + contents
+        lid = (
+            solid(
+                "M12 54L8 20Q8 8 24 8H76Q92 8 92 20L88 54Z", colour, fill("M19 54L16 18H84L81 54Z", dim(colour, 0.55))
+            )
+            + contents
+        )
     body = solid("M10 54H90L86 90H14Z", colour, line("M10 72H90", dim(colour), 1.4), straps)
     clasp = solid(box(41, 48, 18, 22, 5), GOLD, fill(oval(50, 57, 3), INK), line("M50 58V64", INK, 2.5), depth=2)
     return lid + body + solid(box(7, 50, 86, 8, 3), GOLD, depth=2) + clasp
@@ -129,7 +155,12 @@ def book(colour):
 def house(wall=CREAM, roof=TERRACOTTA):
     door = solid("M41 90V70a9 9 0 0 1 18 0V90Z", BLUE, depth=2)
     walls = solid("M19 48L50 20L81 48V90H19Z", wall, depth=5) + solid(oval(50, 46, 7), ICE, depth=2)
-    return solid(box(66, 12, 12, 26, 1), SAND, depth=2) + walls + door + solid("M50 8L95 48L86 57L50 25L14 57L5 48Z", roof, depth=3)
+    return (
+        solid(box(66, 12, 12, 26, 1), SAND, depth=2)
+        + walls
+        + door
+        + solid("M50 8L95 48L86 57L50 25L14 57L5 48Z", roof, depth=3)
+    )
 
 
 def ship(sail=WHITE):
@@ -149,7 +180,13 @@ def person(coat, hair=BARK):
 def crown(colour=GOLD):
     body = solid("M18 76L9 30L32 50L50 20L68 50L91 30L82 76Z", colour)
     band = solid(box(15, 70, 70, 15, 5), colour, depth=3)
-    return body + band + balls(WHITE, 6, 10, 28, 50, 18, 90, 28) + balls(RED, 7, 50, 56) + balls(LAGOON, 3.5, 30, 77.5, 50, 77.5, 70, 77.5)
+    return (
+        body
+        + band
+        + balls(WHITE, 6, 10, 28, 50, 18, 90, 28)
+        + balls(RED, 7, 50, 56)
+        + balls(LAGOON, 3.5, 30, 77.5, 50, 77.5, 70, 77.5)
+    )
 
 
 def hammer():
@@ -161,6 +198,11 @@ def arrow(colour=GREEN):
     return solid("M50 7L89 50H67V91H33V50H11Z", colour, depth=5, edge=2.5)
 
 
+def television():
+    screen = solid(box(16, 31, 68, 48, 8), BLUE, fill("M42 41L64 55L42 69Z", WHITE), depth=-2)
+    return rod("M34 8L50 24L66 8", IRON, 3) + solid(box(7, 22, 86, 66, 12), WOOD) + screen
+
+
 def cog(colour):
     teeth = (polar(50, 50, r, 45 * i + a) for i in range(8) for a, r in ((-14, 34), (-9, 46), (9, 46), (14, 34)))
     return solid(polygon(teeth) + oval(50, 50, 13), colour, line(oval(50, 50, 23), dim(colour, 0.25), 2.5))
@@ -169,7 +211,9 @@ def cog(colour):
 def plot(colour=GRASS):
     """A square of land in the town's perspective."""
     sides = solid("M5 54V65L50 89L95 65V54Z", SAND, fill(box(50, 50, 50, 50), BARK, 0.3), depth=2)
-    return sides + solid("M50 30L95 54L50 78L5 54Z", colour, line("M27 42L73 66M73 42L27 66", dim(colour), 1.5), depth=2)
+    return sides + solid(
+        "M50 30L95 54L50 78L5 54Z", colour, line("M27 42L73 66M73 42L27 66", dim(colour), 1.5), depth=2
+    )
 
 
 def cypress():
@@ -182,9 +226,18 @@ def palm():
 
 
 def fish(colour):
-    back = fill("M0 20H99V46Q50 36 0 50Z", dim(mix(colour, BLUE, 0.3), 0.25)) + line("M28 38Q35 50 28 62", dim(colour), 1.8)
-    fins = solid("M72 50L95 32Q89 50 95 68Z", dim(colour, 0.2), depth=2) + solid("M40 36L54 25L62 40Z", dim(colour, 0.2), depth=2)
-    return fins + solid("M5 51C22 27 58 30 80 50C58 70 22 73 5 51Z", colour, back, depth=3) + dots(WHITE, 4, 19, 48) + dots(INK, 2.2, 19, 48)
+    back = fill("M0 20H99V46Q50 36 0 50Z", dim(mix(colour, BLUE, 0.3), 0.25)) + line(
+        "M28 38Q35 50 28 62", dim(colour), 1.8
+    )
+    fins = solid("M72 50L95 32Q89 50 95 68Z", dim(colour, 0.2), depth=2) + solid(
+        "M40 36L54 25L62 40Z", dim(colour, 0.2), depth=2
+    )
+    return (
+        fins
+        + solid("M5 51C22 27 58 30 80 50C58 70 22 73 5 51Z", colour, back, depth=3)
+        + dots(WHITE, 4, 19, 48)
+        + dots(INK, 2.2, 19, 48)
+    )
 
 
 def loaf():
@@ -201,7 +254,11 @@ def shell(colour):
 def spool(colour):
     turns = line("".join(f"M26 {y}Q50 {y + 9} 74 {y + 2}" for y in range(28, 76, 8)), lit(colour, 0.5), 1.6)
     thread = solid("M28 20V76Q50 88 72 76V20Z", colour, turns, depth=6)
-    return solid(oval(50, 81, 31, 11), WOOD, depth=3) + thread + solid(oval(50, 19, 31, 11), SAND, fill(oval(50, 19, 7, 3), BARK), depth=3)
+    return (
+        solid(oval(50, 81, 31, 11), WOOD, depth=3)
+        + thread
+        + solid(oval(50, 19, 31, 11), SAND, fill(oval(50, 19, 7, 3), BARK), depth=3)
+    )
 
 
 HEART = "M50 89C-8 50 8 4 38 15Q46 19 50 28Q54 19 62 15C92 4 108 50 50 89Z"

@@ -3,9 +3,23 @@
 from kit.things import *
 
 BRONZE = "#CD8648"
-WING = solid("M34 40Q18 36 4 22Q2 40 12 46Q6 50 16 58Q14 66 32 70Z", WHITE, line("M12 46L30 52M16 58L30 61", IRON, 1.2), depth=2)
-SWORD = put(50, 50, 1.1, solid("M50 0L55 10V78H45V10Z", SILVER, depth=1.5), rod("M50 80V96", BARK, 5), rod("M39 79H61", GOLD, 4), turn=42)
-LAUREL = "".join(leaf(*polar(50, 54, 36, angle), 22, angle + lean, GREEN, 0.9) for angle in (280, 255, 230, 205, 182) for lean in (55, 105))
+WING = solid(
+    "M34 40Q18 36 4 22Q2 40 12 46Q6 50 16 58Q14 66 32 70Z", WHITE, line("M12 46L30 52M16 58L30 61", IRON, 1.2), depth=2
+)
+SWORD = put(
+    50,
+    50,
+    1.1,
+    solid("M50 0L55 10V78H45V10Z", SILVER, depth=1.5),
+    rod("M50 80V96", BARK, 5),
+    rod("M39 79H61", GOLD, 4),
+    turn=42,
+)
+LAUREL = "".join(
+    leaf(*polar(50, 54, 28, angle), 20, angle + lean, GREEN, 0.9)
+    for angle in (280, 255, 230, 205, 182)
+    for lean in (55, 105)
+)
 STAR = solid(star(50, 52, 48, 21), WHITE, depth=5, edge=3)
 
 
@@ -32,9 +46,16 @@ MEDALS = (
     paired(LAUREL) + arms(GOLD, LAGOON, STAR, 58, 0.66) + coronet(SILVER, 0.44),
     paired(LAUREL) + arms(GOLD, RED, anchor(GOLD), 58, 0.66) + coronet(GOLD, 0.46),
     paired(WING) + arms(GOLD, BLUE, gem(), 62, 0.7) + coronet(GOLD, 0.46),
-    solid(star(50, 56, 42, 31, 16), GOLD) + paired(WING) + arms(GOLD, PURPLE, gem(CORAL), 60, 0.66) + coronet(GOLD, 0.5),
-    solid("M18 66C0 14 100 14 82 66Z", RED) + rod("M50 22V6M44 12H56", GOLD, 4) + put(50, 56, 0.98, crown())
-    + solid(box(12, 80, 76, 13, 6), WHITE, dots(INK, 1.8, 24, 86, 41, 86, 59, 86, 76, 86), depth=2) + sparkle(84, 14, 9, GOLD) + sparkle(16, 16, 7, GOLD),
+    solid(star(50, 56, 42, 31, 16), GOLD)
+    + paired(WING)
+    + arms(GOLD, PURPLE, gem(CORAL), 60, 0.66)
+    + coronet(GOLD, 0.5),
+    solid("M18 66C0 14 100 14 82 66Z", RED)
+    + rod("M50 22V6M44 12H56", GOLD, 4)
+    + put(50, 56, 0.98, crown())
+    + solid(box(12, 80, 76, 13, 6), WHITE, dots(INK, 1.8, 24, 86, 41, 86, 59, 86, 76, 86), depth=2)
+    + sparkle(84, 14, 9, GOLD)
+    + sparkle(16, 16, 7, GOLD),
 )
 
 

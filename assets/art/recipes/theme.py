@@ -41,7 +41,9 @@ def sunk(path, colour, edge):
 
 def panels():
     shape = insets(6, 4, 180, 178, 36)
-    corner = solid("M-90-55V-56A34 34 0 0 1-56-90H-55Q-52-72-62-68Q-64-64-68-62Q-72-52-90-55Z", BRASS, depth=2, edge=1.4)
+    corner = solid(
+        "M-90-55V-56A34 34 0 0 1-56-90H-55Q-52-72-62-68Q-64-64-68-62Q-72-52-90-55Z", BRASS, depth=2, edge=1.4
+    )
     corners = at(96, 93, around(0, 0, 4, corner, balls("#F8DC8A", 3.6, -73, -73)), scale=0.99)
     paper = fill(shape(15), PARCHMENT) + within(shape(15), blurred(4, line(shape(15), "#C9A060", 9, 0.5)))
     frame = shadow(shape(), 4, 2.4) + fill(shape(), DEEP) + graded(shape(2), "#2F5688", NAVY) + brass(shape(11))
@@ -59,8 +61,16 @@ def panels():
     tail = solid("M70 26H5L24 57L5 88H70Z", "#A63E2E", depth=3) + fill("M46 74L70 88V74Z", "#5E2018")
     band = box(46, 5, 228, 72, 8)
     yield sprite(
-        "ribbon", 320, 96, tail, at(320, 0, tail, mirror=True), shadow(band), graded(band, "#E0704F", "#B9452F"),
-        line("M48 12H272M48 70H272", "#F3CE78", 2.5), line(band, "#5E2018", 2), border=(96, 0),
+        "ribbon",
+        320,
+        96,
+        tail,
+        at(320, 0, tail, mirror=True),
+        shadow(band),
+        graded(band, "#E0704F", "#B9452F"),
+        line("M48 12H272M48 70H272", "#F3CE78", 2.5),
+        line(band, "#5E2018", 2),
+        border=(96, 0),
     )
 
     rose = around(0, 0, 4, fill("M0-420L46-46L0 0Z", ICE, 0.07), fill("M0-420L-46-46L0 0Z", ICE, 0.035))
@@ -224,7 +234,9 @@ def basics():
     yield sprite("circle", 128, 128, fill(oval(64, 64, 63), "#FFFFFF"), density=1)
     yield sprite("glow", 256, 256, glow(oval(128, 128, 128), "#FFFFFF"), density=0.5)
     yield sprite("sparkle", 48, 48, sparkle(24, 24, 23))
-    beams = "".join(polygon([(256, 256), polar(256, 256, 270, a), polar(256, 256, 270, a + 14)]) for a in range(0, 360, 30))
+    beams = "".join(
+        polygon([(256, 256), polar(256, 256, 270, a), polar(256, 256, 270, a + 14)]) for a in range(0, 360, 30)
+    )
     yield sprite("rays", 512, 512, within(beams, glow(oval(256, 256, 256), "#FFFFFF")), density=0.5)
     yield sprite("dummy", 64, 64, sunk(box(2, 2, 60, 60, 14), "#EEDDB6", TAN), letters(32, 47, 44, "?", "#A8853F"))
 
