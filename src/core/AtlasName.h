@@ -1,0 +1,9 @@
+#pragma once
+
+#include "base/EnumNames.h"
+
+namespace game {
+
+NAMED_ENUM(AtlasName, None, Battle, Build, Char, Chat, MapTile, MarketIcon, Medal, ItemShop, Deco, Ship, UI_New, Max);
+
+} // namespace game

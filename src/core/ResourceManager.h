@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/AtlasName.h"
+#include "core/LanguageCode.h"
+#include "core/Singleton.h"
+#include "engine/render/Sprite.h"
+
+#include <set>
+
+namespace game {
+
+/// The kinds of template; a name is the folder under "Prefabs".
+NAMED_ENUM(PrefabsType, None, Grid, ListItem, Object, UI, Popup);
+
+using LoadSpriteAtlasDel = std::function<void(AtlasName)>;
+
+/// The door to the templates, sprite atlases and text files that ship with the game.
+class ResourceManager : public Singleton<ResourceManager> {
+public:
+    /// A new object from "Prefabs/<type>/<addPath>/<name>", at the origin of `parent` (null: the scene's root). Null
+    /// when there is no such template.
+    Node* LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view name, std::string_view addPath = {});
+    /// Loads the template named after the class, and gives that component of its root.
+    template <class T>
+    T* LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view addPath = {}) {
+        Node* node = LoadPrefabs(prefabsType, parent, TypeName<T>(), addPath);
+        return node ? node->Get<T>() : nullptr;
+    }
+
+    /// No sprite when the atlas lacks the name; the placeholder when the atlas is not loaded.
+    SpritePtr GetSprite(AtlasName atlasName, std::string_view spriteName) const;
+    /// Reports to the callback even when the atlas is missing.
+    void LoadAtlas(AtlasName atlasName, const LoadSpriteAtlasDel& loadSpriteAtlasDel = {});
+    /// Loads all atlases, one every few frames, and then runs the action.
+    Routine LoadSpriteAtlas(std::function<void()> action = {});
+    void LoadSpriteAtlasAll();
+
+    /// Empty when there is no such file.
+    static std::string LoadLocalText(LanguageCode languageCode, std::string_view fileName);
+    static std::string LoadLocalText(std::string_view fileName);
+
+private:
+    void OnQuit() override;
+
+    std::set<AtlasName> dicSpriteAtlas;
+};
+
+} // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/Service.h"
+
+#include <filesystem>
+#include <string>
+
+namespace game {
+
+/// What a deployment chooses. The application fills it from the settings file before the first scene loads.
+struct Settings : Service<Settings> {
+    /// Holds the preferences and the downloaded pictures.
+    std::filesystem::path DataDirectory;
+    /// The locale that decides the language until the player chooses one, such as "ko_KR"; empty for the system's.
+    std::string Locale;
+    /// Twelve cells of a 3 x 3 grid (1 is bottom left, 9 top right) which, drawn in one stroke, unlock the debug menu.
+    std::string DebugUnlockSequence = "123698741258";
+
+    /// The full addresses of the two channels' server lists.
+    std::string ServerListUrlLive;
+    std::string ServerListUrlDev;
+    /// The development web server.
+    std::string WebServerUrl;
+    /// Scheme and host of the terms, privacy and purchase-warning pages.
+    std::string WebPageHost;
+    std::string CommunityUrl;
+    std::string SupportEmail = "support@tessara.example";
+
+    std::string SignInWebClientId;
+
+    std::string AdApplicationId;
+    std::string RewardedAdUnitId;
+    std::string InterstitialAdUnitId;
+
+    /// The location map's picture service. Keys are never shown or logged.
+    std::string StaticMapUrl;
+    std::string StaticMapKey;
+    /// The service behind a fixed, stand-alone map picture.
+    std::string RasterMapUrl;
+    std::string RasterMapKeyId;
+};
+
+} // namespace game

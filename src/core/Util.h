@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace engine {
+class Image;
+class SpriteRenderer;
+} // namespace engine
+
+/// Small operations that the whole game shares.
+namespace game::Util {
+
+/// The key of a saved setting that belongs to the signed-in account.
+std::string GetSaveKey(std::string_view key);
+
+/// Whether the country's players must be asked for consent.
+bool IsEUContry(std::string_view code);
+
+/// Null stays null; an object of another class throws `std::bad_cast`.
+template <class T, class From>
+T* DownCasting(From* value) {
+    return value ? &dynamic_cast<T&>(*value) : nullptr;
+}
+template <class T, class From>
+std::shared_ptr<T> DownCasting(const std::shared_ptr<From>& value) {
+    return {value, DownCasting<T>(value.get())};
+}
+
+std::string GetBase64String(std::string_view text);
+
+/// These scale a picture to fit a box, keeping its proportions. One without a size keeps its scale.
+void ResizeImage(Image& image, float width, float height, bool flipX = false);
+void ResizeSpriteRenderer(SpriteRenderer& renderer, float width, float height, bool flipX = false);
+
+} // namespace game::Util
