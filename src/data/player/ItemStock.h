@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/ItemData.h"
+
+namespace game {
+
+/// A player's counts of one kind of thing, by index, in the order in which they were first met.
+class ItemStock {
+public:
+    explicit ItemStock(ItemType type);
+
+    /// Never null: a missing entry is filed with count 0.
+    ItemDataPtr Get(int idx);
+    /// Updates, in place, the entry of one member of a reply section, and returns it.
+    ItemDataPtr Update(std::string_view key, const Json& record);
+    void UpdateAll(const Json& section);
+    /// What a section would add to the counts.
+    std::vector<ItemData> Gains(const Json& section);
+
+    const OrderedMap<int, ItemDataPtr>& Entries() const { return entries_; }
+
+private:
+    ItemType type_;
+    OrderedMap<int, ItemDataPtr> entries_;
+};
+
+/// The index that the name of a section's member stands for; 0 when it is no number.
+int SectionIndex(std::string_view key);
+
+} // namespace game
