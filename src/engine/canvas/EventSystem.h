@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/canvas/PointerEvents.h"
+#include "engine/scene/Component.h"
+
+#include <map>
+
+namespace engine {
+
+struct Touch;
+
+/// Turns touches into the events of the interface. There is one; disabling it lets go of whatever is held.
+class EventSystem : public Component {
+public:
+    /// Null when the scene has none; a disabled one counts.
+    static EventSystem* Current();
+
+    /// The frontmost node of any canvas that stops a finger at that point of the screen, or null.
+    static Node* Raycast(Vec2 point);
+    static bool IsPointerOverUi(Vec2 point) { return Raycast(point) != nullptr; }
+    /// At the mouse, or the last finger.
+    static bool IsPointerOverUi();
+
+protected:
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    using Handlers = std::vector<Handle<Component>>;
+
+    struct Gesture {
+        PointerEvent Event;
+        Handle<Node> Touched;
+        Handlers Pressed;
+        Handlers Dragged;
+        bool HasMoved = false;
+    };
+
+    void OnInput() override;
+    void Press(Gesture& gesture);
+    void Move(Gesture& gesture);
+    void Release(Gesture& gesture, bool mayClick);
+    void Follow(const Touch& touch);
+
+    std::map<int, std::shared_ptr<Gesture>> gestures_;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/canvas/CanvasPart.h"
+
+namespace engine {
+
+/// What a node of the canvas shows: a picture or a label. A node has at most one.
+class Graphic : public CanvasPart {
+public:
+    engine::Color Color;
+    /// Whether it stops a finger. Only backgrounds do by default; controls are hit by their own rectangle.
+    bool RaycastTarget = false;
+
+    /// Fades an alpha of its own, which multiplies the colour's. With no duration it is set at once.
+    void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
+    float FadeAlpha() const { return fadeAlpha_; }
+
+    /// The size that the content would take if nothing limited it, in the node's own units.
+    virtual float PreferredWidth() const = 0;
+    virtual float PreferredHeightAt(float width) const = 0;
+    float PreferredHeight() const { return PreferredHeightAt(GetNode().Size().x); }
+
+    virtual bool IsText() const { return false; }
+    /// Whether a layout may give it another size than the one it prefers.
+    virtual bool IsElastic() const { return true; }
+    /// Whether a layout should treat it as absent.
+    virtual bool IsCollapsed() const { return false; }
+    virtual void Draw(DrawList& list, const PaintState& state) = 0;
+
+    void Configure(const Attributes& attributes) override;
+    bool BlocksPointer() const override { return RaycastTarget && Enabled(); }
+    Graphic* AsGraphic() final { return this; }
+
+private:
+    Routine Fade(float alpha, float seconds, bool ignoreTimeScale);
+
+    float fadeAlpha_ = 1;
+    RoutineHandle fade_;
+};
+
+} // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+
+#include <functional>
+#include <map>
+
+namespace engine {
+
+/// A named set of sprites, as the baker describes it.
+class SpriteAtlas {
+public:
+    using PageLoader = std::function<std::shared_ptr<Texture>(const std::string& file)>;
+
+    /// Throws when the description is damaged or a page is missing.
+    SpriteAtlas(std::string name, std::string_view description, const PageLoader& loadPage);
+
+    /// Null, without a report, when there is none of that name.
+    SpritePtr GetSprite(std::string_view name) const;
+    const std::map<std::string, SpritePtr, std::less<>>& Sprites() const { return sprites_; }
+
+    const std::string Name;
+
+private:
+    std::map<std::string, SpritePtr, std::less<>> sprites_;
+};
+
+} // namespace engine
