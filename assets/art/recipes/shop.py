@@ -46,7 +46,7 @@ def bundle(main, left, right):
 
 
 def land(colour, *landmarks):
-    ground = solid("M50 44L96 67L50 90L4 67Z", LAGOON, depth=2) + put(50, 58, 0.8, plot(colour))
+    ground = solid(oval(50, 69, 47, 25), LAGOON, depth=2) + put(50, 57, 0.8, plot(colour))
     return (
         ground + "".join(landmarks) + put(84, 22, 0.26, arrow(GOLD), turn=50) + put(16, 22, 0.26, arrow(GOLD), turn=-50)
     )
