@@ -28,7 +28,9 @@ def swell(seconds):
 def partials(frequency, seconds, overtones):
     """A struck body. Each overtone is (ratio, level); the higher ones die sooner."""
     lengths = [(ratio, level, seconds / ratio**0.5) for ratio, level in overtones if frequency * ratio < RATE / 2]
-    return mix(*((0, level * np.sin(2 * np.pi * frequency * ratio * clock(s)) * struck(s)) for ratio, level, s in lengths))
+    return mix(
+        *((0, level * np.sin(2 * np.pi * frequency * ratio * clock(s)) * struck(s)) for ratio, level, s in lengths)
+    )
 
 
 def chime(note, seconds=0.6):
@@ -68,7 +70,9 @@ def noise(seconds, low, high):
     """Noise in a band. It is filtered as a ring, so its end runs into its start."""
     white = np.random.default_rng(int(low + high)).standard_normal(len(clock(seconds)))
     frequencies = np.fft.rfftfreq(len(white), 1 / RATE) + 1
-    band = np.fft.irfft(np.fft.rfft(white) / (1 + (low / frequencies) ** 4) / (1 + (frequencies / high) ** 4), len(white))
+    band = np.fft.irfft(
+        np.fft.rfft(white) / (1 + (low / frequencies) ** 4) / (1 + (frequencies / high) ** 4), len(white)
+    )
     return 0.5 * band / band.std()
 
 

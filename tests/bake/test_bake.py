@@ -1,4 +1,4 @@
-"""The baker: texts, atlases and the output folder."""
+"""The baker: texts, atlases, music and the output folder."""
 
 import io
 import json
@@ -10,7 +10,7 @@ from pathlib import Path
 
 from PIL import Image
 
-from bake import BakeError, art, atlas, texts
+from bake import TABLES, BakeError, art, atlas, recording, texts
 from bake.packing import pack
 from bake.store import Cache, publish, remove_others
 
@@ -87,3 +87,21 @@ class BakeTest(unittest.TestCase):
         remove_others(self.folder, {"a/kept"})
         self.assertEqual(sorted(path.name for path in self.folder.rglob("*")), ["a", "kept"])
         self.assertEqual((self.folder / "a/kept").read_bytes(), b"3")
+
+    def test_every_product_and_shop_row_has_a_picture(self):
+        drawn = {f"{picture.atlas}/{picture.name}" for picture in art.pictures("products") + art.pictures("shop")}
+        for table, prefix in (("Items", "MarketIcon/item_"), ("Shops", "ItemShop/ItemShop_")):
+            for row in (TABLES / f"{table}.tsv").read_text(encoding="utf-8").splitlines()[1:]:
+                if not row.startswith("#"):
+                    self.assertIn(prefix + row.split("\t")[0], drawn)
+
+    def test_a_tune_loops_on_its_bar_line_and_a_short_bar_is_refused(self):
+        tune, song = self.folder / "tune.abc", self.folder / "tune.ogg"
+        header = "X:1\nT:Tune\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n"
+        tune.write_text(header + "C3 E3 | G3 c2z |\n")
+        song.write_bytes(recording.music(tune))
+        self.assertEqual(int(recording.run("soxi", "-s", song)), 2 * recording.RATE)
+
+        tune.write_text(header + "C3 E3 | G3 c | C3 E3 | G6 |\n")
+        with self.assertRaisesRegex(BakeError, "Bar"):
+            recording.music(tune)

@@ -17,6 +17,8 @@ from . import BakeError
 RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 PEAK = 0.89
+# No chorus: this sound font sends its strings there so hard, and out of phase, that they drown the tune.
+ROOM = ("--chorus=0", "-o", "synth.reverb.room-size=0.6", "-o", "synth.reverb.level=0.7")
 
 # Decibels below full scale: of music and ambience as a whole, of an effect over its loudest moment.
 MUSIC_LEVEL = -22
@@ -40,8 +42,7 @@ def music(tune):
         if complaints:
             raise BakeError("\n".join(f"{tune}: error: {complaint}" for complaint in complaints))
         length = round(loop_seconds(score) * RATE)
-        reverb = ("-o", "synth.reverb.room-size=0.6", "-o", "synth.reverb.level=0.7")
-        run("fluidsynth", "-ni", *reverb, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
+        run("fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
         loop = levelled(folded(np.fromfile(take, np.float32).reshape(-1, 2), length), MUSIC_LEVEL)
         loop.astype(np.float32).tofile(take)
         run("sox", "-R", "-t", "f32", "-r", RATE, "-c", 2, take, "-C", 3, song)

@@ -1,4 +1,4 @@
-"""Front-on drawing for icons and interface art: outlines as path data, and paints that shade them as the town is lit."""
+"""Front-on drawing for icons and interface art: outlines as path data, and paints that shade them."""
 
 import math
 import zlib

@@ -4,8 +4,8 @@ from .flat import *
 
 
 def leaf(x, y, length, turn, colour=GREEN, girth=1):
-    w = length * 0.42 * girth
-    blade = f"M0 0C{-w:g} {-length * .25:g} {-w * .7:g} {-length * .75:g} 0 {-length}C{w * .7:g} {-length * .75:g} {w:g} {-length * .25:g} 0 0Z"
+    w, low, high = length * 0.42 * girth, -length * 0.25, -length * 0.75
+    blade = f"M0 0C{-w:g} {low:g} {-w * 0.7:g} {high:g} 0 {-length}C{w * 0.7:g} {high:g} {w:g} {low:g} 0 0Z"
     vein = line(f"M0 0V{-length * .7:g}", dim(colour, 0.35), 1.2)
     return at(x, y, solid(blade, colour, vein, depth=length / 14, edge=1.4), turn=turn)
 
