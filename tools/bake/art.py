@@ -5,10 +5,11 @@ import sys
 import traceback
 from pathlib import Path
 
-from . import ASSETS, TABLES, BakeError
+from . import ASSETS, ROOT, TABLES, BakeError
 from .store import digest, files_under
 
 ART = ASSETS / "art"
+LAYOUT = ROOT / "src" / "core" / "layout"  # The town's pictures take their pivots from these tables.
 
 
 def bake(cache):
@@ -18,7 +19,8 @@ def bake(cache):
         return atlas.bake(pictures(), cache)
 
     baker = [Path(__file__).with_name(name) for name in ("art.py", "atlas.py", "packing.py", "raster.py")]
-    return cache.get_files(digest(*baker, *files_under(ART, "*.py"), *files_under(TABLES)), make)
+    sources = [*files_under(ART, "*.py"), *files_under(TABLES), *files_under(LAYOUT)]
+    return cache.get_files(digest(*baker, *sources), make)
 
 
 def pictures(recipes="*"):

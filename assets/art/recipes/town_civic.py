@@ -1,6 +1,6 @@
 """The warehouse, the exchange, the harbour's works, and the marks that edit mode lays on the ground."""
 
-from kit.iso import offsets
+from kit.iso import layout
 from kit.iso.everything import *
 
 PIER_PITCH = (37, 18)  # on the screen, from one pier piece to the next
@@ -193,12 +193,12 @@ def ground_mark(fill, border, alpha):
 
 def pictures():
     sprites = (
-        ("save1", store_shed, offsets.storage(1, 3)),
-        ("save2", store_house, offsets.storage(4, 6)),
-        ("save3", customs_store, offsets.storage(7, 12)),
-        ("6_2_1", loggia, offsets.exchange(1, 2)),
-        ("6_2_2", exchange_hall, offsets.exchange(3, 4)),
-        ("6_2_3", exchange_palace, offsets.exchange(5, 5)),
+        ("save1", store_shed, layout.shared_offset("ImgStoragePos", 1, 3)),
+        ("save2", store_house, layout.shared_offset("ImgStoragePos", 4, 6)),
+        ("save3", customs_store, layout.shared_offset("ImgStoragePos", 7, 12)),
+        ("6_2_1", loggia, layout.shared_offset("ImgExchangePos", 1, 2)),
+        ("6_2_2", exchange_hall, layout.shared_offset("ImgExchangePos", 3, 4)),
+        ("6_2_3", exchange_palace, layout.shared_offset("ImgExchangePos", 5, 5)),
         ("shipyard", shipyard, (0, 0)),
         ("lucky_draw", lucky_barge, (0, 0)),
         ("B1_1", lambda s: dock_head(s, False), (0, 0)),

@@ -2,7 +2,7 @@
 
 from functools import partial
 
-from kit.iso import offsets
+from kit.iso import layout
 from kit.iso.everything import *
 
 
@@ -144,7 +144,7 @@ def banner_pole(s):
     for tail in range(4):
         p.curve([(22, -2.5 - tail * 4), (28, -5 - tail * 4), (35, -3 - tail * 4.6)], (RED, GOLD)[tail % 2], 2.6, 0.4)
     p.poly([(1, 0), (8, 1.4), (16, 0.4), (24, -1), (24, -17), (16, -15.6), (8, -14.6), (1, -16)], RED)
-    emblems.dolphin(p.moved(12, -7, 0.95))
+    emblems.star(p.moved(12, -7.5), 6.4, GOLD, 8, 0.42, 0.3)
     p.ball(0, 4, 2.2, GOLD)
 
 
@@ -478,9 +478,9 @@ def pictures():
     for index, recipe in RECIPES.items():
         s = Sketch(index)
         recipe(s)
-        yield s.picture("Deco", index, offsets.decoration(index), pickable=True)
+        yield s.picture("Deco", index, layout.entry("ImgDecoPos", index), pickable=True)
     for index, joint, draw_stone in ((106, "#BBA98A", cobble), (107, "#EBCFA6", paver)):
         for variant, arms in enumerate(PATH_ARMS, 1):
             s = Sketch(variant)
             path_tile(s, arms, joint, draw_stone)
-            yield s.picture("Deco", f"{index}_{variant}", offsets.decoration(index), pickable=True)
+            yield s.picture("Deco", f"{index}_{variant}", layout.entry("ImgDecoPos", index), pickable=True)

@@ -1,5 +1,7 @@
 """The lagoon: its colour, its wavelets, and what drifts over it."""
 
+from dataclasses import replace
+
 from kit.iso.everything import *
 from kit.picture import Picture
 
@@ -33,6 +35,12 @@ def gulls(s):
         gull(s.card(scale=1.2).moved(x, y), flap)
 
 
+def mirrored(picture):
+    """The kit's boats head to the right, and the drift is to the left."""
+    body = f'<g transform="matrix(-1 0 0 1 {picture.width} 0)">{picture.body}</g>'
+    return replace(picture, body=body, pivot=(1 - picture.pivot[0], picture.pivot[1]))
+
+
 def pictures():
     yield sea()
     for kind in range(WAVE_KINDS):
@@ -44,4 +52,4 @@ def pictures():
     for number, draw in enumerate(drifters):
         s = Sketch(number)
         draw(s)
-        yield s.picture("MapTile", f"drift_{number}")
+        yield mirrored(s.picture("MapTile", f"drift_{number}"))

@@ -12,4 +12,4 @@ from .roofs import *
 from .sketch import *
 from .solids import *
 from .walls import *
-from .workshop import Machine, on_plot, workshop_pictures
+from .workshop import Machine, workshop_pictures

@@ -13,7 +13,7 @@ from .colours import FRONT, LIT, SHADED, SHADOW, outline, tone
 
 CELL = 20
 OUTLINE = 0.65
-SHADOW_FALL = (0.5, -0.08)  # where a point's shadow lands, for each unit of its height
+SHADOW_FALL = (0.42, -0.08)  # where a point's shadow lands, for each unit of its height
 
 
 def ring(x, y, rx, ry=None, start=0, end=360, steps=None):
@@ -125,7 +125,6 @@ class Sketch:
 
     def __init__(self, seed=0, scale=1):
         self.random = random.Random(seed)
-        self.shadow_reach = math.inf  # shadows stop at this u, so that they stay on the plot
         self._scale, self._origin = scale, (0, 0, 0)
         self._ground, self._shadows, self._standing = [], [], []
         self._layer = self._standing
@@ -203,7 +202,7 @@ class Sketch:
 
     def shadow(self, points):
         """The shadow that a convex body with these corners throws on the ground."""
-        fallen = [(min(u + z * SHADOW_FALL[0], self.shadow_reach), v + z * SHADOW_FALL[1], 0) for u, v, z in points]
+        fallen = [(u + z * SHADOW_FALL[0], v + z * SHADOW_FALL[1], 0) for u, v, z in points]
         hull = convex_hull([self.project(p) for p in fallen])
         self._cover(hull, 1)
         self._shadows.append(f'<path d="{_path(hull)}Z"/>')

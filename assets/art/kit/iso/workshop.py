@@ -3,8 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from . import offsets
-from .sketch import CELL, Sketch
+from . import layout
+from .sketch import Sketch
 
 FRAMES = 8
 
@@ -16,18 +16,11 @@ class Machine:
     draw: Callable
 
 
-def on_plot(seed, cells):
-    """A sketch whose shadows stay on a footprint."""
-    s = Sketch(seed)
-    s.shadow_reach = cells * CELL / 2
-    return s
-
-
-def workshop_pictures(index, recipe, cells=4):
+def workshop_pictures(index, recipe):
     """`recipe(s)` draws the building and returns its work: a function of a sketch and a phase, or a Machine."""
-    s = on_plot(index, cells)
+    s = Sketch(index)
     work = recipe(s)
-    offset, work_offset = offsets.building(index)
+    offset, work_offset = layout.entry("ImgBuildPos", index)
     if isinstance(work, Machine):
         work = work.draw
         yield s.picture("Build", f"{index}_busy", offset, pickable=True)
