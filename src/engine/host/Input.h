@@ -36,8 +36,11 @@ struct TextEdit {
 class Input : public Service<Input> {
 public:
     /// This frame's touches, oldest first. A touch begins in one frame and ends in a later one, where it still counts.
-    const std::vector<Touch>& Touches() const { return touches_; }
-    int TouchCount() const { return static_cast<int>(touches_.size()); }
+    const std::vector<Touch>& Touches() const { return Captured ? NoTouches : touches_; }
+    int TouchCount() const { return static_cast<int>(Touches().size()); }
+    /// Set by the debug overlay while it takes the touches for itself; only `AllTouches` has them then.
+    bool Captured = false;
+    const std::vector<Touch>& AllTouches() const { return touches_; }
     /// Where the mouse or the last finger is.
     Vec2 PointerPosition() const { return pointer_; }
     /// Wheel steps in this frame; positive is away from the player.
@@ -60,6 +63,8 @@ public:
     void BeginFrame();
 
 private:
+    static inline const std::vector<Touch> NoTouches;
+
     Touch* Find(int id);
 
     /// Each applies itself to the frame, or answers false when it must wait for the next one.

@@ -1,0 +1,157 @@
+#include "engine/audio/Audio.h"
+
+#include "base/Faults.h"
+#include "base/Files.h"
+#include "base/Format.h"
+#include "base/Log.h"
+#include "base/Numbers.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int Stereo = 2;
+constexpr int BufferSamples = 1024;
+constexpr int AllPlayers = -1;
+constexpr int LoopForever = -1;
+
+template <class T, void (*Free)(T*)>
+using MixerPtr = std::unique_ptr<T, std::integral_constant<void (*)(T*), Free>>;
+
+/// Empty when there is no such clip.
+std::filesystem::path FindClip(std::string_view clip) {
+    for (const char* extension : {".wav", ".ogg"}) {
+        const auto file = AssetDirectory() / (std::string(clip) + extension);
+        if (std::filesystem::exists(file))
+            return file;
+    }
+    Faults::ReportMissing("sound", clip);
+    return {};
+}
+
+int MixerVolume(float volume) {
+    return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+}
+
+} // namespace
+
+struct Audio::Device {
+    /// Null when there is none.
+    static std::unique_ptr<Device> Open() {
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
+            Mix_AllocateChannels(EffectPlayers);
+            return std::make_unique<Device>();
+        }
+        Log::Warning(Format("Playing without sound: {0}", SDL_GetError()));
+        if (started)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+
+    ~Device() {
+        Music.reset();
+        Effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// Effects are short and come often, so each is decoded once.
+    Mix_Chunk* Effect(const std::filesystem::path& file) {
+        auto& chunk = Effects[file];
+        if (!chunk)
+            chunk.reset(Mix_LoadWAV(file.c_str()));
+        return chunk.get();
+    }
+
+    MixerPtr<Mix_Music, Mix_FreeMusic> Music;
+    std::map<std::filesystem::path, MixerPtr<Mix_Chunk, Mix_FreeChunk>> Effects;
+};
+
+Audio::Audio(bool muted) : device_(muted ? nullptr : Device::Open()) {}
+
+Audio::~Audio() = default;
+
+void Audio::SetPaused(bool paused) {
+    paused_ = paused;
+    ApplyMusicState();
+    if (device_)
+        paused ? Mix_Pause(AllPlayers) : Mix_Resume(AllPlayers);
+}
+
+void Audio::PlayMusic(std::string_view clip) {
+    StopMusic();
+    music_ = clip;
+    const auto file = FindClip(clip);
+    if (!device_ || file.empty())
+        return;
+    device_->Music.reset(Mix_LoadMUS(file.c_str()));
+    if (!device_->Music || Mix_PlayMusic(device_->Music.get(), LoopForever) != 0)
+        Faults::Report(clip, Mix_GetError());
+    ApplyMusicState();
+}
+
+void Audio::StopMusic() {
+    music_.clear();
+    if (device_)
+        device_->Music.reset();
+}
+
+void Audio::SetMusicEnabled(bool enabled) {
+    musicEnabled_ = enabled;
+    ApplyMusicState();
+}
+
+void Audio::SetMusicVolume(float volume) {
+    musicVolume_ = volume;
+    ApplyMusicState();
+}
+
+void Audio::ApplyMusicState() {
+    if (!device_)
+        return;
+    // Held music is silenced too, or a new track would be heard until it is held again.
+    const bool audible = musicEnabled_ && !paused_;
+    Mix_VolumeMusic(audible ? MixerVolume(musicVolume_) : 0);
+    audible ? Mix_ResumeMusic() : Mix_PauseMusic();
+}
+
+void Audio::PlayEffect(int player, std::string_view clip) {
+    if (!effectsEnabled_ || paused_)
+        return;
+    effects_.at(player) = clip;
+    const auto file = FindClip(clip);
+    if (!device_)
+        return;
+    Mix_HaltChannel(player);
+    if (file.empty())
+        return;
+    Mix_Chunk* chunk = device_->Effect(file);
+    if (!chunk || Mix_PlayChannel(player, chunk, 0) < 0)
+        Faults::Report(clip, Mix_GetError());
+}
+
+void Audio::StopEffects() {
+    effects_ = {};
+    if (device_)
+        Mix_HaltChannel(AllPlayers);
+}
+
+void Audio::SetEffectsEnabled(bool enabled) {
+    effectsEnabled_ = enabled;
+    if (!enabled)
+        StopEffects();
+}
+
+void Audio::SetEffectsVolume(float volume) {
+    if (device_)
+        Mix_Volume(AllPlayers, MixerVolume(volume));
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace game {
+
+/// The bridge to the device's utilities.
+// TODO(shell): only what others call is declared, and it does nothing yet.
+class NativeBinding {
+public:
+    static void initUIBinding(bool /*isRelease*/) {}
+};
+
+} // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace game {
+
+/// The fleet and its harbour.
+// TODO(ships): only what others call is declared, and it does nothing yet.
+class ShipManager : public Singleton<ShipManager> {
+public:
+    void SetNotiIconScale(Vec3 /*scale*/) {}
+};
+
+} // namespace game

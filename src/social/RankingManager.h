@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace game {
+
+/// The rankings and the peerage league.
+// TODO(social): only what others call is declared, and it does nothing yet.
+class RankingManager : public Singleton<RankingManager> {};
+
+} // namespace game

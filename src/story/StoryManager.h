@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace game {
+
+/// Plays scripted stories over the other screens.
+// TODO(story): only what others call is declared, and it does nothing yet.
+class StoryManager : public Singleton<StoryManager> {
+public:
+    static StoryManager& instance() { return Instance(); }
+
+    bool isPlay() const { return false; }
+    void EndStory() {}
+};
+
+} // namespace game
