@@ -9,7 +9,10 @@ namespace game {
 namespace {
 
 struct Evaluator : mu::Parser {
-    Evaluator() { DefineOprt("%", [](double a, double b) { return std::fmod(a, b); }, mu::prMUL_DIV); }
+    Evaluator() {
+        DefineOprt(
+            "%", [](double a, double b) { return std::fmod(a, b); }, mu::prMUL_DIV);
+    }
 };
 
 double EvaluateText(const std::string& text) {

@@ -74,19 +74,33 @@ DateTime JsonDecode::ToTime(std::string_view key, const Json& data) {
     return TimeManager::ParseExact(To<std::string>(key, data));
 }
 
-bool JsonDecode::TryConvert(const Json& data, std::int64_t& value) { return AssignInteger(data, value); }
+bool JsonDecode::TryConvert(const Json& data, std::int64_t& value) {
+    return AssignInteger(data, value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, int& value) { return AssignInteger(data, value); }
+bool JsonDecode::TryConvert(const Json& data, int& value) {
+    return AssignInteger(data, value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, std::uint8_t& value) { return AssignInteger(data, value); }
+bool JsonDecode::TryConvert(const Json& data, std::uint8_t& value) {
+    return AssignInteger(data, value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, double& value) { return Assign(AsReal(data), value); }
+bool JsonDecode::TryConvert(const Json& data, double& value) {
+    return Assign(AsReal(data), value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, float& value) { return Assign(AsReal(data), value); }
+bool JsonDecode::TryConvert(const Json& data, float& value) {
+    return Assign(AsReal(data), value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, bool& value) { return Assign(AsBool(data), value); }
+bool JsonDecode::TryConvert(const Json& data, bool& value) {
+    return Assign(AsBool(data), value);
+}
 
-bool JsonDecode::TryConvert(const Json& data, std::string& value) { return Assign(AsText(data), value); }
+bool JsonDecode::TryConvert(const Json& data, std::string& value) {
+    return Assign(AsText(data), value);
+}
 
 bool JsonDecode::TryConvert(const Json& data, JsonList& value) {
     return (data.IsList() || data.IsNull()) && Assign(std::optional(data.Items()), value);

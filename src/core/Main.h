@@ -4,10 +4,11 @@
 #include "core/LanguageCode.h"
 #include "core/MainState.h"
 #include "core/Singleton.h"
+#include "data/rows/RowPtr.h"
 
 namespace game {
 
-struct BuildingBaseData;
+class BuildingBaseData;
 
 /// The application's root: its state machine, the back key, and the one road back to a clean client.
 class Main : public Singleton<Main> {
@@ -22,7 +23,7 @@ public:
     void InitTown();
 
     /// Starts placing a new building of that row or, without one, moving and storing placed buildings.
-    void SetBuildMode(const BuildingBaseData* row = nullptr);
+    void SetBuildMode(const RowPtr<BuildingBaseData>& row = {});
     void EndBuildMode();
 
     /// Blocks all input and shows the loading indicator while a store payment runs.

@@ -10,7 +10,8 @@ using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 std::string ElapsedText(Ticks elapsed) {
     const std::chrono::hh_mm_ss time(elapsed);
     const auto fraction = time.subseconds().count();
-    return Format(fraction ? "{0:D2}:{1:D2}:{2:D2}.{3:D7}" : "{0:D2}:{1:D2}:{2:D2}", time.hours().count(), time.minutes().count(), time.seconds().count(), fraction);
+    return Format(fraction ? "{0:D2}:{1:D2}:{2:D2}.{3:D7}" : "{0:D2}:{1:D2}:{2:D2}", time.hours().count(),
+                  time.minutes().count(), time.seconds().count(), fraction);
 }
 
 } // namespace

@@ -14,7 +14,8 @@ namespace {
 constexpr float DownloadTimeoutSeconds = 30;
 
 std::filesystem::path CachePath(const WebSpriteData& request) {
-    return Format("{0}/Texture/{1}{2}", Define::FileDownPath().string(), request.Idx, Util::GetBase64String(request.Url));
+    return Format("{0}/Texture/{1}{2}", Define::FileDownPath().string(), request.Idx,
+                  Util::GetBase64String(request.Url));
 }
 
 } // namespace

@@ -39,14 +39,16 @@ std::vector<Bytes> DecodeByteList(const std::string& content) {
 } // namespace
 
 void Write(const fs::path& fileName, const std::string& line) {
-    Attempt("Write (string _fileName, string _fileInfo)", [&] { base::WriteFile(fs::absolute(fileName), line + '\n'); });
+    Attempt("Write (string _fileName, string _fileInfo)",
+            [&] { base::WriteFile(fs::absolute(fileName), line + '\n'); });
 }
 
 void Write(const fs::path& fileName, const std::vector<std::string>& lines) {
     std::string content;
     for (const std::string& line : lines)
         content += line + '\n';
-    Attempt("Write(string _fileName, List<string> _fileInfo)", [&] { base::WriteFile(fs::absolute(fileName), content); });
+    Attempt("Write(string _fileName, List<string> _fileInfo)",
+            [&] { base::WriteFile(fs::absolute(fileName), content); });
 }
 
 std::string Read(const fs::path& path) {

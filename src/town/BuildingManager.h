@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/rows/RowPtr.h"
 #include "town/BuilderTemplate.h"
 #include "town/Building.h"
 
 namespace game {
 
-struct BuildingBaseData;
+class BuildingBaseData;
 
 /// The town's buildings, and their placement.
 // TODO(town): only what others call is declared, and it does nothing yet.
@@ -16,7 +17,7 @@ public:
     void SetShowGround(bool /*show*/) {}
     void SetActiveFriendHelp(bool /*show*/) {}
     void SetNotiIconScale(Vec3 /*scale*/) {}
-    bool CheckCreateBuilding(const BuildingBaseData* /*row*/) { return false; }
+    bool CheckCreateBuilding(const RowPtr<BuildingBaseData>& /*row*/) { return false; }
     void StartEditMode(BuilderState /*state*/) {}
     void RefreshDecoCourseCheck() {}
 

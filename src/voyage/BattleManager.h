@@ -4,7 +4,8 @@
 
 namespace game {
 
-NAMED_ENUM(BattleState, None, Init, Ready, Choice, Start, BattleBuf, Heal, Battle, BattleAction, CheckBattle, Result, End, Max);
+NAMED_ENUM(BattleState, None, Init, Ready, Choice, Start, BattleBuf, Heal, Battle, BattleAction, CheckBattle, Result,
+           End, Max);
 
 /// Replays sea battles.
 // TODO(voyage): only what others call is declared, and it does nothing yet.

@@ -19,8 +19,9 @@ constexpr float ShortestFrame = 0.001f;
 
 /// A text edit's kind serves as its key code.
 constexpr std::pair<ImGuiKey, TextEdit::Kind> EditKeys[] = {
-    {ImGuiKey_Backspace, TextEdit::Backspace}, {ImGuiKey_Delete, TextEdit::Delete}, {ImGuiKey_LeftArrow, TextEdit::Left},
-    {ImGuiKey_RightArrow, TextEdit::Right}, {ImGuiKey_Home, TextEdit::Home}, {ImGuiKey_End, TextEdit::End},
+    {ImGuiKey_Backspace, TextEdit::Backspace}, {ImGuiKey_Delete, TextEdit::Delete},
+    {ImGuiKey_LeftArrow, TextEdit::Left},      {ImGuiKey_RightArrow, TextEdit::Right},
+    {ImGuiKey_Home, TextEdit::Home},           {ImGuiKey_End, TextEdit::End},
     {ImGuiKey_Enter, TextEdit::Submit},
 };
 
@@ -51,7 +52,8 @@ void FeedInput(ImGuiIO& io) {
 
 Vertex ToVertex(const ImDrawVert& vertex) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return Vertex::At({vertex.pos.x, FlipY(vertex.pos.y)}, {color.x, color.y, color.z, color.w}, {vertex.uv.x, vertex.uv.y});
+    return Vertex::At({vertex.pos.x, FlipY(vertex.pos.y)}, {color.x, color.y, color.z, color.w},
+                      {vertex.uv.x, vertex.uv.y});
 }
 
 } // namespace
@@ -123,7 +125,9 @@ void Overlay::Prepare() {
     ImGui::NewFrame();
     ImGui::SetNextWindowPos({0, 0});
     ImGui::SetNextWindowSize(io.DisplaySize);
-    ImGui::Begin("Overlay", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::Begin("Overlay", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollWithMouse);
     SetStyle(Color::White(), 0);
     Drawing.Invoke();
     ImGui::End();
@@ -156,13 +160,20 @@ void Overlay::SetStyle(Color tint, int fontSize) {
         float Alpha;
     };
     static constexpr Shade Shades[] = {
-        {ImGuiCol_Text, 1, 1}, {ImGuiCol_Border, 0.6f, 1}, {ImGuiCol_PopupBg, 0.05f, 0.85f},
-        {ImGuiCol_FrameBg, 0.1f, 1}, {ImGuiCol_Button, 0.2f, 1}, {ImGuiCol_ButtonHovered, 0.25f, 1},
-        {ImGuiCol_ButtonActive, 0.4f, 1}, {ImGuiCol_ScrollbarGrab, 0.4f, 1}, {ImGuiCol_ScrollbarGrabHovered, 0.5f, 1},
+        {ImGuiCol_Text, 1, 1},
+        {ImGuiCol_Border, 0.6f, 1},
+        {ImGuiCol_PopupBg, 0.05f, 0.85f},
+        {ImGuiCol_FrameBg, 0.1f, 1},
+        {ImGuiCol_Button, 0.2f, 1},
+        {ImGuiCol_ButtonHovered, 0.25f, 1},
+        {ImGuiCol_ButtonActive, 0.4f, 1},
+        {ImGuiCol_ScrollbarGrab, 0.4f, 1},
+        {ImGuiCol_ScrollbarGrabHovered, 0.5f, 1},
         {ImGuiCol_ScrollbarGrabActive, 0.6f, 1},
     };
     for (const auto& [part, brightness, alpha] : Shades)
-        ImGui::GetStyle().Colors[part] = {tint.R * brightness, tint.G * brightness, tint.B * brightness, tint.A * alpha};
+        ImGui::GetStyle().Colors[part] = {tint.R * brightness, tint.G * brightness, tint.B * brightness,
+                                          tint.A * alpha};
     const int size = fontSize > 0 ? std::min(fontSize, LargestFontSize) : DefaultFontSize;
     ImGui::SetWindowFontScale(static_cast<float>(size) / RasterFontSize);
 }
@@ -181,7 +192,8 @@ void Overlay::Box(const Rect& rect, const std::string& caption) {
     ImDrawList& layer = *ImGui::GetWindowDrawList();
     layer.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_PopupBg));
     layer.AddRect(min, max, ImGui::GetColorU32(ImGuiCol_Border));
-    layer.AddText({rect.Center().x - size.x / 2, rect.Center().y - size.y / 2}, ImGui::GetColorU32(ImGuiCol_Text), caption.c_str());
+    layer.AddText({rect.Center().x - size.x / 2, rect.Center().y - size.y / 2}, ImGui::GetColorU32(ImGuiCol_Text),
+                  caption.c_str());
 }
 
 void Overlay::Label(const Rect& rect, const std::string& text) {
@@ -200,7 +212,8 @@ bool Overlay::TextField(const Rect& rect, std::string& text, int maxLength) {
     const float padding = std::max(0.0f, (rect.Height - ImGui::GetFontSize()) / 2);
     ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetFontSize() / 2, padding});
     ImGui::SetNextItemWidth(rect.Width);
-    const bool changed = ImGui::InputText(id.c_str(), buffer.data(), buffer.size() + 1, ImGuiInputTextFlags_AutoSelectAll);
+    const bool changed =
+        ImGui::InputText(id.c_str(), buffer.data(), buffer.size() + 1, ImGuiInputTextFlags_AutoSelectAll);
     ImGui::PopStyleVar();
     if (ImGui::IsItemActive()) {
         context_->WasTyping = true;

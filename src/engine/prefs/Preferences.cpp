@@ -151,7 +151,8 @@ Preferences::Preferences(const fs::path& file) {
     try {
         store_ = std::make_unique<Store>(file, values_);
     } catch (const DamagedFile& damage) {
-        Log::Warning(Format("The preferences are damaged ({0}); the file is kept as {1}", damage.what(), SetAside(file).string()));
+        Log::Warning(Format("The preferences are damaged ({0}); the file is kept as {1}", damage.what(),
+                            SetAside(file).string()));
         store_ = std::make_unique<Store>(file, values_);
     }
 }
