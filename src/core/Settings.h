@@ -26,6 +26,9 @@ struct Settings : Service<Settings> {
     std::string WebPageHost;
     std::string CommunityUrl;
     std::string SupportEmail = "support@tessara.example";
+    /// The texts that open a chat connection: the server sends the first, and the client answers with the second.
+    std::string ChatWelcomeMessage = "TESSARA-CHAT-WELCOME";
+    std::string ChatHelloMessage = "TESSARA-CHAT-HELLO-1";
 
     std::string SignInWebClientId;
 

@@ -7,7 +7,7 @@ namespace game {
 // clang-format off
 /// The game server's commands. A name is the last segment of the command's address.
 NAMED_ENUM(NetProtocol,
-    BaseURL = 1, GetServerList,
+    None, BaseURL, GetServerList,
 
     GetVersion = 101, GetServerTime, GetReferenceDB, GetReferenceDB_Time, GetImgNotices,
 
