@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/Files.h"
+
+#include <filesystem>
+#include <string>
+
+namespace server {
+
+struct ServerOptions {
+    /// Holds all the server's state, and is made when missing. One server at a time can use it.
+    std::filesystem::path DataFolder;
+    std::filesystem::path TablesFolder = base::AssetDirectory() / "Tables";
+    std::filesystem::path PagesFolder = base::AssetDirectory() / "Pages";
+
+    std::string Host = "127.0.0.1";
+    /// 0 takes the port that this data folder had before if it is free, and any other if not. Clients cache pictures
+    /// by their address.
+    int Port = 0;
+    int ChatPort = 0; ///< 0 takes any.
+
+    /// What the chat server says first, and what it expects in answer.
+    std::string WelcomeMessage = "TESSARA_CHAT_WELCOME";
+    std::string HelloMessage = "TESSARA_CLIENT_HELLO";
+};
+
+} // namespace server

@@ -1,0 +1,56 @@
+#include "server/commands/Nickname.h"
+
+#include "server/state/Store.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+namespace server {
+namespace {
+
+constexpr int MinLength = 2;
+constexpr int MaxLength = 12;
+constexpr std::size_t MaxBytes = 1024;
+
+bool IsAllowed(char16_t character) {
+    constexpr std::u16string_view Special = u"~!#$%^&*()=+|\\/:;?<>'@\"";
+    constexpr std::uint32_t Categories = U_GC_C_MASK | U_GC_Z_MASK | U_GC_MN_MASK | U_GC_SK_MASK | U_GC_SO_MASK;
+    return (U_GET_GC_MASK(character) & Categories) == 0 && Special.find(character) == std::u16string_view::npos &&
+           ublock_getCode(character) != UBLOCK_HANGUL_COMPATIBILITY_JAMO;
+}
+
+bool IsWellFormed(const icu::UnicodeString& name) {
+    return name.length() >= MinLength && name.length() <= MaxLength &&
+           std::all_of(name.getBuffer(), name.getBuffer() + name.length(), IsAllowed);
+}
+
+/// Evens out case and width, so that nobody passes for another player by those alone.
+std::string Fold(const icu::UnicodeString& name) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status))
+        throw std::runtime_error(u_errorName(status));
+    std::string folded;
+    return normalizer->normalize(name, status).toUTF8String(folded);
+}
+
+} // namespace
+
+void TakeNickname(Call& call) {
+    const std::string& nickname = call.Params["NkNm"].Text(0, MaxBytes);
+    const auto characters = icu::UnicodeString::fromUTF8(nickname);
+    Require(IsWellFormed(characters), Code::NicknameMalformed);
+
+    const std::string folded = Fold(characters);
+    for (const Row& row : call.Tables["Forbidden_Names"].Rows) {
+        const std::string word = row.Text("Word");
+        Require(folded.find(word) == std::string::npos, Code::NicknameForbidden, word);
+    }
+    const int userId = call.Player.Id;
+    Require(call.Store.Accounts.FindByNickname(folded).value_or(userId) == userId, Code::NicknameTaken);
+    call.Store.Accounts.SetNickname(userId, folded);
+    call.Player.Profile.Edit().Nickname = nickname;
+}
+
+} // namespace server

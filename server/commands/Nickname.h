@@ -1,0 +1,10 @@
+#pragma once
+
+#include "server/frame/Call.h"
+
+namespace server {
+
+/// Gives the player the request's "NkNm". Refuses one that is malformed, forbidden or another player's.
+void TakeNickname(Call& call);
+
+} // namespace server

@@ -1,0 +1,117 @@
+// The player's own state, profile and progress.
+#include "server/commands/Nickname.h"
+#include "server/commands/Rewards.h"
+#include "server/frame/Commands.h"
+#include "server/state/Store.h"
+
+#include <set>
+
+namespace server {
+namespace {
+
+using base::Json;
+using namespace std::string_view_literals;
+
+constexpr int UploadedPortrait = 0;
+const std::set<int> PresetPortraits = {1, 2, 4, 5, 7, 8, 9, 10};
+constexpr std::size_t MaxPortraitBytes = 1 << 20;
+constexpr int LastTutorial = 31;
+
+/// Whether the bytes are framed as a PNG of that side. Other clients decode them, so a huge picture must not get in.
+bool IsSquarePng(std::string_view bytes, int side) {
+    constexpr std::string_view Start = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
+    constexpr std::string_view End = "\0\0\0\0IEND\xae\x42\x60\x82"sv;
+    std::string length;
+    for (const int shift : {24, 16, 8, 0})
+        length += static_cast<char>(side >> shift);
+    return bytes.size() <= MaxPortraitBytes && bytes.starts_with(std::string(Start) + length + length) &&
+           bytes.ends_with(End);
+}
+
+// TODO(social): count the mail, the friend requests and the visits.
+void SendSocialCounts(Call& call) {
+    const std::string never = TimeText({});
+    call.Reply.Set("post_last_times", Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", 0}, {"PostCnt", 0}}));
+    call.Reply.Set("user_visits", Json::Map({{"TodayCnt", 0}, {"TotalCnt", 0}}));
+}
+
+void GetUserInfos(Call& call) {
+    Require(call.Params["ChkUserID"].Int() == call.Player.Id, Code::NotAvailable); // TODO(social): visits.
+    CatchUpDay(call);
+    for (const Section* section : call.Player.Sections) {
+        if (section->IsSent())
+            call.Send(*section);
+    }
+    SendSocialCounts(call);
+    call.SendTime();
+}
+
+/// Serves the daily reset and the return from the background alike: either may be the first command of a new day.
+void Refresh(Call& call) {
+    CatchUpDay(call);
+    call.Send(call.Player.Ads);
+    SendSocialCounts(call);
+    call.SendTime();
+}
+
+void GetQuilletURL(Call& call) {
+    // The client appends "&pageidx=", so the address must have a query.
+    call.Reply.Set("QuilletURL", call.Request.WebUrl + "/community.html?from=game");
+}
+
+void GetQltInfos(Call& call) {
+    call.Send(call.Player.Profile.AsSection());
+    call.Send(call.Player.Goods);
+    SendSocialCounts(call);
+}
+
+void SetIconIdx(Call& call) {
+    const int icon = call.Params["IconIdx"].Int();
+    const std::optional<std::string>& upload = call.Request.Upload;
+    if (icon == UploadedPortrait) {
+        Require(upload && IsSquarePng(*upload, call.Tables.Const(ClientConstKind::ThumbnailSize)), Code::BadPicture);
+        ++call.Player.Profile.Edit().IconChangeCnt;
+    } else {
+        Require(PresetPortraits.contains(icon) && !upload, Code::BadRequest, "IconIdx");
+    }
+    call.Store.Accounts.SetPortrait(call.Player.Id, upload);
+    call.Player.Profile.Edit().IconIdx = icon;
+}
+
+void SetTutoBit(Call& call) {
+    const std::int64_t bit = std::int64_t{1} << (call.Params["TutoIdx"].Int(1, LastTutorial) - 1);
+    call.Player.Goods.Put(GoodsType::TutoBit).Cnt |= bit;
+}
+
+void UserNameChange(Call& call) {
+    CoolDown& coolDown = call.Player.CoolDowns.Put(UserTimeKnd::NickNameChange);
+    Require(coolDown.NextTime <= call.Now, Code::NicknameTooSoon);
+    TakeNickname(call);
+    coolDown.NextTime = call.Now.AddDays(call.Tables.Const(ConstValueKind::NickChangeDelayDay));
+}
+
+// TODO(market): offer the packages of PopupShops.
+void NextPopShop(Call& call) {
+    call.Reply.Set("user_popup_shops", Json::Map({{"ShopIdx", 0}, {"ChkETm", TimeText({})}}));
+}
+
+} // namespace
+
+Commands UserCommands() {
+    return {
+        {"User/GetUserInfos", GetUserInfos},
+        {"User/GetQuilletURL", GetQuilletURL},
+        {"User/CheckDailyReset", Refresh},
+        {"User/SetIconIdx", SetIconIdx},
+        {"User/SetTutoBit", SetTutoBit},
+        {"User/ShowADRwd", ShowADRwd},
+        {"User/GetQltInfos", GetQltInfos},
+        {"User/GetCooponReward", GetCooponReward},
+        {"User/GetPushRwd", GetPushRwd},
+        {"User/DeviceResume", Refresh},
+        {"User/UserNameChange", UserNameChange},
+        {"User/NextPopShop", NextPopShop},
+    };
+}
+
+} // namespace server

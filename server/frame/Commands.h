@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace server {
+
+struct Call;
+struct PublicCall;
+
+/// A handler that takes a `Call` runs only for a player who is logged in.
+using Handler = std::variant<void (*)(PublicCall&), void (*)(Call&)>;
+
+/// Handlers by the address of their command, such as "Build/MakeBuild".
+using Commands = std::map<std::string, Handler, std::less<>>;
+
+Commands BuildCommands();
+Commands InfoCommands();
+Commands InvenCommands();
+Commands MemberCommands();
+Commands ShipCommands();
+Commands SocialCommands();
+Commands UserCommands();
+
+} // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "server/state/Counts.h"
+#include "server/state/TownRecords.h"
+#include "server/state/UserRecords.h"
+
+namespace server {
+
+/// Everything that one player has. A section declared here is loaded, saved, undone and sent without further code.
+class Player {
+public:
+    explicit Player(int id) : Id(id) {}
+
+    /// `Builds`, `Decos` or `EtcBuilds`. Any other type refuses the command.
+    Records<Placed>& PlacedOf(ItemType type);
+    /// Refuses the command when the player is short of the goods.
+    void Pay(GoodsType goods, std::int64_t price);
+    bool HasChanges() const;
+
+    const int Id;
+    std::vector<Section*> Sections;
+
+    OneRecord<server::Profile> Profile{Sections, "users", Id};
+    Records<CoolDown> CoolDowns{Sections, "user_times"};
+    Records<TimeCounter> TimeCounters{Sections, "user_time_cnts"};
+    Records<AdViews> Ads{Sections, "user_ads"};
+    Counts UsedCoupons{Sections, "_coupons"};
+
+    Counts Goods{Sections, "user_goods"};
+    Counts Products{Sections, "user_items"};
+    Counts Lands{Sections, "user_lands"}; ///< The length of each land's side.
+    Counts BuildTree{Sections, "user_build_trees", {"PrdcTbIdx", "BdTrVal"}};
+    Records<Placed> Builds{Sections, "user_builds", {ItemType::Builds}};
+    Records<Placed> Decos{Sections, "user_decos", {ItemType::Decos}};
+    Records<Placed> EtcBuilds{Sections, "user_etc_builds", {ItemType::Etc_Builds}};
+    Records<SkillTime> SkillTimes{Sections, "user_spc_deco_times"};
+    Records<StoredBuilding> BuildStorage{Sections, "user_build_storages"};
+};
+
+} // namespace server

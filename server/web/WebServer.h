@@ -1,0 +1,44 @@
+#pragma once
+
+#include "server/LocalServer.h"
+
+#include <mutex>
+
+namespace httplib {
+class ContentReader;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace server {
+
+class GameServer;
+class HttpListener;
+struct Request;
+
+/// The game server's HTTP side: a POST is a command, a GET asks for a page or a picture.
+class WebServer {
+public:
+    WebServer(const ServerOptions& options, GameServer& game, int chatPort);
+    ~WebServer();
+
+    int Port() const { return port_; }
+    void Intercept(Interceptor interceptor);
+
+private:
+    int Bind(int lastPort);
+    Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& reader) const;
+    Fate FateOf(const Request& request);
+    void ServeCommand(const Request& request, httplib::Response& response);
+    void ServeFile(const std::string& path, httplib::Response& response);
+
+    const ServerOptions& options_;
+    GameServer& game_;
+    const int chatPort_;
+    int port_ = 0;
+    std::mutex interceptorMutex_;
+    Interceptor interceptor_;
+    std::unique_ptr<HttpListener> listener_; ///< Last, so that its threads end before the rest goes.
+};
+
+} // namespace server
