@@ -21,6 +21,7 @@ def main():
     kinds = (
         lambda: copies(ASSETS / "templates"),
         lambda: copies(TABLES, "Tables/", "*.tsv"),
+        lambda: copies(ROOT / "server" / "pages", "Pages/"),
         lambda: texts.bake(ASSETS / "text"),
         lambda: art.bake(cache),
         lambda: sounds.bake(cache),

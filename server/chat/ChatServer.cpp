@@ -1,0 +1,163 @@
+#include "server/chat/ChatServer.h"
+
+#include "base/Faults.h"
+#include "base/Format.h"
+#include "server/chat/ChatRoom.h"
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/read.hpp>
+#include <asio/steady_timer.hpp>
+#include <asio/write.hpp>
+
+#include <thread>
+
+namespace server {
+namespace {
+
+using asio::ip::tcp;
+
+constexpr std::string_view Magic = "ts";
+constexpr std::size_t LengthBytes = 4;
+constexpr std::size_t MaxPayloadBytes = 16 << 10;
+/// A client that falls this far behind is dropped.
+constexpr std::size_t MaxUnsentBytes = 1 << 20;
+constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+
+std::size_t ReadLength(std::string_view littleEndian) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < LengthBytes; ++i)
+        length |= std::size_t{static_cast<unsigned char>(littleEndian[i])} << (8 * i);
+    return length;
+}
+
+std::string Frame(const std::string& payload) {
+    std::string frame(Magic);
+    for (std::size_t i = 0; i < LengthBytes; ++i)
+        frame += static_cast<char>(payload.size() >> (8 * i));
+    return frame + payload;
+}
+
+/// One client. It lives for as long as a read or a write is under way.
+class Connection : public ChatLink, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, ChatRoom& room) : socket_(std::move(socket)), room_(room) {
+        asio::error_code ignored;
+        peer_ = socket_.remote_endpoint(ignored).address().to_string();
+        socket_.set_option(tcp::no_delay(true), ignored);
+    }
+    ~Connection() override { room_.Leave(*this); }
+
+    void Greet(const ServerOptions& options) {
+        Write(options.WelcomeMessage);
+        Read(options.HelloMessage.size(), [this, hello = options.HelloMessage] {
+            if (received_ == hello)
+                ReadFrame();
+        });
+    }
+
+    void Send(const std::string& payload) override { Write(Frame(payload)); }
+    const std::string& Peer() const override { return peer_; }
+
+private:
+    /// Goes on when that many bytes are in `received_`. A step that starts no further read ends the connection.
+    void Read(std::size_t size, std::function<void()> next) {
+        received_.resize(size);
+        asio::async_read(socket_, asio::buffer(received_),
+                         [self = shared_from_this(), next = std::move(next)](asio::error_code error, std::size_t) {
+                             if (!error)
+                                 base::Guard("the chat server", next);
+                         });
+    }
+
+    void ReadFrame() {
+        Read(Magic.size() + LengthBytes, [this] {
+            const std::size_t length = ReadLength(std::string_view(received_).substr(Magic.size()));
+            if (received_.starts_with(Magic) && length <= MaxPayloadBytes)
+                ReadPayload(length);
+        });
+    }
+
+    void ReadPayload(std::size_t length) {
+        Read(length, [this] {
+            if (room_.Receive(*this, received_))
+                ReadFrame();
+            else
+                room_.Leave(*this);
+        });
+    }
+
+    void Write(const std::string& bytes) {
+        unsent_ += bytes;
+        if (asio::error_code ignored; unsent_.size() > MaxUnsentBytes)
+            socket_.close(ignored);
+        if (!sending_.empty() || unsent_.empty())
+            return;
+        sending_.swap(unsent_);
+        asio::async_write(socket_, asio::buffer(sending_), [self = shared_from_this()](asio::error_code error, std::size_t) {
+            self->sending_.clear();
+            if (!error)
+                self->Write({});
+        });
+    }
+
+    tcp::socket socket_;
+    ChatRoom& room_;
+    std::string peer_;
+    std::string received_;
+    std::string sending_;
+    std::string unsent_;
+};
+
+} // namespace
+
+class ChatServer::Listener {
+public:
+    Listener(const ServerOptions& options, FindSpeaker findSpeaker)
+        : options_(options), room_(std::move(findSpeaker)), acceptor_(Listen()),
+          port_(acceptor_.local_endpoint().port()) {
+        Accept();
+        thread_ = std::jthread([this] { context_.run(); });
+    }
+    ~Listener() { context_.stop(); }
+
+    int Port() const { return port_; }
+
+private:
+    tcp::acceptor Listen() try {
+        const auto found = tcp::resolver(context_).resolve(tcp::v4(), options_.Host, std::to_string(options_.ChatPort));
+        return {context_, found.begin()->endpoint()};
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(
+            base::Format("cannot listen on {0}:{1}: {2}", options_.Host, options_.ChatPort, error.what()));
+    }
+
+    void Accept() {
+        acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
+            if (!error)
+                std::make_shared<Connection>(std::move(socket), room_)->Greet(options_);
+            // Out of descriptors, accepting again at once would only spin.
+            pause_.expires_after(error ? AcceptRetryDelay : std::chrono::milliseconds(0));
+            pause_.async_wait([this](asio::error_code) { Accept(); });
+        });
+    }
+
+    const ServerOptions& options_;
+    ChatRoom room_; ///< Outlives the context, whose end destroys the connections.
+    asio::io_context context_;
+    tcp::acceptor acceptor_;
+    asio::steady_timer pause_{context_};
+    const int port_;
+    std::jthread thread_;
+};
+
+ChatServer::ChatServer(const ServerOptions& options, FindSpeaker findSpeaker)
+    : listener_(std::make_unique<Listener>(options, std::move(findSpeaker))) {}
+
+ChatServer::~ChatServer() = default;
+
+int ChatServer::Port() const {
+    return listener_->Port();
+}
+
+} // namespace server
