@@ -20,8 +20,8 @@ struct ServerOptions {
     int ChatPort = 0; ///< 0 takes any.
 
     /// What the chat server says first, and what it expects in answer.
-    std::string WelcomeMessage = "TESSARA_CHAT_WELCOME";
-    std::string HelloMessage = "TESSARA_CLIENT_HELLO";
+    std::string WelcomeMessage = "TESSARA-CHAT-WELCOME";
+    std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
 };
 
 } // namespace server

@@ -88,7 +88,8 @@ bool ChatRoom::Say(ChatLink& link, const Speaker& speaker, const chat::ChatSendM
 
     bool found = false;
     for (const auto& [other, member] : members_) {
-        if (const auto listener = SpeakerOn(*other); other != &link && listener && listener->Nickname == line.nick_name()) {
+        if (const auto listener = SpeakerOn(*other);
+            other != &link && listener && listener->Nickname == line.nick_name()) {
             other->Send(heard);
             found = true;
         }

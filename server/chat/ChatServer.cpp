@@ -94,11 +94,12 @@ private:
         if (!sending_.empty() || unsent_.empty())
             return;
         sending_.swap(unsent_);
-        asio::async_write(socket_, asio::buffer(sending_), [self = shared_from_this()](asio::error_code error, std::size_t) {
-            self->sending_.clear();
-            if (!error)
-                self->Write({});
-        });
+        asio::async_write(socket_, asio::buffer(sending_),
+                          [self = shared_from_this()](asio::error_code error, std::size_t) {
+                              self->sending_.clear();
+                              if (!error)
+                                  self->Write({});
+                          });
     }
 
     tcp::socket socket_;

@@ -11,7 +11,8 @@ void ShipCrazeTrade(Call& call) {
     constexpr int Ended = 1;
     const int hours = std::max(1, call.Tables.Const(ConstValueKind::CrazeTradeDurationHour));
     const base::DateTime periodEnd = call.Now.Date().AddHours((call.Now.Hour() / hours + 1) * hours);
-    call.Reply.Set("craze_trade", Json::Map({{"state", Ended}, {"etime", TimeText(periodEnd)}, {"items", Json::List()}}));
+    call.Reply.Set("craze_trade",
+                   Json::Map({{"state", Ended}, {"etime", TimeText(periodEnd)}, {"items", Json::List()}}));
 }
 
 } // namespace

@@ -31,7 +31,8 @@ bool IsSquarePng(std::string_view bytes, int side) {
 // TODO(social): count the mail, the friend requests and the visits.
 void SendSocialCounts(Call& call) {
     const std::string never = TimeText({});
-    call.Reply.Set("post_last_times", Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", 0}, {"PostCnt", 0}}));
+    call.Reply.Set("post_last_times",
+                   Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", 0}, {"PostCnt", 0}}));
     call.Reply.Set("user_visits", Json::Map({{"TodayCnt", 0}, {"TotalCnt", 0}}));
 }
 
@@ -99,18 +100,12 @@ void NextPopShop(Call& call) {
 
 Commands UserCommands() {
     return {
-        {"User/GetUserInfos", GetUserInfos},
-        {"User/GetQuilletURL", GetQuilletURL},
-        {"User/CheckDailyReset", Refresh},
-        {"User/SetIconIdx", SetIconIdx},
-        {"User/SetTutoBit", SetTutoBit},
-        {"User/ShowADRwd", ShowADRwd},
-        {"User/GetQltInfos", GetQltInfos},
-        {"User/GetCooponReward", GetCooponReward},
-        {"User/GetPushRwd", GetPushRwd},
-        {"User/DeviceResume", Refresh},
-        {"User/UserNameChange", UserNameChange},
-        {"User/NextPopShop", NextPopShop},
+        {"User/GetUserInfos", GetUserInfos},     {"User/GetQuilletURL", GetQuilletURL},
+        {"User/CheckDailyReset", Refresh},       {"User/SetIconIdx", SetIconIdx},
+        {"User/SetTutoBit", SetTutoBit},         {"User/ShowADRwd", ShowADRwd},
+        {"User/GetQltInfos", GetQltInfos},       {"User/GetCooponReward", GetCooponReward},
+        {"User/GetPushRwd", GetPushRwd},         {"User/DeviceResume", Refresh},
+        {"User/UserNameChange", UserNameChange}, {"User/NextPopShop", NextPopShop},
     };
 }
 

@@ -73,7 +73,7 @@ Json GameServer::Dispatch(const Request& request) {
     PublicCall call = Begin(request);
     if (const auto* forPlayer = std::get_if<void (*)(Call&)>(handler))
         return AnswerPlayer(call, *forPlayer);
-    std::get<void (*)(PublicCall&)>(*handler)(call);
+    std::get<void (*)(PublicCall&)> (*handler)(call);
     return call.Reply;
 }
 

@@ -9,8 +9,8 @@
 
 namespace server {
 
-/// One value of a request, which must outlive it. Reading it as what it is not, or outside the bounds given, refuses the
-/// command with `Code::BadRequest`.
+/// One value of a request, which must outlive it. Reading it as what it is not, or outside the bounds given, refuses
+/// the command with `Code::BadRequest`.
 class Param {
 public:
     Param(const base::Json& value, std::string_view name) : value_(&value), name_(name) {}

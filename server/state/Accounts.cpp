@@ -43,7 +43,8 @@ bool Accounts::LoggedInFrom(int userId, std::string_view peer) {
 }
 
 std::optional<Json> Accounts::FindReply(int userId, int sequence, std::string_view command) {
-    const auto rows = database_.Run("SELECT command, reply FROM replies WHERE user = ? AND seq = ?", {userId, sequence});
+    const auto rows =
+        database_.Run("SELECT command, reply FROM replies WHERE user = ? AND seq = ?", {userId, sequence});
     if (rows.empty())
         return std::nullopt;
     Require(rows[0][0] == Json(command), Code::BadRequest, "Seq");

@@ -78,7 +78,8 @@ void Store::Save(Player& player) {
         for (const int idx : section->Touched) {
             savedInTransaction_ = true;
             if (const auto record = section->Save(idx))
-                database_.Run("REPLACE INTO records VALUES (?, ?, ?, ?)", {player.Id, section->Name, idx, record->Dump()});
+                database_.Run("REPLACE INTO records VALUES (?, ?, ?, ?)",
+                              {player.Id, section->Name, idx, record->Dump()});
             else
                 database_.Run("DELETE FROM records WHERE user = ? AND section = ? AND idx = ?",
                               {player.Id, section->Name, idx});

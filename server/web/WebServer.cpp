@@ -54,12 +54,12 @@ std::optional<int> PortraitOwner(std::string_view path) {
 WebServer::WebServer(const ServerOptions& options, GameServer& game, int chatPort)
     : options_(options), game_(game), chatPort_(chatPort), listener_(std::make_unique<HttpListener>()) {
     listener_->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
-    listener_->Post("/.*", [this](const httplib::Request& http, httplib::Response& response,
-                                  const httplib::ContentReader& reader) {
-        ServeCommand(ReadRequest(http, reader), response);
-    });
-    listener_->Get("/.*",
-                   [this](const httplib::Request& http, httplib::Response& response) { ServeFile(http.path, response); });
+    listener_->Post(
+        "/.*", [this](const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& reader) {
+            ServeCommand(ReadRequest(http, reader), response);
+        });
+    listener_->Get(
+        "/.*", [this](const httplib::Request& http, httplib::Response& response) { ServeFile(http.path, response); });
     port_ = game_.RememberPort([this](int lastPort) { return Bind(lastPort); });
     listener_->Start();
 }
