@@ -7,6 +7,7 @@ from . import town_civic, town_crafts, town_decorations, town_food
 
 WIDTH, HEIGHT, HORIZON = 1920, 1080, 470
 ZOOM = 2.3
+CLOUDS = ((470, 150, 1.1), (1500, 130, 1.5), (1830, 300, 1), (90, 350, 1.2), (760, 420, 0.6), (1250, 410, 0.8))
 HAZE = "#B5D8E2"
 
 
@@ -24,8 +25,8 @@ def backdrop():
     return (gradient("sky", (0, "#4FA8DE"), (0.55, "#A5DDF0"), (1, "#FFF1CF"))
             + gradient("sea", (0, "#B4EBE4"), (0.22, "#5CCBD0"), (0.6, WATER), (1, DEEP))
             + '<radialGradient id="sun"><stop offset=".12" stop-color="#FFFBE0"/>'
-              '<stop offset=".2" stop-color="#FFF3B8" stop-opacity=".65"/>'
-              '<stop offset="1" stop-color="#FFF3B8" stop-opacity="0"/></radialGradient>'
+              '<stop offset=".17" stop-color="#FFFBEA" stop-opacity=".6"/>'
+              '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>'
             + f'<rect width="{WIDTH}" height="{HORIZON + 1}" fill="url(#sky)"/>'
               '<circle cx="130" cy="110" r="520" fill="url(#sun)"/>'
             + f'<rect y="{HORIZON}" width="{WIDTH}" height="{HEIGHT - HORIZON}" fill="url(#sea)"/>')
@@ -53,7 +54,7 @@ def skyline(s):
 
 
 def distance(s):
-    for x, y, size in ((470, 150, 1.1), (1500, 130, 1.5), (1830, 300, 1), (90, 350, 1.2), (760, 400, 0.6), (1250, 385, 0.8)):
+    for x, y, size in CLOUDS:
         cloud(s.card(*spot(x, y), 0, size, x > 1000))
     skyline(s)
     for x, y in scattered(s, WIDTH / 2, 790, WIDTH, 620, 260):
@@ -76,31 +77,31 @@ def build(s, recipe, u, v):
 
 
 def left_bank(s):
-    with s.at(*spot(330, 690)):
+    with s.at(*spot(370, 690)):
         quay(s, -10, 30, 210, 270)
         build(s, town_civic.exchange_palace, -34, -22)
         cypress(s, 56, -90, 50)
         build(s, town_food.bakery, -72, 112)
         tree(s, 62, -60, 14, fruit=ORANGE)
-        build(s, town_decorations.marble_fountain, 4, 92)
-        for v in (-20, 60, 140):
+        build(s, town_decorations.marble_fountain, 12, 96)
+        for v in (-30, 50, 140):
             street_lamp(s, 88, v)
-        for u, v, colour in ((62, 22, RED), (58, 74, GREEN), (10, 146, BLUE)):
+        for u, v, colour in ((66, 2, RED), (66, 84, GREEN), (10, 146, BLUE)):
             stall(s, u, v, colour, (ORANGE, LEAF, RED))
-        town_civic.merchants(s, ((66, -14), (76, 44), (48, 108), (62, 104), (46, 150)))
+        town_civic.merchants(s, ((66, -24), (62, 36), (52, 118), (66, 114), (46, 150)))
         for v in (20, 100, 124):
             mooring_pole(s, 103, v, BLUE, TIDE, 32)
 
 
 def right_bank(s):
-    with s.at(*spot(1590, 690)):
+    with s.at(*spot(1540, 690)):
         quay(s, 40, -10, 270, 180)
         build(s, town_food.windmill, -52, -56)
         terrace(s, 6, -76, (SKY, LEMON, CORAL, MINT, ROSE, OCHRE), depth=30)
         build(s, town_crafts.dye_works, -52, 28)
         pine(s, 10, -30, 48)
         build(s, town_crafts.mask_maker, 30, 26)
-        build(s, town_food.gelateria, 112, 22)
+        build(s, town_food.gelateria, 112, 26)
         town_civic.merchants(s, ((-10, 72), (50, 73), (64, 72)))
         for u in (-60, -36, 84, 108):
             mooring_pole(s, u, 88, RED, TIDE, 32)
@@ -129,24 +130,22 @@ def crest(s):
     """A compass rose that rises behind the name, between two dolphins, over a band of mosaic."""
     p = s.card()
     rose = p.moved(0, 18)
-    rose.dot(0, 0, 31, NAVY, 0)
+    rose.poly(ring(0, 0, 29.5, steps=72), NAVY, 0)
     for i in range(24):
         arc = {"start": 15 * i + 1, "end": 15 * i + 14, "steps": 2}
         rose.poly(ring(0, 0, 29, **arc) + ring(0, 0, 24, **arc)[::-1], (WATER, CREAM, TERRACOTTA, CREAM)[i % 4], 0)
     emblems.star(rose.moved(0, 0, turn=45), 27, WHITE, 4, 0.26, 0.5)
-    emblems.star(rose, 40, GOLD, 4, 0.2, 0.7)
-    rose.poly([(0, 0), (0, 40), (5.6, 5.6)], BRONZE, 0)
+    emblems.star(rose, 38, GOLD, 4, 0.2, 0.7)
+    rose.poly([(0, 0), (0, 38), (5.3, 5.3)], BRONZE, 0)
     for flip in (False, True):
         side = p.moved(0, 0, flip=flip)
-        emblems.dolphin(side.moved(49, 30, 2.1, -8), WATER)
+        emblems.dolphin(side.moved(48, 29, 2, -8), WATER)
         swell = [(x, -30 + 2.6 * math.cos(x / 5.2) + x * x / 1500) for x in range(0, 92, 2)]
         for colour, width in ((NAVY, 7), (WATER, 3.6)):
             side.line(swell, colour, width)
-    for x in range(-2, 3):
-        tile = p.moved(x * 9, -30, 1 - abs(x) * 0.17, 45)
-        tile.rect(-5.4, -5.4, 10.8, 10.8, NAVY, 0)
-    for x in range(-2, 3):
-        p.moved(x * 9, -30, 1 - abs(x) * 0.17, 45).rect(-3.4, -3.4, 6.8, 6.8, (GOLD, TERRACOTTA, CREAM)[abs(x)], 0)
+    for half, colours in ((4.6, (NAVY,) * 3), (3.4, (GOLD, TERRACOTTA, CREAM))):
+        for x in range(-2, 3):
+            p.moved(x * 9, -30, 1 - abs(x) * 0.17, 45).rect(-half, -half, 2 * half, 2 * half, colours[abs(x)], 0)
 
 
 def logo():
@@ -159,8 +158,10 @@ def logo():
                 f'text-anchor="middle" fill="{paint}"{edge}>Tessara</text>')
 
     body = (gradient("gilt", (0.25, "#FFFBE2"), (0.55, "#FFD964"), (0.8, "#EE9F35"))
-            + f'<g transform="translate(480 250) scale(4)">{s.svg()}</g>'
-            + name(10, NAVY, "#142844", 36) + name(0, NAVY, NAVY, 34) + name(5, "#9A5220", "#9A5220", 9)
+            + f'<style>.border path {{stroke: {NAVY}; stroke-width: 4.4}}</style>'
+            + f'<g transform="translate(480 250) scale(4)"><g class="border">{s.svg()}</g>{s.svg()}</g>'
+            + name(10, NAVY, "#142844", 36) + f'<rect x="170" y="215" width="650" height="112" fill="{NAVY}"/>'
+            + name(0, NAVY, NAVY, 34) + name(5, "#9A5220", "#9A5220", 9)
             + name(0, WHITE, "#FFF3C4", 5) + name(0, "url(#gilt)"))
     return Picture("Title", "title_logo", 960, 420, body, density=1.5)
 

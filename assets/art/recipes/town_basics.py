@@ -21,7 +21,7 @@ def fishermans_hut(s):
     yard(s, SAND)
     pond(s, 14, 17, 21)
     house(s, -17, -17, 34, 32, SKY, "fD", "ww", "v", THATCH, 22, accent=RED, finish=planks)
-    emblems.fish(s.card(-17, -6, 50, 1.7))
+    emblems.fish(s.card(-17, -6, 51, 2.1), CORAL)
     net(rack(s, 20, -24, 24, 20), 22, 15)
     barrel(s, 32, -12, top=STEEL)
     hull(s, 16, 16, 32, 12, RED)
@@ -71,7 +71,7 @@ def salt_works(s):
         s.line(corners(-22, -22, size, size, z)[1:], WOOD, 1.1, 0.4)
     for u, v, brine in ((-23, 2, WATER), (-23, 25, "#F4B6C2"), (1, 25, SHALLOW)):
         ripples(basin(s, u, v, 22, 21, brine, PINE, 2.4), 10)
-    heap(s, 2, 1, 11, 19, "#FDFDFF", specks=WHITE)
+    heap(s, 2, 1, 11, 19, "#FDFDFF")
     heap(s, 25, 4, 9, 14, "#FDFDFF")
     heap(s, 2, 26, 5, 6, "#FDFDFF", 2.4)
     sack(s, 21, 22, goods=WHITE, colour=SKY)
@@ -82,7 +82,7 @@ def salt_works(s):
 
 def cooperage(s):
     yard(s)
-    house(s, -16, -17, 38, 34, CREAM, "BD/fwf", "w./ww", "v", rise=18, finish=timbered, accent=TIMBER)
+    house(s, -16, -17, 38, 34, CREAM, "BD/ff", "w./ww", "v", rise=18, finish=timbered, accent=TIMBER)
     chimney(s, -4, -24, 44)
     for across, up in pyramid(3, 9):
         cask(s, 20 + across, -16, up)
@@ -101,12 +101,14 @@ def smokehouse(s):
     yard(s)
     house(s, 10, -19, 42, 30, "#8C6A55", "wDw", "w", "u", CLAY, 19, accent=RED, finish=planks)
     emblems.fish(s.card(12, -19, 47, 1.6), GOLD)
-    lathe(s, -22, -4, [(13, 0), (13, 14), (13.6, 14, STONE), (13.6, 16, STONE), (9, 30), (4, 42), (4, 50),
-                       (5, 50, STONE), (5, 53, STONE)], BRICK, top=DARK)
+    kiln = [(13, 0), (13, 14), (13.6, 14, STONE), (13.6, 16, STONE), (9, 30), (4, 42), (4, 50), (5, 50, STONE),
+            (5, 53, STONE)]
+    lathe(s, -22, -4, kiln, BRICK, top=DARK)
+    brickwork(s, -22, -4, kiln)
     furnace(s.left(-21, 9).moved(0, 0, 0.9))
     log_pile(s, 30, 6, 12, 2)
-    hanging_fish(rack(s, 6, 13, 28), 28, OCHRE)
-    hanging_fish(rack(s, -10, 31, 32), 32, BRONZE)
+    hanging_fish(rack(s, 10, 13, 22), 22, STEEL)
+    hanging_fish(rack(s, -10, 31, 32), 32, GOLD)
     barrel(s, 28, 23, top=WHITE)
     cat(s.card(16, 33))
     return smoke(-22, -4, 53, "#DDD8D6")
@@ -114,10 +116,10 @@ def smokehouse(s):
 
 def ship_chandler(s):
     paving(s)
-    house(s, -8, -15, 50, 38, "#6FA5C9", "SDS/fwwf", "ww/ww", accent=NAVY, tiles=CLAY)
+    house(s, -8, -15, 50, 38, "#8DBEDC", "SDS/fwwf", "ww/ww", accent=RED, tiles=CLAY)
     dormer(s, -14, -3, 46, CLAY)
-    flag(s, -2, -15, 58, BLUE)
-    emblems.anchor(s.card(29, -14, 10, 1.9), IRON)
+    emblems.anchor(s.card(-4, -15, 66, 2))
+    barrel(s, 29, -10)
     crate(s, 29, 4)
     barrel(s, 29, 4, 8, 0.8)
     barrel(s, -31, 19)

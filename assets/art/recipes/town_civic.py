@@ -4,7 +4,7 @@ from kit.iso import layout
 from kit.iso.everything import *
 
 PIER_PITCH = (37, 18)  # on the screen, from one pier piece to the next
-PIER_V = 12.5  # the pier's middle line, from the dock's origin
+PIER_V = {False: 12.5, True: 16}  # the pier's middle line, from the origin of a plain and of a grand dock
 
 
 def cargo(s, u, v):
@@ -15,14 +15,19 @@ def cargo(s, u, v):
 
 def store_shed(s):
     paving(s)
-    house(s, -8, -14, 44, 42, PINE, "B./.w.", "ww/ww", "v", rise=21, accent=BLUE, finish=planks)
-    s.beam((-8, 8, 48), (-8, 20, 48), TIMBER, 2)
-    slung_crate(s, (-8, 19, 47), 8)
-    cargo(s, 22, -8)
+    house(s, -14, -14, 38, 42, OCHRE, "B/f.f", "../ww", "v", rise=18, accent=BLUE)
+    arcade(s.left(-14, 7, 21), None, 8, 13)
+    s.beam((-14, 7, 41), (-14, 19, 41), TIMBER, 2)
+    slung_crate(s, (-14, 18, 40), 3)
+    flag(s, -14, -28, 58, BLUE)
+    chimney(s, -4, -8, 46)
+    cargo(s, 16, -14)
+    lean_to(s, 20, -16, 26, 26, 19, CLAY)
     for u, v in ((-31, 19), (-30, 29), (-21, 30)):
         sack(s, u, v)
-    cart(s, 12, 28, CREAM)
-    flag(s, -8, -30, 61, BLUE)
+    barrel(s, 30, 8)
+    cart(s, 12, 26, ORANGE, YELLOW)
+    cat(s.card(-8, 31))
 
 
 def store_house(s):
@@ -66,7 +71,8 @@ def loggia(s):
 
 def merchants(s, places):
     for i, (u, v) in enumerate(places):
-        person(s, u, v, (WINE, TEAL, GOLD, NAVY, PURPLE)[i % 5], skirt=i % 3 == 1, flip=i % 2 == 0, arm=160 - i % 3 * 40)
+        shirt = (WINE, TEAL, GOLD, NAVY, PURPLE)[i % 5]
+        person(s, u, v, shirt, ("cap", "cap", None, "straw")[i % 4], i % 3 == 1, 160 - i % 3 * 40, flip=i % 2 == 0)
 
 
 def exchange_hall(s):
@@ -109,23 +115,24 @@ def exchange_palace(s):
 def shipyard(s):
     quay(s, 0, -6, 96, 92)
     bridge(s, -100, -32, 108, rise=16)
-    house(s, -20, -32, 50, 34, WOOD, "BwD/fff", "ww/ww", "u", rise=18, accent=GREEN, finish=planks)
-    emblems.anchor(s.card(-16, -32, 66, 1.5))
-    log_pile(s, 30, -34, 22, 3)
-    slung_crate(s, hoist(s, 38, -14, 52, 20), 8)
-    s.face([(-36, 4, 1), (66, 4, TIDE + 6), (66, 30, TIDE + 6), (-36, 30, 1)], TIMBER)
+    house(s, 8, -36, 54, 28, CREAM, "wDw/fff", "w/w", "u", rise=16, accent=BLUE, finish=timbered)
+    emblems.anchor(s.card(10, -36, 65, 1.7))
+    log_pile(s, -34, -8, 16, 2)
+    s.face([(-36, 6, 1), (66, 6, TIDE + 6), (66, 32, TIDE + 6), (-36, 32, 1)], WOOD)
     for u in spread(-32, 62, 12):
-        s.line([(u, v, 1 - (u + 36) * 0.04) for v in (5, 29)], WOOD, 2.4)
-    hull(s, 10, 16, 86, 28, WOOD, RED, 14, 9, 2)
-    for u in spread(-20, 10, 6):
-        s.line([(u, 16 + x, 24 + y) for x, y in ring(0, 0, 12.5, 13, 170, 370)], PINE, 1.5, 0.4)
-    s.beam((20, 16, 12), (20, 16, 62), WOOD, 2.2)
-    flag(s, 20, 16, 60, BLUE, 8)
-    bunting(s, (20, 16, 60), (52, 16, 26), 2)
+        s.line([(u, v, 1 - (u + 36) * 0.04) for v in (7, 31)], PINE, 2.4, 0.3)
+    hull(s, 10, 20, 86, 26, BLUE, GOLD, 14, 9, 2)
+    for u in spread(-16, 14, 6):
+        for side in (-1, 1):
+            s.beam((u, 20 + side * (12.6 - abs(u - 10) ** 2 / 180), 17),
+                   (u, 20 + side * (12 - abs(u - 10) ** 2 / 180), 24), PINE, 1.3)
+    s.beam((28, 20, 12), (28, 20, 56), PINE, 2)
+    flag(s, 28, 20, 54, RED, 8)
+    bunting(s, (28, 20, 54), (52, 20, 26), 2)
     for u in (-14, 8, 30):
-        s.beam((u, 37, 0), (u, 29, 12), PINE, 1.3)
-    barrel(s, -42, 12, top=DARK)
-    person(s, -30, 35, WHITE, tool="mallet", arm=50, flip=True)
+        s.beam((u, 38, 0), (u, 31, 12), PINE, 1.3)
+    barrel(s, -42, 16, top=DARK)
+    person(s, -30, 36, WHITE, tool="mallet", arm=50, flip=True)
 
 
 def lucky_barge(s):
@@ -149,38 +156,38 @@ def lucky_barge(s):
 
 
 def decking(s, start, end, grand):
-    """A stretch of pier along u: planks on piles, or paving on brick arches."""
+    """A stretch of pier along u: planks on piles, or paving on brick piers."""
     length, middle, width = end - start, (start + end) / 2, 30 if grand else 24
-    s.floor(middle, PIER_V + 5, TIDE).rect(-length / 2, -width / 2, length, width, DEEP, 0, 0.4)
-    for u in spread(start + 9, end - 9, max(2, round(length / 18))):
-        s.floor(u, PIER_V + width / 2, TIDE).dot(0, 0, 4, FOAM, 0, 0.5)
-        box(s, u, PIER_V + width / 2 - 2, 7 if grand else 3, 3, -TIDE - 2, BRICK if grand else TIMBER, TIDE)
-    box(s, middle, PIER_V, length, width, 2.6, MARBLE if grand else WOOD, -2.6, edge=0.5)
+    s.floor(middle, 5, TIDE).rect(-length / 2, -width / 2, length, width, DEEP, 0, 0.4)
+    for u in spread(end - 9, max(start + 9, -12), round(min(length, 90) / 18)):
+        s.floor(u, width / 2, TIDE).dot(0, 0, 4, FOAM, 0, 0.5)
+        box(s, u, width / 2 - 2, 7 if grand else 3, 3, -TIDE - 2, BRICK if grand else TIMBER, TIDE)
+    box(s, middle, 0, length, width, 2.6, MARBLE if grand else WOOD, -2.6, edge=0.5)
     count = round(length / (7.3 if grand else 4))
     for i in range(count):
         for v, dv in ((-13, 8.4), (-4.2, 8.4), (4.6, 8.4)) if grand else ((-11.7, 23.4),):
             paint = tone(PAVING if grand else PINE, s.random.uniform(-0.45, 0.4))
-            s.floor(start + length * i / count, PIER_V).rect(0.3, v, length / count - 0.6, dv, paint, 0)
+            s.floor(start + length * i / count).rect(0.3, v, length / count - 0.6, dv, paint, 0)
 
 
 def dock_head(s, grand):
-    decking(s, -42, 76 if grand else 68, grand)
-    for v in (PIER_V - 11, PIER_V + 11):
-        if grand:
-            street_lamp(s, 6, v)
-        else:
-            s.beam((6, v, 0), (6, v, 28), TIMBER, 1.8)
-    bunting(s, (6, PIER_V - 11, 27), (6, PIER_V + 11, 27), 2)
-    crate(s, 34, PIER_V - 6)
-    barrel(s, 44, PIER_V - 6)
-    rope_coil(s, 54, PIER_V + 3)
+    with s.at(0, PIER_V[grand]):
+        decking(s, -42, 76 if grand else 66, grand)
+        for v in (-11, 11):
+            if grand:
+                street_lamp(s, 6, v)
+            else:
+                s.beam((6, v, 0), (6, v, 28), TIMBER, 1.8)
+        bunting(s, (6, -11, 27), (6, 11, 27), 2)
+        crate(s, 34, -6)
+        barrel(s, 44, -6)
+        rope_coil(s, 54, 3)
 
 
 def pier_piece(s, grand):
     half = (PIER_PITCH[0] + 2 * PIER_PITCH[1]) / 4 + 0.3
-    with s.at(0, -PIER_V):
-        mooring_pole(s, 0, PIER_V - 17, BLUE if grand else RED, TIDE, 25)
-        decking(s, -half, half, grand)
+    mooring_pole(s, 0, -17, BLUE if grand else RED, TIDE, 25)
+    decking(s, -half, half, grand)
 
 
 def ground_mark(fill, border, alpha):

@@ -20,7 +20,7 @@ def sheepfold(s):
     def grazing(s, t):
         with s.at(3, 22, 0, 1.2):
             sheep(s, 0, 0, graze=pulse(t))
-    return Machine(grazing)
+    return grazing
 
 
 def herb_garden(s):
@@ -42,7 +42,8 @@ def glass_furnace(s):
     house(s, -22, -10, 26, 46, OCHRE, "A", "www", "v", accent=TEAL)
     profile = [(21, 0), (21, 4, STONE), (20, 16), (16, 29), (9, 42), (6, 54), (7.4, 55, STONE), (7.4, 58, STONE)]
     lathe(s, 12, -12, profile, BRICK, top=ORANGE)
-    for radius, z in ((20, 16), (16, 29), (9, 42), (18, 23), (12.5, 35.5)):
+    brickwork(s, 12, -12, profile)
+    for radius, z in ((20, 16), (16, 29), (9, 42)):
         hoop(s, 12, -12, z, radius, IRON, 0.7, 0.7)
     furnace(s.left(14, 9).moved(0, 0, 1.3))
     heap(s, -25, 27, 8, 9, CREAM)
@@ -73,7 +74,8 @@ def spinning_mill(s):
     def water_wheel(s, t):
         wheel(s.left(-15, 9, 17), 15, -45 * t, TIMBER, 8)
         for x, y in ring(0, 0, 1, start=-45 * t, end=360 - 45 * t, steps=16)[:-1]:
-            s.face([(-15 + x * r, v, 17 + y * r) for r, v in ((13, 9), (17, 9), (17, 15), (13, 15))], PINE, y - 0.4, 0.4)
+            paddle = [(-15 + x * r, v, 17 + y * r) for r, v in ((13, 9), (17, 9), (17, 15), (13, 15))]
+            s.face(paddle, PINE, y - 0.4, 0.4)
         wheel(s.left(-15, 15, 17), 15, -45 * t, WOOD, 8)
         s.card(-6, 17, 3).puffs([(x, pulse(2 * t + x / 5), 1.8) for x in (-6, -3, 0, 3)], FOAM, 0)
     return Machine(water_wheel)
@@ -81,7 +83,8 @@ def spinning_mill(s):
 
 def weavers_house(s):
     paving(s)
-    house(s, -17, -14, 36, 42, SKY, "fD/www", "w./ww", "v", rise=22, accent=NAVY, finish=timbered)
+    house(s, -17, -14, 36, 42, SKY, "fD/fbf", "w./ww", "v", rise=20, accent=BLUE)
+    chimney(s, -7, -20, 46)
     for across, up in pyramid(3, 5.4):
         log(s, 20 + across, -20, up, 16, 2.7, JEWELS[int(across + up) % 5], CREAM, "v")
     loom = rack(s, 19, 10, 24, 24)
@@ -91,6 +94,7 @@ def weavers_house(s):
         loom.rect(-10, -12 - row * 2, 20, 2, (RED, CREAM, BLUE)[row % 3], 0.2)
     rack(s, -18, 30, 26)
     basket(s, 28, 29, RED)
+    cat(s.card(18, 30), LEAD)
 
     def airing(s, t):
         for x, colour in ((-6, CREAM), (6, ROSE)):
@@ -134,7 +138,8 @@ def glassblower(s):
 
 def soap_works(s):
     paving(s, WHITE, second=SKY)
-    house(s, 8, -21, 50, 28, "#D8ECF0", "wDS/fff", "w/w", "u", "#8E86C4", accent=PURPLE)
+    house(s, 8, -21, 50, 28, "#D8ECF0", "wDS/fff", "w/w", "u", accent=PURPLE)
+    altana(s, 16, -21, 51)
     cauldron(s, -21, 8, 12, PINK, STEEL)
     s.card(-21, 8, 16).puffs([(-8, 0, 4), (8, 0, 4), (-3, 4, 5), (4, 4, 4.4), (0, -2, 4.4)], WHITE, 0.3)
     bed(s, 28, 4, 14, 14, (PURPLE, LILAC), "spike")
@@ -193,7 +198,7 @@ def mirror_hall(s):
 
 def pepper_mill(s):
     yard(s)
-    house(s, 12, -22, 42, 26, CORAL, ".wD", "w", "u", "#6B5560")
+    house(s, 12, -22, 42, 26, CREAM, ".wD", "w", "u", CLAY)
     lathe(s, -18, -8, [(15, 0), (15, 4, STEEL), (14, 16), (10, 27), (9, 36), (12, 44), (12.4, 46, STEEL), (8, 48),
                        (12, 53), (12.4, 58), (8, 64), (2, 66)], "#9A5B38")
     door(s.left(-16, 7), RED)
@@ -217,12 +222,12 @@ def tailor(s):
     paving(s)
     house(s, -17, -17, 36, 36, LILAC, "SD/bb/ff", "../gg/ww", tiles=SLATE, accent=WINE, rise=14)
     house(s, 16, -18, 30, 28, CREAM, "S", "f", "flat", accent=TEAL)
-    signboard(s, 18, -18, 23, lambda p: None, WINE)
+    signboard(s, 18, -18, 23, emblems.scissors, WINE)
     s.floor(2, 24).rect(-32, -8, 60, 16, WINE, 0.4)
     for u, colour in ((-20, GOLD), (0, TEAL), (20, RED)):
         emblems.gown(s.card(u, 25, 0, 1.15), colour)
     pot(s, 31, 8, flowers=WHITE)
-    return Machine(lambda s, t: emblems.scissors(s.card(18, -18, 35).moved(0, 0, 1.05, 25 * swing(t))))
+    return worker(31, 22, None, 110, 50, hat=None, shirt=NAVY)
 
 
 def lace_atelier(s):
@@ -270,7 +275,7 @@ def spice_house(s):
           stripes=COPPER)
     palm(s, 29, -26, 36, 4)
     stall(s, -18, 24, RED, (ORANGE, YELLOW, GREEN), 26)
-    for u, v, colour in ((30, 2, RED), (31, 14, YELLOW), (8, 31, ORANGE), (19, 31, OLIVE), (31, 30, WINE)):
+    for u, v, colour in ((31, -6, RED), (32, 19, YELLOW), (8, 31, ORANGE), (19, 31, OLIVE), (31, 30, WINE)):
         sack(s, u, v, goods=colour)
 
     def scales(s, t):
@@ -282,19 +287,20 @@ def spice_house(s):
             pan = p.moved(side * 7, 12 + side * tilt)
             pan.line([(-3, 0), (0, 7), (3, 0)], INK, 0.3)
             pan.poly(ring(0, 0, 3.4, 2, 180, 360), GOLD, 0.4)
-    return Machine(scales)
+    return together(scales, worker(25, 6, None, 110, 80, shirt=TEAL))
 
 
 def mask_maker(s):
     paving(s, WHITE, second="#7E6A9A")
-    house(s, -10, -16, 48, 36, "#9A6BB8", "SDS/b..b", "gg/gg", tiles=NAVY, accent=GOLD)
+    house(s, -10, -16, 48, 36, "#B68AD0", "SDS/b..b", "gg/gg", tiles="#4A5E9A", accent=GOLD)
     for u in (-28, 8):
         flag(s, u, -16, 47, GOLD if u < 0 else RED)
     street_lamp(s, 30, -6, 26)
     for u, v, colour in ((-27, 27, GOLD), (-6, 30, RED), (26, 26, SKY)):
         lathe(s, u, v, [(2.6, 0), (0.6, 2), (0.6, 11)], TIMBER, edge=0.35)
         emblems.mask(s.card(u, v, 12, 0.95), colour, (WHITE, WHITE, PINK))
-    return Machine(lambda s, t: emblems.mask(s.left(-10, 7, 36).moved(0, 0, 2.3, 8 * swing(t))))
+    emblems.mask(s.left(-10, 7, 36).moved(0, 0, 2.3))
+    return together(drifting(10, 24, 12, petal, 7, 10, 16), worker(10, 24, None, 70, 10, shirt=TEAL))
 
 
 def perfumery(s):
@@ -314,14 +320,16 @@ def perfumery(s):
 
 def chandelier_works(s):
     paving(s, half=48)
-    stack(s, -38, -36, 66)
     house(s, -6, -22, 56, 44, "#F0D9A8", "gAAg/gggg", "ggg/ggg", "v", COPPER, 22)
-    emblems.chandelier(s.left(-6, 3, 47).moved(0, 0, 1.1))
+    signboard(s, -6, -4, 61, lambda p: emblems.chandelier(p.moved(0, -1, 0.75)))
+    stack(s, 34, -41, 58)
     house(s, 34, -20, 22, 34, BRICK, "F", "gg", tiles=COPPER, finish=masonry)
     table(s, -28, 36, 26, 9)
     row_of(s, -28, 36, 6, 19, goblet, JEWELS[:4])
     s.floor(22, 30).dot(0, 0, 13, WINE, 0.4)
-    rack(s, 22, 30, 40, 38)
+    frame = s.card(22, 30)
+    frame.line([(-20, 0), *ring(0, 22, 20, 17, 180, 0), (20, 0)], NAVY, 1.6, 0.4)
+    frame.dot(0, 22, 16, NAVY, 0, 0.55)
     emblems.chandelier(s.card(22, 30, 21, 2.1))
     return sparkles((12, 32, 22), (30, 26, 28), (22, 30, 12))
 
@@ -335,10 +343,10 @@ def tapestry(p, x, width, drop, colour, t=0):
 
 def tapestry_hall(s):
     paving(s, half=48, second=ROSE)
-    house(s, -33, -28, 24, 30, STONE, "./g/g", "././g", tiles=WINE, rise=26, finish=masonry)
-    house(s, 10, -22, 62, 40, "#E3C9A0", ".D./...", "gg/gg", "u", WINE, finish=masonry, accent=WINE)
+    house(s, -33, -28, 24, 30, STONE, "./g/g", "././g", tiles="#B4485A", rise=26, finish=masonry)
+    house(s, 10, -22, 62, 40, "#E3C9A0", ".D./...", "gg/gg", "u", "#B4485A", finish=masonry, accent=WINE)
     for u in (-4, 22):
-        dormer(s, u, -10, 46, WINE)
+        dormer(s, u, -10, 46, "#B4485A")
     for x, colour in ((-20, BLUE), (20, RED)):
         tapestry(s.left(10, 0, 35), x, 13, 28, colour)
     for across, up in pyramid(3, 5.4):

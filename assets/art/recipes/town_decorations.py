@@ -9,7 +9,8 @@ from kit.iso.everything import *
 def plinth(s, size, height, colour=MARBLE):
     """A pedestal with a brass plate. Returns the height of its top."""
     foot = steps(s, 0, 0, size + 10, size + 10, 2, STONE)
-    box(s, 0, 0, size, size, height, colour, foot)[0].rect(size * 0.25, height * 0.3, size * 0.5, height * 0.4, GOLD, 0.3)
+    front, _ = box(s, 0, 0, size, size, height, colour, foot)
+    front.rect(size * 0.25, height * 0.3, size * 0.5, height * 0.4, GOLD, 0.3)
     box(s, 0, 0, size + 2.5, size + 2.5, 2, colour, foot + height)
     return foot + height + 2
 
@@ -69,7 +70,8 @@ def orange_tree(s):
 
 def oleander(s):
     for u, v, size, colour in ((-5, -5, 15, PINK), (9, 2, 9, WHITE), (-1, 10, 9, "#EE6F9A")):
-        bush(s, u, v, size, GREEN, colour)
+        s.round_shadow(u, v, size * 0.7, size * 0.6)
+        crown(s.card(u, v, size * 0.7), size * 1.15, size, LEAF, colour, 1.9)
 
 
 def garden_bench(s):
@@ -290,8 +292,8 @@ def triumphal_arch(s):
     masonry(side, 20, 46, CREAM, 4.6, 9)
     gate = front.moved(31, 0)
     gate.poly(arch(27, 38), MARBLE)
-    gate.poly(arch(22, 35), tone(STONE, -1.4))
-    gate.poly([(-11, 0), (11, 0), (11, 22)], PAVING, 0)
+    gate.poly(arch(22, 35), tone(STONE, -1))
+    gate.poly([(-11, 0), (11, 0), (11, 20), (9, 20)], tone(PAVING, -0.3), 0.3)
     for x in (9, 53):
         arcade(front.moved(x, 0), None, 7, 18)
         front.ball(x, 31, 3.4, GOLD)
@@ -398,7 +400,7 @@ RECIPES = {
     45: compass_mosaic,
     101: lambda s: pot(s, 0, 0, 1.7),
     102: lavender_bush,
-    103: lambda s: hedge(s, 0, 0, 16, 16, 9),
+    103: lambda s: hedge(s, 0, 0, 18, 18, 9),
     104: lambda s: bed(s, 0, 0, 17, 17, (RED, YELLOW, PINK), "cup", WOOD),
     105: lambda s: cypress(s, 0, 0, 58),
     201: old_olive,
@@ -479,7 +481,7 @@ def pictures():
         s = Sketch(index)
         recipe(s)
         yield s.picture("Deco", index, layout.entry("ImgDecoPos", index), pickable=True)
-    for index, joint, draw_stone in ((106, "#BBA98A", cobble), (107, "#EBCFA6", paver)):
+    for index, joint, draw_stone in ((106, "#B39E7B", cobble), (107, "#EBCFA6", paver)):
         for variant, arms in enumerate(PATH_ARMS, 1):
             s = Sketch(variant)
             path_tile(s, arms, joint, draw_stone)

@@ -56,7 +56,7 @@ def dairy(s):
     def grazing(s, t):
         with s.at(16, 15, 0, 1.25):
             cow(s, 0, 0, True, pulse(t))
-    return Machine(grazing)
+    return grazing
 
 
 def vineyard(s):
@@ -87,13 +87,14 @@ def poultry_yard(s):
     tub(s, 26, 13, 4.5, WATER, 3)
     hen(s, -27, 14, CLAY, flip=True)
     hen(s, -20, 26)
+    hen(s, 22, 27, OCHRE)
     fence(s, (-35, 35), (35, 35))
     fence(s, (35, -35), (35, 35))
 
     def pecking(s, t):
         for i, (u, v, colour) in enumerate(((2, 12, WHITE), (14, 15, CLAY), (2, 25, OCHRE))):
             hen(s, u, v, colour, pulse(2 * t + i * 0.3), i == 2)
-    return Machine(pecking)
+    return pecking
 
 
 def bakery(s):
@@ -101,7 +102,9 @@ def bakery(s):
     house(s, -15, -14, 40, 40, OCHRE, "SD/fff", "../ww", "v", rise=19, accent=RED)
     emblems.loaf(s.card(-15, 4, 63, 1.9))
     stack(s, 14, -20, 38, width=7)
-    lathe(s, 21, -6, [(13, 0), (13, 5, STONE)] + [(r, 5 + h) for r, h in dome_profile(12.4, 16)], BRICK)
+    oven = [(13, 0), (13, 5, STONE)] + [(r, 5 + h) for r, h in dome_profile(12.4, 16)]
+    lathe(s, 21, -6, oven, CLAY)
+    brickwork(s, 21, -6, oven[:-2])
     furnace(s.left(22, 7))
     table(s, -18, 26, 24, 10)
     row_of(s, -18, 26, 8, 15, lambda p, x, y, size: emblems.loaf(p.moved(x, y, size)), [0.6] * 3)
@@ -117,7 +120,7 @@ def cheese_wheel(s, u, v, z=0, radius=4.5):
 def cheese_cellar(s):
     lawn(s)
     patch(s, 4, 18, 64, 36, EARTH)
-    house(s, -4, -17, 56, 34, STONE, "oAAo", "w", "u", "#7FAE55", 20, finish=masonry)
+    house(s, -4, -17, 56, 34, "#EADBB8", "oAAo", "w", "u", CLAY, 20, finish=masonry)
     dormer(s, -18, -7, 27)
     emblems.cheese(s.card(10, -17, 47, 2.2))
     for u, v, count in ((31, -14, 3), (30, 2, 4), (29, 27, 2)):
@@ -132,9 +135,9 @@ def cheese_cellar(s):
 
 def winery(s):
     paving(s)
-    house(s, -23, -22, 24, 26, ROSE, "./w/g", "./../g", tiles=WINE)
-    house(s, 10, -20, 42, 30, CREAM, "AAi", "wi", "u", WINE)
-    grapes(s.card(14, -20, 44, 3), 0, 0)
+    house(s, -23, -22, 24, 26, ROSE, "./w/g", "./../g", tiles="#B4485A")
+    house(s, 10, -20, 42, 30, CREAM, "AAi", "wi", "u", "#B4485A")
+    signboard(s, 18, -20, 33, lambda p: grapes(p.moved(0, 2, 2.4), 0, 0), CREAM)
     cask(s, -24, 4, radius=9)
     for across, up in pyramid(2, 9):
         cask(s, -20 + across, 28, up)
@@ -162,7 +165,7 @@ def pasta_workshop(s):
     paving(s, second=ROSE)
     house(s, 0, -21, 62, 28, LEMON, "wSDw/fbbf", "w/w", accent=GREEN)
     chimney(s, -20, -22, 48)
-    chimney(s, 20, -22, 48)
+    altana(s, 14, -21, 52)
     noodles(rack(s, -16, 11, 32), 32, 0)
     cauldron(s, 25, 9, 6, YELLOW, STEEL)
     rail = rack(s, -10, 30, 38)
@@ -178,7 +181,7 @@ def sugar_refinery(s):
     for u in (-8, 24):
         house(s, u, -22, 32, 44, BRICK, "AA/ww", "ggg/www", "v", SLATE, finish=masonry, accent=NAVY)
     furrows(s, -33, 24, 24, 42)
-    stalks(s, grid(-33, 24, 18, 36, 4.4), LEAF, 17)
+    canes(s, grid(-33, 24, 16, 34, 5.4))
     cauldron(s, -5, 17, 8, BRONZE)
     cauldron(s, 16, 17, 7, CREAM)
     table(s, 22, 38, 30, 10)
@@ -193,7 +196,7 @@ def skep(s, u, v, size=1):
         table(s, 0, 0, 10, 10, height=4)
         profile = [(5, 0)] + [(r, 2 + h) for r, h in dome_profile(5.5, 9)]
         lathe(s, 0, 0, profile, GOLD, 4)
-        for radius, height in profile[1:5]:
+        for radius, height in profile[1:9:2]:
             hoop(s, 0, 0, 4 + height, radius, BRONZE)
         s.left(1, 5.4, 4.4).poly(arch(2.8, 3), DARK, 0)
 
@@ -205,7 +208,7 @@ def apiary(s):
     door(s.left(18, -4), GOLD)
     profile = dome_profile(18, 26)
     lathe(s, 16, -19, profile, THATCH, 17)
-    for radius, height in profile[1:6]:
+    for radius, height in profile[1:8]:
         hoop(s, 16, -19, 17 + height, radius, BRONZE, 0.8)
     flag(s, 16, -19, 43, YELLOW, 10)
     for u, v in ((-26, 6), (-8, 8), (-14, 26)):
@@ -217,7 +220,7 @@ def apiary(s):
 
 
 def olive_grove(s):
-    yard(s, "#CDC078")
+    yard(s, "#D9C583")
     lathe(s, 22, -22, [(12, 0), (12, 15)], WHITE)
     door(s.left(23, -10).moved(0, 0, 0.8), TEAL)
     cone_roof(s, 22, -22, 15, 13.5, 23, ROCK)
@@ -339,8 +342,8 @@ def distillery(s):
 
 
 def grand_trattoria(s):
-    paving(s, CREAM, 58, CORAL)
-    house(s, 0, -34, 104, 38, CORAL, "..AADAA/..bfbfb", "ww/ff", accent=GREEN)
+    paving(s, CREAM, 58, "#D5C5A5")
+    house(s, 0, -34, 104, 38, OCHRE, "..AADAA/..bfbfb", "ww/ff", accent=GREEN)
     for u in (0, 22):
         dormer(s, u, -22, 46)
     chimney(s, 38, -34, 52, 14)
@@ -358,15 +361,15 @@ def grand_trattoria(s):
 
 def gelateria(s):
     paving(s, WHITE, second=MINT)
-    house(s, -20, -22, 30, 26, MINT, "w./ff", "./w", accent=PINK, tiles="#E98FA3")
-    lathe(s, 4, -4, [(17, 0), (17, 7, PINK), (18.5, 7, WHITE), (18.5, 8.5, WHITE), (16, 8.5, WHITE),
+    house(s, -25, -6, 22, 48, MINT, "D/f", "www/fff", "v", accent=PINK)
+    lathe(s, 14, -12, [(17, 0), (17, 7, PINK), (18.5, 7, WHITE), (18.5, 8.5, WHITE), (16, 8.5, WHITE),
                      (16, 22, "#7A5560")], WHITE)
-    for (x, y), colour in zip(ring(4, -4, 17, start=-25, end=115, steps=6), (PINK, LEMON, MINT, TIMBER) * 2):
+    for (x, y), colour in zip(ring(14, -12, 17, start=-25, end=115, steps=6), (PINK, LEMON, MINT, TIMBER) * 2):
         s.card(x, y, 10).ball(0, 0, 2.4, colour)
-    lathe(s, 4, -4, [(20, 0), (20, 2.5), (9, 11), (0, 14)], PINK, 21, stripes=WHITE)
-    cafe_table(s, -23, 27, SKY)
+    lathe(s, 14, -12, [(20, 0), (20, 2.5), (9, 11), (0, 14)], PINK, 21, stripes=WHITE)
+    cafe_table(s, 0, 27, SKY)
     cafe_table(s, 28, 27, parasol=False)
-    return Machine(lambda s, t: emblems.gelato(s.card(4, -4, 33).moved(0, 0, 2.1, 9 * swing(t)).moved(0, 7)))
+    return Machine(lambda s, t: emblems.gelato(s.card(14, -12, 33).moved(0, 0, 2.5, 9 * swing(t)).moved(0, 7)))
 
 
 def patisserie(s):
@@ -380,15 +383,17 @@ def patisserie(s):
             s.card(x, y, top + 1.6).ball(0, 0, 1.4, RED, 0.3)
     for u, v in ((38, -30), (-38, 38)):
         pot(s, u, v, 1.3, PINK)
-    cafe_table(s, 38, 8, TEAL)
-    cafe_table(s, 6, 38, PINK)
+    cafe_table(s, 38, -4, TEAL)
+    cafe_table(s, 2, 38, PINK)
+    with s.at(34, 35, 0, 0.8):
+        stall(s, 0, 0, PINK, (WHITE, RED, TIMBER))
+    cylinder(s, -10, -12, 1.8, 9, SKY, top)
 
     def candle(s, t):
-        cylinder(s, -10, -12, 1.8, 9, SKY, top)
         flame = s.card(-10, -12, top + 10).moved(0, 0, 1 + 0.15 * swing(2 * t), 12 * swing(t))
         flame.blob([(-3, 0), (3, 0), (0, 9)], FLAME, 0.3)
         flame.oval(0, 2, 1, 1.6, WHITE, 0)
-    return Machine(candle)
+    return together(candle, sparkles((-18, -2, top + 6), (0, -20, top + 10)))
 
 
 RECIPES = (wheat_farm, windmill, dairy, vineyard, poultry_yard, bakery, cheese_cellar, winery, pasta_workshop,

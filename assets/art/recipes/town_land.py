@@ -7,6 +7,8 @@ from kit.iso.everything import *
 
 TESSARA, LIDO = 1, 2
 TURF = {TESSARA: GRASS, LIDO: "#BBD271"}
+MEADOW = {TESSARA: "#8BC056", LIDO: "#B0C86A"}
+QUAY = 20  # the width of the promenade
 HALF = 40  # of a zone's side
 VERGE = 36  # the strip of turf behind the land, which carries scenery
 ZONE_VARIANTS, SHORE_VARIANTS = 4, 2
@@ -21,12 +23,12 @@ def zone(s, land):
     s.floor().rect(-HALF - 1, -HALF - 1, 2 * HALF + 2, 2 * HALF + 2, turf, 0)
     for u, v in grid(0, 0, 60, 60, CELL):
         if round((u + v) / CELL) % 2:
-            s.floor(u, v).rect(-10, -10, CELL, CELL, tone(turf, 0.13), 0)
+            s.floor(u, v).rect(-10, -10, CELL, CELL, tone(turf, 0.2), 0)
     for u, v in scattered(s, 0, 0, 56, 56, 6):
         s.floor(u, v).oval(0, 0, s.random.uniform(5, 11), s.random.uniform(5, 11),
                            s.random.choice((LEAF if land == TESSARA else SAND, LEMON)), 0, 0.11)
-    for u, v in scattered(s, 2, 2, 70, 70, 13):
-        tuft(s, u, v, s.random.choice((mix(turf, GREEN, 0.3), tone(turf, 0.9))), 2.4)
+    for u, v in scattered(s, 2, 2, 70, 70, 18):
+        tuft(s, u, v, s.random.choice((mix(turf, GREEN, 0.4), tone(turf, 0.9))), 2.4)
     for u, v in scattered(s, 0, 0, 64, 64, s.random.randrange(3)):
         daisies(s, u, v, 6, 3, (WHITE, YELLOW) if land == TESSARA else (PINK, WHITE))
 
@@ -44,18 +46,22 @@ class Rim:
     def __init__(self, s, outwards):
         self.s, self.outwards, self.phase = s, outwards, s.random.uniform(0, 6)
 
-    def line(self, distance, z=0, wobble=0):
-        """Wobbling dies out at both ends, so that any two pieces meet."""
+    def line(self, distance, depth=0, wobble=0):
+        """Wobbling dies out at both ends, so that any two pieces meet.
+
+        Only what faces the viewer is sunk by `depth`: behind the land it would be drawn over the next piece.
+        """
         du, dv = self.outwards
         points = []
         for k in spread(0, 1, self.STEPS + 1):
             out = distance + wobble * math.sin(math.pi * k) ** 2 * math.sin(7 * k + self.phase + distance / 14)
             reach_u, reach_v = (out + VERGE * (d < 0) for d in (du, dv))
             if du and dv:
-                points.append((du * (HALF + reach_u * math.cos(k * math.pi / 2)),
-                               dv * (HALF + reach_v * math.sin(k * math.pi / 2)), z))
+                cos, sin = math.cos(k * math.pi / 2), math.sin(k * math.pi / 2)
+                facing = (du > 0) * cos * cos + (dv > 0) * sin * sin
+                points.append((du * (HALF + reach_u * cos), dv * (HALF + reach_v * sin), depth * facing))
             else:
-                along = HALF * (2 * k - 1)
+                along, z = HALF * (2 * k - 1), depth * (du + dv > 0)
                 points.append((du * (HALF + reach_u), along, z) if du else (along, dv * (HALF + reach_v), z))
         return points
 
@@ -69,66 +75,102 @@ class Rim:
         """Opaque bands are a little oversize, which hides the seams between pieces."""
         self.s.fill([self.s.project(p) for p in inner + outer[::-1]], colour, 0.9 * (alpha == 1), alpha, colour)
 
-    def shallows(self, start, z):
+    def shallows(self, start, depth):
         for reach in (60, 46, 32, 20, 10):
-            self.band(self.line(start, z), self.line(start + reach, z, 6), SHALLOW, 0.13)
-        self.s.line(self.line(start + 13, z, 4)[2:8], FOAM, 0.8, alpha=0.55)
-        self.s.line(self.line(start + 21, z, 4)[9:14], FOAM, 0.7, alpha=0.35)
+            self.band(self.line(start, depth), self.line(start + reach, depth, 6), SHALLOW, 0.13)
+        self.s.line(self.line(start + 13, depth, 4)[2:8], FOAM, 0.8, alpha=0.55)
+        self.s.line(self.line(start + 21, depth, 4)[9:14], FOAM, 0.7, alpha=0.35)
+
+
+def quay_wall(s, rim):
+    for low, high, colour in ((TIDE, -6.6, "#6E7F55"), (-6.6, -4.4, BRICK), (-4.4, -2.2, BRICK), (-2.2, 0, MARBLE)):
+        foot, top = rim.line(QUAY, low), rim.line(QUAY, high)
+        for i in range(Rim.STEPS):
+            light = FRONT if abs(top[i + 1][0] - top[i][0]) > abs(top[i + 1][1] - top[i][1]) else SHADED
+            s.fill([s.project(p) for p in (foot[i], foot[i + 1], top[i + 1], top[i])],
+                   tone(colour, light + s.random.uniform(-0.25, 0.5)), 0.4, edge_colour=tone(colour, light - 0.7))
 
 
 def quayside(s, rim):
-    width = 20
-    rim.shallows(width, TIDE)
-    rim.band(rim.line(width, TIDE), rim.line(width + 2.6, TIDE, 1.6), FOAM, 0.75)
-    edge = rim.line(width)
-    for a, b in zip(edge, edge[1:]):
-        run = (b[0] - a[0], b[1] - a[1])
-        light = FRONT if abs(run[0]) > abs(run[1]) else SHADED
-        if a[0] + a[1] > -HALF and min(rim.outwards) + max(rim.outwards) >= 0:
-            for low, high, colour in ((TIDE, -6.6, "#6E7F55"), (-6.6, -4.4, BRICK), (-4.4, -2.2, BRICK), (-2.2, 0, MARBLE)):
-                paint = tone(colour, light + s.random.uniform(-0.25, 0.35))
-                s.fill([s.project((*p[:2], z)) for p, z in ((a, low), (b, low), (b, high), (a, high))], paint, 0.4,
-                       edge_colour=tone(colour, light - 0.7))
+    edge = rim.line(QUAY)
+    rim.shallows(QUAY, TIDE)
+    rim.band(rim.line(QUAY, TIDE), rim.line(QUAY + 3, TIDE, 1.8), FOAM, 0.75)
+    quay_wall(s, rim)
     rim.band(rim.line(0), edge, tone(PAVING, -0.45))
     for row, distance in enumerate((2, 7, 12)):
         inner, outer = rim.line(distance + 0.3), rim.line(distance + 4.7)
         cuts = sorted({0, Rim.STEPS, *range(row % 2, Rim.STEPS, 2)})
         for i, j in zip(cuts, cuts[1:]):
-            slab = [lerp(line[a], line[b], 0.04) for line, a, b in ((inner, i, j), (inner, j, i), (outer, j, i), (outer, i, j))]
-            s.face(slab, PAVING, s.random.uniform(-0.15, 0.8), 0)
+            slab = inner[i:j + 1] + outer[i:j + 1][::-1]
+            s.face(slab, ROSE if row == 1 and i % 4 == 1 else PAVING, s.random.uniform(0.1, 0.9), 0)
+            s.line([inner[j], outer[j]], tone(PAVING, -0.45), 0.5)
     rim.band(rim.line(17.4), edge, MARBLE)
     s.line(edge, outline(STONE), 0.5)
-    rim.band(rim.land_edge(), rim.line(0), TURF[TESSARA])
+    rim.band(rim.land_edge(), rim.line(0), MEADOW[TESSARA])
     rim.band(rim.line(0), rim.line(1.4), MARBLE)
     s.line(rim.line(-0.3), tone(GRASS, -1), 0.6)
 
 
 def beach(s, rim):
     rim.shallows(30, 0)
-    waterline = rim.line(31, 0, 4)
     rim.band(rim.line(26), rim.line(35, 0, 5), FOAM, 0.85)
-    rim.band(rim.line(20), waterline, "#DCC48F")
-    rim.band(rim.line(0), rim.line(26, 0, 4), "#F3E3B4")
-    rim.band(rim.line(0), rim.line(7, 0, 3), tone(TURF[LIDO], -0.6))
-    rim.band(rim.land_edge(), rim.line(5.6, 0.6, 3), TURF[LIDO])
-    for u, v, _ in rim.line(8, 0, 3)[3:-2:3]:
+    rim.band(rim.line(20), rim.line(31, 0, 4), "#DCC48F")
+    rim.band(rim.land_edge(), rim.line(26, 0, 4), "#F3E3B4")
+    rim.band(rim.land_edge(), rim.line(6, 0, 3), MEADOW[LIDO])
+    for u, v, _ in rim.line(7, 0, 3)[3:-2:3]:
         tuft(s, u, v, OLIVE, 4)
     for u, v, _ in rim.line(17, 0, 7)[2:-1:2]:
         s.card(u, v).oval(0, 0, 1.2, 0.7, s.random.choice((WHITE, EARTH, ROSE)), 0)
 
 
+def near_shore(s, rim, land, variant):
+    """Only low things, because the piers may be laid over them."""
+    def place(distance, step):
+        return rim.line(distance)[step][:2]
+
+    if land == LIDO and variant:
+        emblems.star(s.floor(*place(17, 6)), 3.4, CORAL, 5, 0.45, 0.3)
+    elif land == LIDO:
+        rock(s, *place(28, 10), 3.6)
+        rock(s, *place(31, 11), 2.2)
+    elif variant:
+        u, v = place(QUAY + 3, 7)
+        for step in range(4):
+            along = (0, 3.6 * step) if rim.outwards[0] else (3.6 * step, 0)
+            size = (6, 3.6) if rim.outwards[0] else (3.6, 6)
+            box(s, u + along[0], v + along[1], *size, 8 - 2 * step, MARBLE, TIDE, edge=0.4)
+    else:
+        for step in (6, 12):
+            lathe(s, *place(16, step), [(1.6, 0), (1.3, 3), (2, 4), (0, 5.4)], IRON, edge=0.4)
+
+
+def far_shore(s, rim, land, variant):
+    """A flowering verge, whose border shows where building ends."""
+    for u, v, _ in rim.line(-16, 0, 12)[2:-1:2]:
+        daisies(s, u, v, 12, 3, BLOSSOMS)
+        tuft(s, u, v, GREEN)
+    if land == TESSARA and variant:
+        street_lamp(s, *rim.line(6)[13][:2], 22)
+    elif land == TESSARA:
+        bush(s, *rim.line(-7)[11][:2], 6, flowers=PINK)
+    elif variant:
+        bush(s, *rim.line(-4)[11][:2], 5, OLIVE, YELLOW)
+    border = rim.line(3 - VERGE)
+    if land == LIDO:
+        fence(s, border[2][:2], border[-2][:2], CREAM, 4.5)
+        return
+    places = [lerp(border[1], border[-1], k) for k in spread(0, 0.97, 26)]
+    leaves = [(u - v, 2.6 - (u + v) / 2, s.random.uniform(2.6, 3.5)) for u, v, _ in places]
+    s.card().puffs(leaves, "#5BA54B", 0.3)
+    for x, y, _ in leaves[::2]:
+        s.card().dot(x, y + s.random.uniform(-1.5, 2), 0.85, (PINK, WHITE)[variant])
+
+
 def shore(s, land, outwards, variant):
     rim = Rim(s, outwards)
     (quayside if land == TESSARA else beach)(s, rim)
-    if sum(outwards) != 1:
-        return
-    u, v, _ = rim.line(16)[Rim.STEPS // 2]
-    if land == LIDO and variant:
-        emblems.star(s.floor(u, v), 3.4, CORAL, 5, 0.45, 0.3)
-    elif land == TESSARA and variant:
-        pot(s, u, v, 0.9)
-    elif land == TESSARA:
-        lathe(s, u, v, [(1.8, 0), (1.5, 4), (2.3, 5), (0, 6.6)], IRON, edge=0.4)
+    if 0 in outwards:
+        (near_shore if sum(outwards) > 0 else far_shore)(s, rim, land, variant)
 
 
 def channel_marker(s, u, v):
@@ -213,32 +255,48 @@ def right_row(s, land):
             beach_hut(s, u, -8, colour)
 
 
-def north_isle(s, land):
-    if land == TESSARA:
-        quay(s, -104, -104, 96, 96)
-        campanile(s, -88, -138, 14, 66)
-        cypress(s, -142, -92, 40)
-        basilica(s, -108, -104)
-        cypress(s, -66, -112, 32)
-    else:
-        islet(s, -100, -100, 42)
-        for side in box(s, -104, -104, 36, 36, 22, STONE):
-            masonry(side, 36, 22, STONE)
-        door(s.left(-104, -86), TIMBER)
-        battlements(s, -104, -104, 36, 36, 22, STONE)
-        flag(s, -104, -104, 24, RED, 26)
-        palm(s, -76, -112, 34, 6)
+def north_quarter(s):
+    """The old town on the far corner, and the church across the water."""
+    with s.at(-128, -30):
+        quay(s, 0, 0, 80, 88)
+        campanile(s, 24, -32, 14, 66)
+        basilica(s, -8, -2)
+        cypress(s, -32, 34, 34)
+        cypress(s, 30, 4, 32)
+    with s.at(0, 0, 0, 0.85):
+        house(s, -24, -24, 28, 28, CREAM, "././g/c", "././g/c", tiles=COPPER, rise=20)
+        terrace(s, 3, -25, (CORAL, LEMON, SKY, ROSE))
+        terrace(s, -25, 3, (OCHRE, PINK, MINT, CORAL), "v")
+    tree(s, 92, -20, 12, fruit=ORANGE)
+    cypress(s, -20, 88, 40)
+
+
+def north_fort(s):
+    islet(s, -100, -100, 42)
+    for side in box(s, -104, -104, 36, 36, 22, PAVING):
+        masonry(side, 36, 22, PAVING)
+    door(s.left(-104, -86), TIMBER)
+    battlements(s, -104, -104, 36, 36, 22, PAVING)
+    lathe(s, -104, -104, [(9, 0), (9, 18), (11, 20)], CREAM, 23)
+    cone_roof(s, -104, -104, 43, 12, 16)
+    flag(s, -104, -104, 59, RED, 10)
+    palm(s, -76, -112, 34, 6)
+    pine(s, -20, -20, 44)
+    for u, colour in ((20, TEAL), (44, CORAL)):
+        beach_hut(s, u, -22, colour)
+    palm(s, 74, -20, 40, 6)
+    palm(s, -20, 26, 38)
+    umbrella(s, -20, 58, RED)
 
 
 def landing(s, land):
-    if land == TESSARA:
-        with s.at(0, 0, 0, 0.78):
-            for u, v, colour in ((-30, 44, BLUE), (28, 44, BLUE)):
-                mooring_pole(s, u, v, colour, TIDE, 28)
+    with s.at(0, 0, 0, 0.78):
+        if land == TESSARA:
+            for u in (-46, 28):
+                mooring_pole(s, u, 44, BLUE, TIDE, 28)
             gondola(s, 0, 52, TIDE, False)
             gondola(s, 56, 84, TIDE)
-    else:
-        with s.at(0, 0, 0, 0.78):
+        else:
             sailing_boat(s, 40, 84, TEAL, WHITE, RED)
 
 
@@ -264,7 +322,7 @@ def west_isle(s, land):
 # The four corner pieces are drawn about their corner of the land. That lies at these places, in the pieces' own units.
 CORNER_FROM_PIECE = {3: (-9, 1), 4: (-8, 47), 6: (-28, 72), 8: (18, 52.5)}
 SCENERY = {
-    3: north_isle,
+    3: lambda s, land: (north_quarter if land == TESSARA else north_fort)(s),
     4: landing,
     5: marked_channel,
     6: east_light,

@@ -93,8 +93,9 @@ def doily(p):
     for x, y in ring(0, 0, 4.4, steps=12):
         p.dot(x, y, 1.4, WHITE, 0.25)
     p.dot(0, 0, 4.5, WHITE)
+    p.line(ring(0, 0, 3.1), LEAD, 0.3)
     for x, y in ring(0, 0, 4, steps=12) + ring(0, 0, 2.2, steps=6):
-        p.dot(x, y, 0.55, SLATE)
+        p.dot(x, y, 0.5, SKY)
 
 
 def gown(p, colour):

@@ -2,7 +2,7 @@
 
 from .colours import *
 from .nature import rock, scattered
-from .roofs import dome, gable_roof
+from .roofs import chimney, dome, gable_roof
 from .sketch import ring, rounded, spread
 from .solids import box, corners, dome_profile, hoop, lathe
 from .walls import OPENINGS, column, door, house, masonry, walls
@@ -96,10 +96,13 @@ def basilica(s, u, v):
 def terrace(s, u, v, colours, along="u", depth=22):
     """A row of narrow painted houses that starts at (u, v)."""
     for i, colour in enumerate(colours):
-        storeys = s.random.choice(("Df/fw", "fD/bb", "Dw/ff/ww", "AA/gg", "wD/ff"))
-        plain = "/".join("w" * len(storeys.split("/")))
-        options = {"accent": s.random.choice((GREEN, NAVY, TEAL)), "tiles": s.random.choice((TERRACOTTA, CLAY))}
+        front = s.random.choice((("Df/fw", "fD/bb", "AA/gg"), ("Dw/ff/ww", "AA/bb/ff", "wD/ff"))[i % 2])
+        side = "/".join("w" * len(front.split("/")))
+        options = {"accent": s.random.choice((GREEN, BLUE, TEAL)), "tiles": (TERRACOTTA, CLAY)[i % 2]}
         if along == "u":
-            house(s, u + 25 * i, v, 25, depth, colour, storeys, plain, s.random.choice(("hip", "v")), **options)
+            x, y = u + 25 * i, v
+            top = house(s, x, y, 25, depth, colour, front, side, ("v", "hip")[i % 2], **options)
         else:
-            house(s, u, v + 25 * i, depth, 25, colour, plain, storeys, s.random.choice(("hip", "u")), **options)
+            x, y = u, v + 25 * i
+            top = house(s, x, y, depth, 25, colour, side, front, ("u", "hip")[i % 2], **options)
+        chimney(s, x + 6, y + 5, top + 4, 11)

@@ -24,8 +24,8 @@ def _rising(t, count):
 def smoke(u, v, z, colour=WHITE, size=1):
     def draw(s, t):
         for age in _rising(t, 3):
-            p = s.card(u, v, z, size).moved(9 * age * age + 1.5 * swing(age), 2 + 23 * age)
-            radius = (1.2 + 6 * age) * min(1, (1 - age) * 3.2)
+            p = s.card(u, v, z, size).moved(9 * age * age + 1.5 * swing(age), 2 + 27 * age)
+            radius = (2.2 + 7 * age) * min(1, (1 - age) * 3.2)
             p.puffs([(-radius * 0.6, -radius * 0.2, radius * 0.65), (radius * 0.6, -radius * 0.25, radius * 0.6),
                      (0, radius * 0.2, radius * 0.8)], colour, 0.14)
     return draw

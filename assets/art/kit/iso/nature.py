@@ -219,7 +219,9 @@ def grid(u, v, du, dv, step):
 
 def bed(s, u, v, du, dv, colours, shape="round", border=BRICK):
     basin(s, u, v, du, dv, mix(GREEN, SOIL, 0.3), border, 2.4)
-    for x, y in grid(u, v, du - 6, dv - 6, 3.6):
+    for x, y in grid(u, v, du - 6, dv - 6, 3):
+        s.card(x, y, 3.6).dot(0, 0, 2.5, tone(LEAF, s.random.uniform(-1, 0.3)))
+    for x, y in grid(u, v, du - 6, dv - 6, 3.4):
         flower(s, x + s.random.uniform(-0.8, 0.8), y + s.random.uniform(-0.8, 0.8), s.random.choice(colours), 2.4,
                s.random.uniform(3.5, 5.5), shape)
 
@@ -239,13 +241,23 @@ def pot(s, u, v, size=1, flowers=RED, z=0):
         crown(s.card(0, 0, 8), 4.8, 4, LEAF, flowers, 1.15)
 
 
-def stalks(s, places, colour=THATCH, height=9, sway=0):
-    """Standing corn or cane."""
+def stalks(s, places, colour=GOLD, height=9):
+    """Standing corn."""
     for u, v in places:
         p = s.card(u + s.random.uniform(-0.8, 0.8), v)
-        lean, tall = sway + s.random.uniform(-1, 1), height + s.random.uniform(-1, 1)
+        lean, tall = s.random.uniform(-1, 1), height + s.random.uniform(-1, 1)
         p.line([(0, 0), (lean * 0.4, tall * 0.6), (lean, tall)], tone(colour, -0.7), 1)
         p.oval(lean, tall, 1.1, 2.3, tone(colour, s.random.uniform(0.2, 1.4)), 0.22)
+
+
+def canes(s, places):
+    for u, v in places:
+        p = s.card(u + s.random.uniform(-1, 1), v)
+        tall = s.random.uniform(13, 18)
+        p.line([(0, 0), (0, tall)], "#C9C566", 1.2, 0.25)
+        for turn in (-65, -20, 25, 70):
+            p.moved(0, tall - abs(turn) / 20, turn=turn).blob([(0, -1), (-1.6, 4), (0, 10), (1.6, 4)],
+                                                              tone(LEAF, turn / 70), 0.25)
 
 
 def grapes(p, x, y, colour=PURPLE):
@@ -256,6 +268,9 @@ def grapes(p, x, y, colour=PURPLE):
 def vine_row(s, u, v, length):
     s.shadow(corners(u, v, length, 3) + corners(u, v, length, 3, 8))
     for x in spread(u - length / 2, u + length / 2, int(length / 8) + 1):
-        s.beam((x, v, 0), (x, v, 13), TIMBER, 0.9)
-        crown(s.card(x, v, 9.5), 5.6, 4, LEAF)
-        grapes(s.card(x, v), -1.5, 7.5)
+        s.beam((x, v, 0), (x, v, 15), TIMBER, 0.9)
+    leaves = [(x, z + s.random.uniform(-1, 1) - x / 2, 2.9)
+              for z in (6.5, 10) for x in spread(-length / 2, length / 2, int(length / 3))]
+    s.card(u, v).puffs(leaves, LEAF, 0.45)
+    for x in spread(u - length / 2 + 2, u + length / 2 - 2, int(length / 6)):
+        grapes(s.card(x, v, s.random.uniform(5.5, 8), 1.25), 0, 0)

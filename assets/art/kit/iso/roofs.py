@@ -9,9 +9,22 @@ from .solids import box, corners, cylinder, dome_profile, hoop, lathe
 EAVE = 3
 
 
+def _thatch(s, eave_start, eave_end, top_end, top_start, light):
+    for course in range(4):
+        for along in spread(0.02, 0.98, int(math.dist(eave_start, eave_end) / 1.5)):
+            foot, top = lerp(eave_start, eave_end, along), lerp(top_start, top_end, along)
+            start = course / 4 - s.random.uniform(0, 0.05)
+            straw = [lerp(foot, top, start), lerp(foot, top, (course + 1) / 4)]
+            s.line([lerp(foot, top, start - 0.025), straw[0]], tone(WOOD, light - 0.4), 1.6)
+            s.line(straw, tone(THATCH, light + s.random.uniform(-0.3, 1)), 1.5)
+
+
 def slope(s, eave_start, eave_end, top_end, top_start, colour, light):
     """One side of a roof, laid with rows of pantiles that run up from a scalloped eave."""
     s.face([eave_start, eave_end, top_end, top_start], colour, light, 0.9)
+    if colour == THATCH:
+        _thatch(s, eave_start, eave_end, top_end, top_start, light)
+        return
     length = math.dist(eave_start, eave_end)
     along = [(b - a) / length for a, b in zip(eave_start, eave_end)]
     inset = sum((t - e) * d for t, e, d in zip(top_start, eave_start, along))
@@ -45,7 +58,7 @@ def hip_roof(s, u, v, du, dv, z, rise, colour=TERRACOTTA):
     if rise < min(du, dv) / 2 + EAVE:
         slope(s, back, right, over_right, far, colour, -0.5)
         slope(s, left, back, far, over_left, colour, 0.8)
-    slope(s, front, right, over_right, near, colour, -0.8)
+    slope(s, front, right, over_right, near, colour, -0.65)
     slope(s, left, front, near, over_left, colour, 0.35)
     for start, end in ((right, over_right), (left, over_left), (far, near), (front, near)):
         _ridge(s, start, end, colour)
@@ -66,7 +79,7 @@ def gable_roof(s, u, v, du, dv, z, rise, colour=TERRACOTTA, along="u", wall=None
     if wall:
         gable.poly([(-span / 2, -0.6), (span / 2, -0.6), (span / 2, 0), (0, rise), (-span / 2, 0)], wall, 0)
         gable.line([(1 - span / 2, -1), (0, rise - 2), (span / 2 - 1, -1)], SHADOW, 2.4, alpha=0.18)
-    slope(s, point(-end, side, drop), point(end, side, drop), near, far, colour, 0.35 if along == "u" else -0.6)
+    slope(s, point(-end, side, drop), point(end, side, drop), near, far, colour, 0.5 if along == "u" else -0.25)
     s.line([point(end, side, drop), near, point(end, -side, drop)], tone(colour, -0.3), 1.6, 0.5)
     _ridge(s, far, near, colour)
     return gable
@@ -119,6 +132,17 @@ def dormer(s, u, v, z, colour=TERRACOTTA, wall=CREAM):
     for side, light in ((-5.4, 0.7), (5.4, -0.4)):
         s.face([(u, v + 4, z + 11), (u + side, v + 4, z + 6.6), (u + side, v - 7, z + 6.6), (u, v - 10, z + 11)],
                colour, light)
+
+
+def altana(s, u, v, z):
+    """A wooden roof terrace with the washing out."""
+    for foot in corners(u, v, 12, 10, z - 5):
+        s.beam(foot, (*foot[:2], z + 9), TIMBER, 0.9)
+    box(s, u, v, 14, 12, 1.2, PINE, z + 3, edge=0.5)
+    rail = corners(u, v, 12, 10, z + 9)
+    s.line(rail + rail[:1], WOOD, 0.8, 0.35)
+    for x, colour in ((-4.6, WHITE), (0.6, SKY)):
+        s.left(u, v + 5.4, z + 3.6).rect(x, 0, 4, 5.8, colour, 0.35)
 
 
 def canopy(s, back_start, back_end, front_end, front_start, colours, light=LIT):

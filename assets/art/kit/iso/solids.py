@@ -2,10 +2,10 @@
 
 import math
 
-from .colours import FRONT, LIT, SHADED, outline, tone
+from .colours import FRONT, LIT, outline, tone
 from .sketch import OUTLINE, convex_hull, ring
 
-_FACETS = 24
+_FACETS = 32
 
 
 def corners(u, v, du, dv, z=0):
@@ -27,7 +27,7 @@ def box(s, u, v, du, dv, height, colour, z=0, top=None, edge=OUTLINE):
 def _facet_light(angle, rise, flare):
     length = math.hypot(rise, flare) or 1
     sun = (rise * (0.72 * math.sin(angle) - 0.38 * math.cos(angle)) - flare * 0.7) / length
-    return 0.75 if sun > 0.68 else FRONT if sun > 0.2 else -0.5 if sun > -0.12 else SHADED
+    return round(max(-1.15, min(0.9, (sun - 0.4) * 1.7)), 1)
 
 
 def lathe(s, u, v, profile, colour, z=0, top=None, stripes=None, edge=OUTLINE):
@@ -59,8 +59,18 @@ def hoop(s, u, v, z, radius, colour, width=0.6, alpha=1):
     s.line([(x, y, z) for x, y in ring(u, v, radius, start=-45, end=135)], colour, width, alpha=alpha)
 
 
+def brickwork(s, u, v, profile, z=0, colour="#E5A57E"):
+    """Picks out single bricks on a turned body."""
+    for (low, foot, *_), (high, top, *_) in zip(profile, profile[1:]):
+        for _ in range(int((top - foot) * (low + high) / 26)):
+            share, angle = s.random.random(), s.random.uniform(-35, 110)
+            radius, height = low + (high - low) * share, z + foot + (top - foot) * share
+            brick = ring(u, v, radius, start=angle, end=angle + 130 / radius, steps=2)
+            s.line([(x, y, height) for x, y in brick], s.random.choice((colour, outline(colour))), 1.2, alpha=0.35)
+
+
 def dome_profile(radius, height):
-    return ring(0, 0, radius, height, 0, 90, steps=6)
+    return ring(0, 0, radius, height, 0, 90, steps=9)
 
 
 def log(s, u, v, z, length, radius, colour, end, along="u"):

@@ -212,6 +212,10 @@ def walls(s, u, v, du, dv, colour, left, right, accent=GREEN, finish=stucco, z=0
 def battlements(s, u, v, du, dv, z, colour=MARBLE):
     """A flat roof behind a row of pointed merlons."""
     box(s, u, v, du + 2, dv + 2, 2, colour, z - 1, top=CLAY)
+    for x in spread(-du / 2, du / 2, round(du / 5)):
+        s.floor(u, v, z + 1).line([(x, -dv / 2), (x, dv / 2)], TERRACOTTA, 0.4, alpha=0.6)
+    for y in spread(-dv / 2, dv / 2, round(dv / 5)):
+        s.floor(u, v, z + 1).line([(-du / 2, y), (du / 2, y)], TERRACOTTA, 0.4, alpha=0.6)
     back, _, front, left = corners(u, v, du + 1, dv + 1, z + 1)
     for side, width in ((s.left(*back), du), (s.right(*left), dv), (s.left(*left), du), (s.right(*front), dv)):
         for x in spread(2.4, width - 1.4, max(2, round(width / 4.6))):
