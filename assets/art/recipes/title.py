@@ -161,6 +161,7 @@ def logo():
             + f'<style>.border path {{stroke: {NAVY}; stroke-width: 4.4}}</style>'
             + f'<g transform="translate(480 250) scale(4)"><g class="border">{s.svg()}</g>{s.svg()}</g>'
             + name(10, NAVY, "#142844", 36) + f'<rect x="170" y="215" width="650" height="112" fill="{NAVY}"/>'
+            + f'<rect x="170" y="190" width="50" height="40" fill="{NAVY}"/>'
             + name(0, NAVY, NAVY, 34) + name(5, "#9A5220", "#9A5220", 9)
             + name(0, WHITE, "#FFF3C4", 5) + name(0, "url(#gilt)"))
     return Picture("Title", "title_logo", 960, 420, body, density=1.5)

@@ -42,7 +42,8 @@ def wavelets(s, t):
 
 
 def gulls(s):
-    for x, y, flap in ((0, 0, 0.9), (16, 7, 0.4), (24, -6, 0.7)):
+    for x in range(0, 42, 14):
+        y, flap = s.random.uniform(-10, 10), s.random.uniform(0.3, 1)
         s.card().oval(x + 8, y - 30, 4, 1, NAVY, 0, 0.15)
         gull(s.card(scale=1.2).moved(x, y), flap)
 

@@ -23,13 +23,14 @@ def _tool(hand, kind):
             hand.oval(0, reach, 1.4, 2, WOOD, 0.35)
 
 
-def person(s, u, v, shirt=BLUE, hat="cap", skirt=False, arm=160, tool=None, flip=False, z=0, size=1):
-    """`arm` is the near arm's angle, anticlockwise from straight up."""
+def person(s, u, v, shirt=BLUE, hat="cap", skirt=False, arm=160, tool=None, flip=False, z=0, size=1, stoop=0):
+    """`arm` is the near arm's angle, anticlockwise from straight up; `stoop` is the body's."""
     p = s.card(u, v, z, size, flip)
     p.oval(0.6, 0, 3.6, 1.5, SHADOW, 0, 0.2)
     for x in (-1.1, 1.1):
         p.line([(x, 5), (x, 0.9)], TIMBER, 1.4, 0.35)
         p.oval(x - 0.4, 0.4, 1.2, 0.7, DARK, 0)
+    p = p.moved(0, 3, turn=stoop).moved(0, -3)
     hem = (3.8, 0.8) if skirt else (3, 3.6)
     p.blob([(-hem[0] - 0.6, hem[1]), (hem[0] + 0.6, hem[1]), (2.6, 8), (1.8, 11), (-1.8, 11), (-2.6, 8)], shirt, 0.5)
     p.poly([(-2.2, 7), (0.6, 7), (0.8, hem[1] + 0.8), (-2.8, hem[1] + 0.8)], WHITE, 0)

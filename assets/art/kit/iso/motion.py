@@ -74,7 +74,7 @@ def sparkles(*places):
 
 def worker(u, v, tool, low=110, high=30, **looks):
     """Somebody whose tool swings between two angles."""
-    return lambda s, t: person(s, u, v, arm=high + (low - high) * pulse(t), tool=tool, **looks)
+    return lambda s, t: person(s, u, v, arm=high + (low - high) * pulse(t), tool=tool, stoop=20 * pulse(t) - 4, **looks)
 
 
 def together(*parts):
