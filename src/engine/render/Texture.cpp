@@ -26,15 +26,15 @@ std::string Encode(const Bitmap& bitmap, Writer write) {
     return bytes;
 }
 
-Bitmap BlankBitmap(int width, int height) {
-    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
-}
-
 } // namespace
 
 SurfacePtr ViewAsSurface(const Bitmap& bitmap) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.Pixels.data()), bitmap.Width,
                                                          bitmap.Height, 32, bitmap.Width * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
+Bitmap Bitmap::Blank(int width, int height) {
+    return {width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
@@ -49,7 +49,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
     const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), length), 1));
     if (!decoded)
         return std::nullopt;
-    Bitmap bitmap = BlankBitmap(decoded->w, decoded->h);
+    Bitmap bitmap = Blank(decoded->w, decoded->h);
     SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(decoded.get(), nullptr, ViewAsSurface(bitmap).get(), nullptr);
     return bitmap;
@@ -72,7 +72,7 @@ Bitmap Bitmap::Resampled(const Rect& part, int width, int height) const {
         const Bitmap larger = Resampled(part, 2 * width, 2 * height);
         return larger.Resampled({0, 0, 2.0f * width, 2.0f * height}, width, height);
     }
-    Bitmap result = BlankBitmap(width, height);
+    Bitmap result = Blank(width, height);
     SDL_SoftStretchLinear(ViewAsSurface(*this).get(), &from, ViewAsSurface(result).get(), nullptr);
     return result;
 }

@@ -16,6 +16,7 @@ struct Bitmap {
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
 
+    static Bitmap Blank(int width, int height);
     /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or are damaged or absurdly large.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;

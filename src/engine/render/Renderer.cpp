@@ -1,0 +1,108 @@
+#include "engine/render/Renderer.h"
+
+#include "base/Faults.h"
+#include "base/Numbers.h"
+#include "engine/render/Surface.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+/// Fills a new texture from its file, or with transparency.
+void Fill(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
+    SurfacePtr pixels(file.empty()
+                          ? SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, PixelFormat)
+                          : IMG_Load(file.c_str()));
+    if (pixels && pixels->format->format != PixelFormat)
+        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), PixelFormat, 0));
+    if (pixels && pixels->w == texture.Width() && pixels->h == texture.Height())
+        SDL_UpdateTexture(target, nullptr, pixels->pixels, pixels->pitch);
+    else
+        Faults::Report(file.string(), "the picture cannot be read");
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window* window, bool software) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_.reset(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0), SDL_DestroyRenderer);
+    if (!renderer_)
+        throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+}
+
+Vec2 Renderer::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    return Vec2(std::max(width, 1), std::max(height, 1));
+}
+
+void Renderer::SetVerticalSync(bool on) {
+    if (std::exchange(verticalSync_, on) != on)
+        SDL_RenderSetVSync(renderer_.get(), on);
+}
+
+void Renderer::Draw(const DrawList& list) {
+    SDL_Renderer* renderer = renderer_.get();
+    const float height = OutputSize().y;
+    const Vertex background = Vertex::At({}, list.Background);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
+    SDL_RenderClear(renderer);
+
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Rect clip = batch.Clip.value_or(Rect());
+        const SDL_Rect pixels{RoundToInt(clip.X), RoundToInt(height - clip.Max().y), RoundToInt(clip.Width),
+                              RoundToInt(clip.Height)};
+        SDL_RenderSetClipRect(renderer, batch.Clip ? &pixels : nullptr);
+
+        flipped_ = batch.Vertices;
+        for (Vertex& vertex : flipped_)
+            vertex.Y = height - vertex.Y;
+        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
+        SDL_RenderGeometry(renderer, batch.Page ? Upload(*batch.Page) : nullptr,
+                           reinterpret_cast<const SDL_Vertex*>(flipped_.data()), static_cast<int>(flipped_.size()),
+                           batch.Indices.data(), static_cast<int>(batch.Indices.size()));
+    }
+}
+
+SDL_Texture* Renderer::Upload(Texture& texture) {
+    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
+    if (!uploaded) {
+        uploaded = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                     texture.Height());
+        if (!uploaded)
+            return nullptr;
+        // A renderer takes its textures with it when it goes.
+        texture.uploaded_.reset(uploaded, [owner = std::weak_ptr(renderer_)](SDL_Texture* doomed) {
+            if (!owner.expired())
+                SDL_DestroyTexture(doomed);
+        });
+        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
+        Fill(uploaded, texture, texture.file_);
+    }
+    for (const auto& [x, y, bitmap] : std::exchange(texture.patches_, {})) {
+        const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
+        SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
+    }
+    return uploaded;
+}
+
+Bitmap Renderer::ReadPixels() {
+    const Vec2 size = OutputSize();
+    Bitmap bitmap = Bitmap::Blank(ToInt(size.x), ToInt(size.y));
+    SDL_RenderReadPixels(renderer_.get(), nullptr, PixelFormat, bitmap.Pixels.data(), bitmap.Width * 4);
+    for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
+        bitmap.Pixels[alpha] = 255;
+    return bitmap;
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer_.get());
+}
+
+} // namespace engine

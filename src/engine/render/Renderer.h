@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Rasterises draw lists into a window.
+class Renderer {
+public:
+    /// Takes the graphics card if there is one, unless told to draw in software. Throws when nothing can draw.
+    Renderer(SDL_Window* window, bool software);
+
+    /// In pixels.
+    Vec2 OutputSize() const;
+    void SetVerticalSync(bool on);
+
+    void Draw(const DrawList& list);
+    /// What was drawn and not yet presented.
+    Bitmap ReadPixels();
+    void Present();
+
+private:
+    SDL_Texture* Upload(Texture& texture);
+
+    std::shared_ptr<SDL_Renderer> renderer_;
+    std::vector<Vertex> flipped_;
+    bool verticalSync_ = false;
+};
+
+} // namespace engine

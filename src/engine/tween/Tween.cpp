@@ -1,0 +1,143 @@
+#include "engine/tween/Tween.h"
+
+#include "base/Numbers.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Tween::Tween(const Object& target, float seconds, std::function<Apply()> begin)
+    : target_(&target), duration_(seconds), begin_(std::move(begin)) {}
+
+Tween& Tween::SetEase(ease::Curve curve) {
+    curve_ = curve;
+    return *this;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+    elapsed_ = -seconds;
+    return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+    loops_ = count;
+    loopType_ = type;
+    return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> action) {
+    onStart_ = std::move(action);
+    return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> action) {
+    onComplete_ = std::move(action);
+    return *this;
+}
+
+void Tween::Advance(float seconds) {
+    elapsed_ += seconds;
+    if (elapsed_ < 0)
+        return;
+    if (const auto started = std::exchange(onStart_, nullptr))
+        started();
+    if (!IsRunning())
+        return;
+    if (duration_ > 0 && (loops_ == Forever || elapsed_ < duration_ * static_cast<float>(loops_)))
+        return Show(elapsed_ / duration_);
+    Finish();
+    if (onComplete_)
+        onComplete_();
+}
+
+void Tween::Show(float cycles) {
+    if (!apply_)
+        apply_ = begin_();
+    // The very end of a cycle still belongs to it.
+    const float done = std::max(std::ceil(cycles) - 1, 0.0f);
+    const float progress = cycles - done;
+    const bool backwards = loopType_ == LoopType::Yoyo && ToInt(done) % 2 == 1;
+    const float t = backwards ? 1 - progress : progress;
+    apply_((t == 0 || t == 1 ? t : curve_(t)) + (loopType_ == LoopType::Incremental ? done : 0));
+}
+
+void Tween::Finish() {
+    target_ = nullptr;
+    Show(static_cast<float>(std::max(loops_, 1)));
+}
+
+Tween& Tweens::Move(Node& node, Vec3 worldPosition, float seconds) {
+    return To(node, [&] { return node.Position(); }, [&](Vec3 now) { node.SetPosition(now); }, worldPosition, seconds);
+}
+
+Tween& Tweens::MoveLocal(Node& node, Vec3 position, float seconds) {
+    return To(node, [&] { return node.LocalPosition(); }, [&](Vec3 now) { node.SetLocalPosition(now); }, position, seconds);
+}
+
+Tween& Tweens::MoveAnchored(Node& node, Vec2 position, float seconds) {
+    return To(node, [&] { return node.AnchoredPosition(); }, [&](Vec2 now) { node.SetAnchoredPosition(now); }, position, seconds);
+}
+
+Tween& Tweens::Scale(Node& node, Vec3 scale, float seconds) {
+    return To(node, [&] { return node.LocalScale(); }, [&](Vec3 now) { node.SetLocalScale(now); }, scale, seconds);
+}
+
+Tween& Tweens::Rotate(Node& node, Vec3 eulerDegrees, float seconds) {
+    return To(node, [&] { return ToEuler(node.LocalRotation()); }, [&](Vec3 now) { node.SetLocalRotation(FromEuler(now)); }, eulerDegrees, seconds);
+}
+
+Tween& Tweens::Shake(Node& node, float strength, float seconds) {
+    const auto begin = [&node, strength]() -> Tween::Apply {
+        return [&node, strength, home = node.LocalPosition()](float t) {
+            node.SetLocalPosition(home + Vec3(RandomFloat(-1, 1), RandomFloat(-1, 1), 0) * strength * (1 - t));
+        };
+    };
+    return Start(node, seconds, begin).SetEase(ease::Linear);
+}
+
+void Tweens::Kill(const Object& target) {
+    for (const auto& tween : Of(target))
+        tween->target_ = nullptr;
+}
+
+void Tweens::Complete(const Object& target) {
+    for (const auto& tween : Of(target)) {
+        if (tween->loops_ != Tween::Forever)
+            tween->Finish();
+    }
+}
+
+bool Tweens::IsTweening(const Object& target) {
+    return !Of(target).empty();
+}
+
+Tweens& Tweens::Runner() {
+    if (!runner_) {
+        Node& node = Scene::Get().Root().CreateChild("Tweens");
+        node.KeepAcrossScenes = true;
+        runner_ = &node.Add<Tweens>();
+    }
+    return *runner_;
+}
+
+Tween& Tweens::Start(const Object& target, float seconds, std::function<Tween::Apply()> begin) {
+    return *Runner().running_.emplace_back(std::make_shared<Tween>(target, seconds, std::move(begin)));
+}
+
+std::vector<std::shared_ptr<Tween>> Tweens::Of(const Object& target) {
+    std::vector<std::shared_ptr<Tween>> found;
+    if (runner_) {
+        std::ranges::copy_if(runner_->running_, std::back_inserter(found),
+                             [&](const auto& tween) { return tween->target_ == &target; });
+    }
+    return found;
+}
+
+void Tweens::Update() {
+    for (const auto& tween : std::vector(running_)) {
+        if (tween->IsRunning())
+            Guard("a tween", [&] { tween->Advance(Time::Delta); });
+    }
+    std::erase_if(running_, [](const auto& tween) { return !tween->IsRunning(); });
+}
+
+} // namespace engine

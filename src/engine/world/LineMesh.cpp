@@ -1,0 +1,28 @@
+#include "engine/world/LineMesh.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Attributes.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(LineMesh);
+
+void LineMesh::Configure(const Attributes& attributes) {
+    WorldRenderer::Configure(attributes);
+    Thickness = attributes.GetFloat("thickness", Thickness);
+}
+
+void LineMesh::Draw(const WorldPass& pass) const {
+    const Affine toScreen = pass.ToScreen * GetNode().LocalToWorld();
+    for (std::size_t i = 0; i + 1 < Indices.size(); i += 2) {
+        const Vec2 from = toScreen(Vec2(Vertices.at(Indices[i])));
+        const Vec2 along = toScreen(Vec2(Vertices.at(Indices[i + 1]))) - from;
+        if (along == Vec2(0))
+            continue;
+        const Vec2 across = glm::normalize(Vec2(-along.y, along.x)) * Thickness;
+        const Affine line{along.x, along.y, across.x, across.y, from.x, from.y};
+        pass.List.AddQuad(nullptr, line, {0, -0.5f, 1, 1}, {}, GetColor());
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/world/SpriteRenderer.h"
+
+#include "base/Numbers.h"
+#include "engine/render/DrawList.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Attributes.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(SpriteRenderer);
+
+void SpriteRenderer::Configure(const Attributes& attributes) {
+    WorldRenderer::Configure(attributes);
+    if (attributes.Has("sprite"))
+        sprite_ = Resources::Get().FindSprite(attributes.GetText("sprite"));
+    TiledSize = attributes.GetVec2("tiled");
+}
+
+void SpriteRenderer::Draw(const WorldPass& pass) const {
+    if (!sprite_ || GetColor().A <= 0)
+        return;
+    if (TiledSize != Vec2(0))
+        return DrawTiled(pass);
+
+    Rect rect = sprite_->Trim;
+    rect.X -= sprite_->Pivot.x * sprite_->Size.x;
+    rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
+    const Affine& toWorld = GetNode().LocalToWorld();
+    if (toWorld(rect).Overlaps(pass.Visible))
+        pass.List.AddQuad(sprite_->Page, pass.ToScreen * toWorld, rect, sprite_->Uv, GetColor() * pass.Light);
+}
+
+void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
+    const Affine& toWorld = GetNode().LocalToWorld();
+    const Affine toScreen = pass.ToScreen * toWorld;
+    const Rect area = Rect::Between(-TiledSize / 2.0f, TiledSize / 2.0f).Intersection(toWorld.Inverse()(pass.Visible));
+    const Vec2 first = glm::floor(area.Min() / sprite_->Size);
+    const Vec2 last = glm::ceil(area.Max() / sprite_->Size);
+    for (int y = ToInt(first.y); y < ToInt(last.y); ++y) {
+        for (int x = ToInt(first.x); x < ToInt(last.x); ++x) {
+            const Vec2 corner = Vec2(x, y) * sprite_->Size;
+            const Rect tile = Rect::Between(corner + sprite_->Trim.Min(), corner + sprite_->Trim.Max());
+            pass.List.AddQuad(sprite_->Page, toScreen, tile, sprite_->Uv, GetColor() * pass.Light);
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#include "engine/world/WorldRenderer.h"
+
+#include "engine/scene/Attributes.h"
+
+namespace engine {
+namespace {
+Roster<WorldRenderer> roster;
+}
+
+void WorldRenderer::Configure(const Attributes& attributes) {
+    SortingOrder = attributes.GetInt("order");
+    Layer = attributes.GetInt("layer");
+    color_ = attributes.GetColor("color");
+}
+
+const std::vector<WorldRenderer*>& WorldRenderer::AllInOrder() {
+    // The order of the last frame nearly always still holds, and finding that out takes one pass.
+    bool inOrder = true;
+    const WorldRenderer* previous = nullptr;
+    for (WorldRenderer* renderer : roster.Members()) {
+        renderer->sortKey_ = {renderer->SortingOrder, -renderer->GetNode().Position().z};
+        inOrder = inOrder && !(previous && renderer->sortKey_ < previous->sortKey_);
+        previous = renderer;
+    }
+    if (!inOrder)
+        roster.Rearrange([](auto& all) { std::ranges::stable_sort(all, {}, &WorldRenderer::sortKey_); });
+    return roster.Members();
+}
+
+void WorldRenderer::OnEnable() {
+    roster.Join(*this);
+}
+
+void WorldRenderer::OnDisable() {
+    roster.Leave(*this);
+}
+
+} // namespace engine

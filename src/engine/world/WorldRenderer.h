@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/world/Roster.h"
+
+namespace engine {
+
+class DrawList;
+
+/// What a camera tells the things it draws.
+struct WorldPass {
+    DrawList& List;
+    Affine ToScreen;
+    /// The part of the world in view.
+    Rect Visible;
+    Color Light;
+};
+
+/// Something that cameras draw: by `SortingOrder`, then far to near. Template attributes: order, layer, color.
+class WorldRenderer : public Component {
+public:
+    /// Higher is in front.
+    int SortingOrder = 0;
+    /// Only cameras of the same layer draw it.
+    int Layer = 0;
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+
+    void Configure(const Attributes& attributes) override;
+    virtual void Draw(const WorldPass& pass) const = 0;
+
+    /// The enabled renderers, back to front.
+    static const std::vector<WorldRenderer*>& AllInOrder();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Roster<WorldRenderer>;
+
+    Color color_;
+    std::pair<int, float> sortKey_;
+    std::size_t rosterSlot_ = 0;
+};
+
+} // namespace engine
