@@ -113,6 +113,7 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
     Quat LocalRotation() const { return rotation_; }
     void SetLocalRotation(Quat rotation);
+    Quat Rotation() const { return parent_ ? parent_->Rotation() * rotation_ : rotation_; }
     /// Degrees, anticlockwise.
     void SetAngle(float degrees) { SetLocalRotation(FromEuler({0, 0, degrees})); }
     const Affine& LocalToWorld() const {

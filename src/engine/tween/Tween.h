@@ -57,15 +57,15 @@ public:
     /// Jitters about the local position, less and less.
     static Tween& Shake(Node& node, float strength, float seconds);
 
-    /// For anything with `GetColor` and `SetColor`.
+    /// For anything with a member `Color`.
     template <class Target>
     static Tween& Tint(Target& target, Color color, float seconds) {
-        return To(target, [&] { return target.GetColor(); }, [&](Color now) { target.SetColor(now); }, color, seconds);
+        return To(target, [&] { return target.Color; }, [&](Color now) { target.Color = now; }, color, seconds);
     }
     template <class Target>
     static Tween& Fade(Target& target, float alpha, float seconds) {
-        return To(target, [&] { return target.GetColor().A; },
-                  [&](float now) { target.SetColor(target.GetColor().WithAlpha(now)); }, alpha, seconds);
+        return To(target, [&] { return target.Color.A; },
+                  [&](float now) { target.Color.A = now; }, alpha, seconds);
     }
 
     /// Any value. The two functions are called only while the target lives.

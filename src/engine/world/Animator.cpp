@@ -12,8 +12,11 @@ REGISTER_COMPONENT(Animator);
 
 AnimationClip AnimationClip::FromFrames(std::string_view path, float framesPerSecond) {
     AnimationClip clip{.FramesPerSecond = framesPerSecond};
-    while (SpritePtr frame = Resources::Get().TryFindSprite(Format("{0}_{1}", path, clip.Frames.size())))
-        clip.Frames.push_back(std::move(frame));
+    const auto slash = path.find('/');
+    if (const auto atlas = Resources::Get().LoadAtlas(path.substr(0, slash))) {
+        while (SpritePtr frame = atlas->GetSprite(Format("{0}_{1}", path.substr(slash + 1), clip.Frames.size())))
+            clip.Frames.push_back(std::move(frame));
+    }
     if (clip.Frames.empty())
         Faults::ReportMissing("animation", path);
     return clip;
@@ -74,7 +77,7 @@ void Animator::ShowKeys() {
     const Vec2 offset = Lerp(previous.Offset, next->Offset, t);
     GetNode().SetAnchoredPosition(GetNode().AnchoredPosition() + offset - std::exchange(appliedOffset_, offset));
     if (renderer_)
-        renderer_->SetColor(renderer_->GetColor().WithAlpha(Lerp(previous.Alpha, next->Alpha, t)));
+        renderer_->Color.A = Lerp(previous.Alpha, next->Alpha, t);
 }
 
 } // namespace engine

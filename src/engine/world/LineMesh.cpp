@@ -21,7 +21,7 @@ void LineMesh::Draw(const WorldPass& pass) const {
             continue;
         const Vec2 across = glm::normalize(Vec2(-along.y, along.x)) * Thickness;
         const Affine line{along.x, along.y, across.x, across.y, from.x, from.y};
-        pass.List.AddQuad(nullptr, line, {0, -0.5f, 1, 1}, {}, GetColor());
+        pass.List.AddQuad(nullptr, line, {0, -0.5f, 1, 1}, {}, Color);
     }
 }
 

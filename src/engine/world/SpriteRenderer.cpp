@@ -12,12 +12,12 @@ REGISTER_COMPONENT(SpriteRenderer);
 void SpriteRenderer::Configure(const Attributes& attributes) {
     WorldRenderer::Configure(attributes);
     if (attributes.Has("sprite"))
-        sprite_ = Resources::Get().FindSprite(attributes.GetText("sprite"));
+        sprite_ = Resources::Get().GetSprite(attributes.GetText("sprite"));
     TiledSize = attributes.GetVec2("tiled");
 }
 
 void SpriteRenderer::Draw(const WorldPass& pass) const {
-    if (!sprite_ || GetColor().A <= 0)
+    if (!sprite_ || Color.A <= 0)
         return;
     if (TiledSize != Vec2(0))
         return DrawTiled(pass);
@@ -27,7 +27,7 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
     const Affine& toWorld = GetNode().LocalToWorld();
     if (toWorld(rect).Overlaps(pass.Visible))
-        pass.List.AddQuad(sprite_->Page, pass.ToScreen * toWorld, rect, sprite_->Uv, GetColor() * pass.Light);
+        pass.List.AddQuad(sprite_->Page, pass.ToScreen * toWorld, rect, sprite_->Uv, Color * pass.Light);
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
@@ -40,7 +40,7 @@ void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
         for (int x = ToInt(first.x); x < ToInt(last.x); ++x) {
             const Vec2 corner = Vec2(x, y) * sprite_->Size;
             const Rect tile = Rect::Between(corner + sprite_->Trim.Min(), corner + sprite_->Trim.Max());
-            pass.List.AddQuad(sprite_->Page, toScreen, tile, sprite_->Uv, GetColor() * pass.Light);
+            pass.List.AddQuad(sprite_->Page, toScreen, tile, sprite_->Uv, Color * pass.Light);
         }
     }
 }

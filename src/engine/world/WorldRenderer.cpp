@@ -10,7 +10,7 @@ Roster<WorldRenderer> roster;
 void WorldRenderer::Configure(const Attributes& attributes) {
     SortingOrder = attributes.GetInt("order");
     Layer = attributes.GetInt("layer");
-    color_ = attributes.GetColor("color");
+    Color = attributes.GetColor("color");
 }
 
 const std::vector<WorldRenderer*>& WorldRenderer::AllInOrder() {

@@ -23,9 +23,7 @@ public:
     int SortingOrder = 0;
     /// Only cameras of the same layer draw it.
     int Layer = 0;
-
-    Color GetColor() const { return color_; }
-    void SetColor(Color color) { color_ = color; }
+    engine::Color Color;
 
     void Configure(const Attributes& attributes) override;
     virtual void Draw(const WorldPass& pass) const = 0;
@@ -40,7 +38,6 @@ protected:
 private:
     friend class Roster<WorldRenderer>;
 
-    Color color_;
     std::pair<int, float> sortKey_;
     std::size_t rosterSlot_ = 0;
 };

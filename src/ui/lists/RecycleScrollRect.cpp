@@ -1,0 +1,107 @@
+#include "ui/lists/RecycleScrollRect.h"
+
+#include "core/ResourceManager.h"
+#include "engine/canvas/Layout.h"
+#include "engine/scene/Attributes.h"
+
+namespace game {
+
+REGISTER_COMPONENT(RecycleScrollRect);
+
+void RecycleScrollRect::Configure(const Attributes& attributes) {
+    ScrollView::Configure(attributes);
+    padding = attributes.GetInsets("cellPadding");
+    spacing = attributes.GetVec2("spacing");
+    cellSize = attributes.GetVec2("cellSize", cellSize);
+    cellScale = attributes.GetFloat("cellScale", cellScale);
+    contentAnchor = attributes.GetEnum("contentAnchor", contentAnchor);
+    cellsPerLine = attributes.GetInt("cellsPerLine", cellsPerLine);
+}
+
+void RecycleScrollRect::ShowRows(int count, std::string_view rowName, std::string_view folder,
+                                 std::function<void(ListItem&, int)> fill) {
+    const auto make = [this, name = std::string(rowName), path = std::string(folder)](int more) {
+        for (int i = 0; i < more; ++i) {
+            const Handle<Node> row = ResourceManager::Instance().LoadPrefabs(PrefabsType::ListItem, &Content(), name, path);
+            row->SetAnchors({0, 1}, {0, 1});
+            rows_.emplace_back(row->Get<ListItem>());
+        }
+    };
+    Init(count, make, [this, fill = std::move(fill)](int objIdx, int dataIdx) {
+        ListItem& row = *rows_.at(objIdx);
+        row.SetActive(dataIdx < dataListCnt);
+        if (!row.IsView())
+            return;
+        // The row keeps its own pivot, about which it shrinks when pressed.
+        Node& node = row.GetNode();
+        node.SetSize(cellSize);
+        node.SetAnchoredPosition(GetListItemPos(dataIdx) + (node.Pivot() - Vec2(0, 1)) * cellSize);
+        fill(row, dataIdx);
+    });
+}
+
+void RecycleScrollRect::Init(int count, MakeScrollObjDel makeScrollObjDel, RefreshScrollObjDel refreshScrollObjDel) {
+    dataListCnt = count;
+    slots_.Make = std::move(makeScrollObjDel);
+    slots_.Fill = std::move(refreshScrollObjDel);
+    Layout::Rebuild(GetNode());
+    SetContentSize();
+    ResetScroll();
+}
+
+void RecycleScrollRect::ResetScroll() {
+    SetStartPos();
+    slots_.Forget();
+    Refresh();
+}
+
+void RecycleScrollRect::Refresh() {
+    const int axis = Vertical ? 1 : 0;
+    const float scrolled = Vertical ? Content().AnchoredPosition().y : -Content().AnchoredPosition().x;
+    const int firstLine = std::max(ToInt(scrolled / (cellSize + spacing)[axis]), 0);
+    const int viewLineMax = std::max(CeilToInt(Viewport().Size()[axis] / cellSize[axis]), 0) + 1;
+    slots_.Show(firstLine, viewLineMax, cellsPerLine);
+}
+
+void RecycleScrollRect::LateUpdate() {
+    ScrollView::LateUpdate();
+    if (contentAnchor == ContentAnchor::Center && laidOutFor_ != Viewport().Size())
+        ResetScroll();
+    else
+        Refresh();
+}
+
+void RecycleScrollRect::SetContentSize() {
+    const int lines = (dataListCnt + cellsPerLine - 1) / cellsPerLine;
+    const Vec2 cells = Vertical ? Vec2(cellsPerLine, lines) : Vec2(lines, cellsPerLine);
+    const Vec2 margins(padding.Left + padding.Right, padding.Top + padding.Bottom);
+    Content().SetSize(margins + spacing * (cells - 1.0f) + cellSize * cells * cellScale);
+}
+
+void RecycleScrollRect::SetStartPos() {
+    laidOutFor_ = Viewport().Size();
+    startPos = {contentAnchor == ContentAnchor::Right ? padding.Right : padding.Left, -padding.Top};
+    if (contentAnchor == ContentAnchor::Center)
+        startPos.x += std::max(laidOutFor_.x - Content().Size().x, 0.0f) / 2;
+}
+
+Vec2 RecycleScrollRect::GetListItemPos(int dataListIdx) const {
+    const int line = dataListIdx / cellsPerLine;
+    const int place = dataListIdx % cellsPerLine;
+    const Vec2 offset = startPos + (cellSize + spacing) * (Vertical ? Vec2(place, line) : Vec2(line, place));
+    return {offset.x, -offset.y};
+}
+
+void RecycleScrollRect::set_SelectListScrollValue(int listIndex) {
+    const float x = -padding.Left - (cellSize.x + spacing.x) * static_cast<float>(listIndex);
+    Content().SetAnchoredPosition({x, Content().AnchoredPosition().y});
+}
+
+void RecycleScrollRect::SetValue(float value) {
+    if (Horizontal)
+        SetHorizontalNormalizedPosition(value);
+    else
+        SetVerticalNormalizedPosition(value);
+}
+
+} // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/canvas/ScrollView.h"
+#include "ui/lists/LineSlots.h"
+#include "ui/lists/ListItem.h"
+
+namespace game {
+
+/// Where the first cell starts. `Center` also centres a list that is narrower than its viewport.
+NAMED_ENUM(ContentAnchor, Left, Center, Right);
+
+/// A grid of any length on a small pool of rows: those that scroll out are handed the data that scrolls in.
+/// Template attributes: cellPadding, spacing, cellSize, cellScale, contentAnchor, cellsPerLine.
+class RecycleScrollRect : public ScrollView {
+public:
+    /// Beware that the top padding raises the first line.
+    Insets padding;
+    Vec2 spacing{0};
+    Vec2 cellSize{210};
+    /// Enters the content's size only.
+    float cellScale = 1;
+    ContentAnchor contentAnchor = ContentAnchor::Left;
+    /// The columns of a vertical list, the rows of a horizontal one.
+    int cellsPerLine = 1;
+
+    /// The usual way to use the list: it makes rows from `Row`'s list-item template, sizes, places and hides them, and
+    /// asks `fill` to show a data index in one. Call it again when the data changes.
+    template <class Row>
+    void Show(int count, std::function<void(Row&, int index)> fill, std::string_view folder = {}) {
+        ShowRows(count, TypeName<Row>(), folder, [fill](ListItem& row, int index) { fill(dynamic_cast<Row&>(row), index); });
+    }
+    /// The rows that `Show` has made, hidden ones included.
+    template <class Row>
+    std::vector<Row*> Rows() const {
+        std::vector<Row*> rows;
+        for (const auto& row : rows_)
+            rows.push_back(&dynamic_cast<Row&>(*row));
+        return rows;
+    }
+
+    /// For an owner that keeps its rows itself. `make` is called again only when a larger window needs more rows.
+    void Init(int count, MakeScrollObjDel makeScrollObjDel, RefreshScrollObjDel refreshScrollObjDel);
+    /// Fills the lines that have come into view. The list does so itself every frame.
+    void Refresh();
+    /// Fills every row again.
+    void ResetScroll();
+
+    /// Where a cell's top left corner is, from the content's.
+    Vec2 GetListItemPos(int dataListIdx) const;
+    /// Scrolls a horizontal list so that the cell is at the left edge.
+    void set_SelectListScrollValue(int listIndex);
+    /// The normalized position along the axis that scrolls.
+    float Value() const { return NormalizedPosition()[Horizontal ? 0 : 1]; }
+    void SetValue(float value);
+    bool isScrolling() const { return Velocity != Vec2(0); }
+    int objListCnt() const { return slots_.RowCount(); }
+
+    void SetContentSize();
+    void SetStartPos();
+    void SetDataStartIdx(int nStartIdx) { slots_.FirstLine = nStartIdx; }
+
+    void Configure(const Attributes& attributes) override;
+
+protected:
+    void LateUpdate() override;
+
+private:
+    void ShowRows(int count, std::string_view rowName, std::string_view folder, std::function<void(ListItem&, int)> fill);
+
+    int dataListCnt = 0;
+    Vec2 startPos{0};
+    Vec2 laidOutFor_{0};
+    LineSlots slots_;
+    std::vector<Handle<ListItem>> rows_;
+};
+
+} // namespace game

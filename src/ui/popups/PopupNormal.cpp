@@ -1,0 +1,33 @@
+#include "ui/popups/PopupNormal.h"
+
+#include "base/Strings.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PopupNormal);
+
+void PopupNormal::Tell(std::string msg, PopupResultDel answered) {
+    PopupManager::Instance().Open<PopupNormal>({PopupType::One, std::move(msg), std::move(answered)});
+}
+
+void PopupNormal::Ask(std::string msg, PopupResultDel answered) {
+    PopupManager::Instance().Open<PopupNormal>({PopupType::Two, std::move(msg), std::move(answered)});
+}
+
+void PopupNormal::Open() {
+    PopupBase::Open();
+    BtnClose->AddOnPointClick([this] { Close(); });
+    SetUpAnswers(*BtnOk, *BtnYes, *BtnNo);
+    TxtTitle->SetText(PopupData.Title);
+    TxtMsg->SetText(ReplaceAll(PopupData.Msg, "\\n", "\n"));
+}
+
+bool PopupNormal::CheckDeviceBack() {
+    if (PopupData.PopupType == PopupType::Two)
+        OnClickNo();
+    else if (PopupData.PopupType == PopupType::One)
+        OnClickOk();
+    return false;
+}
+
+} // namespace game
