@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Service.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
     bool KeepAwake = false;
     /// Minimised: nothing is drawn.
     bool InBackground = false;
+    /// Fires a few times a second meanwhile, when no frames run.
+    Event<> WhileInBackground;
     /// Set to end the application after this frame.
     bool QuitRequested = false;
 

@@ -79,10 +79,6 @@ Window::Window(const WindowOptions& options)
 
 Window::~Window() = default;
 
-void Window::Resize(int width, int height) {
-    SDL_SetWindowSize(window_.get(), width, height);
-}
-
 void Window::Poll() {
     for (SDL_Event event; SDL_PollEvent(&event);)
         Handle(event);

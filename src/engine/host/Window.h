@@ -28,7 +28,6 @@ public:
     ~Window();
 
     Renderer& GetRenderer() { return *renderer_; }
-    void Resize(int width, int height);
 
     /// Takes the events that have come, and passes the game's wishes on to the system.
     void Poll();

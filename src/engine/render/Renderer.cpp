@@ -92,10 +92,15 @@ SDL_Texture* Renderer::Upload(Texture& texture) {
     return uploaded;
 }
 
-Bitmap Renderer::ReadPixels() {
-    const Vec2 size = OutputSize();
-    Bitmap bitmap = Bitmap::Blank(ToInt(size.x), ToInt(size.y));
+Bitmap Renderer::Snapshot(const DrawList& list, int width, int height) {
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target(
+        SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0)
+        throw std::runtime_error(std::string("cannot take a picture: ") + SDL_GetError());
+    Draw(list);
+    Bitmap bitmap = Bitmap::Blank(width, height);
     SDL_RenderReadPixels(renderer_.get(), nullptr, PixelFormat, bitmap.Pixels.data(), bitmap.Width * 4);
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
     for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
         bitmap.Pixels[alpha] = 255;
     return bitmap;

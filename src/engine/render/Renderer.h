@@ -19,9 +19,9 @@ public:
     void SetVerticalSync(bool on);
 
     void Draw(const DrawList& list);
-    /// What was drawn and not yet presented.
-    Bitmap ReadPixels();
     void Present();
+    /// Draws into a picture of that size instead of the window.
+    Bitmap Snapshot(const DrawList& list, int width, int height);
 
 private:
     SDL_Texture* Upload(Texture& texture);

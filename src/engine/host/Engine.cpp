@@ -1,0 +1,90 @@
+#include "engine/host/Engine.h"
+
+#include "engine/render/View.h"
+
+#include <thread>
+
+namespace engine {
+namespace {
+
+constexpr int BackgroundFrameRate = 5;
+
+/// Calls each view that is still there when its turn comes.
+void ForEachView(auto action) {
+    const std::vector<View*> views = View::All();
+    for (View* view : std::vector<Handle<View>>(views.begin(), views.end())) {
+        if (view)
+            Guard(view->GetNode().Name, [&] { action(*view); });
+    }
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options)
+    : preferences_(options.PreferencesFile), audio_(options.Headless || options.Window.Offscreen),
+      headless_(options.Headless) {
+    screen_.Width = options.Window.Width;
+    screen_.Height = options.Window.Height;
+    if (!headless_)
+        window_.emplace(options.Window).Poll();
+}
+
+Engine::~Engine() {
+    scene_.NotifyQuit();
+}
+
+void Engine::Run() {
+    using SteadyClock = std::chrono::steady_clock;
+    for (auto last = SteadyClock::now(); !screen_.QuitRequested;) {
+        const auto start = SteadyClock::now();
+        Frame(std::chrono::duration<float>(start - std::exchange(last, start)).count());
+        const int rate = paused_ ? BackgroundFrameRate : screen_.TargetFrameRate;
+        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+    }
+}
+
+void Engine::Frame(float seconds, bool draw) {
+    if (!headless_)
+        window_->Poll();
+    FollowBackground();
+    if (paused_)
+        return screen_.WhileInBackground.Invoke();
+
+    input_.BeginFrame();
+    http_.Update();
+    scene_.Update(seconds);
+    ForEachView([](View& view) { view.Prepare(); });
+    if (draw)
+        Draw();
+    scene_.EndFrame();
+    preferences_.Update();
+}
+
+void Engine::FollowBackground() {
+    if (std::exchange(paused_, screen_.InBackground) == screen_.InBackground)
+        return;
+    input_.CancelTouches();
+    audio_.SetPaused(paused_);
+    scene_.NotifyPause(paused_);
+    preferences_.Flush();
+}
+
+void Engine::Draw() {
+    drawList_.Clear();
+    ForEachView([this](View& view) {
+        drawList_.SetClip(std::nullopt);
+        view.Draw(drawList_);
+    });
+    if (!headless_) {
+        window_->GetRenderer().Draw(drawList_);
+        window_->GetRenderer().Present();
+    }
+}
+
+Bitmap Engine::Snapshot() {
+    if (!window_)
+        window_.emplace(WindowOptions{.Offscreen = true});
+    return window_->GetRenderer().Snapshot(drawList_, screen_.Width, screen_.Height);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+#include "engine/host/Input.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/http/Http.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+struct EngineOptions {
+    WindowOptions Window;
+    /// No window and no sound: frames are still laid out and turned into draw lists, but not rasterised.
+    bool Headless = false;
+    /// None keeps the preferences in memory.
+    std::filesystem::path PreferencesFile;
+};
+
+/// Owns the engine's services and runs their frames.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+
+    /// Runs frames at the target rate until the game or the player quits.
+    void Run();
+    /// One frame of that length. In the background it only lets `Screen::WhileInBackground` run.
+    void Frame(float seconds, bool draw = true);
+
+    /// What the last frame drew.
+    const DrawList& Drawn() const { return drawList_; }
+    /// The last frame as a picture.
+    Bitmap Snapshot();
+
+private:
+    void FollowBackground();
+    void Draw();
+
+    // In the order they are needed: the scene goes first, while its objects can still reach the others.
+    Screen screen_;
+    Input input_;
+    Preferences preferences_;
+    std::optional<Window> window_;
+    Audio audio_;
+    Http http_;
+    Resources resources_;
+    DrawList drawList_;
+    Scene scene_;
+    bool headless_;
+    bool paused_ = false;
+};
+
+} // namespace engine

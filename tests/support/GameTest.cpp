@@ -1,0 +1,41 @@
+#include "tests/support/GameTest.h"
+
+#include "app/Application.h"
+#include "core/Main.h"
+
+namespace game {
+
+GameTest::GameTest() {
+    Options.Engine.Headless = true;
+    Options.Settings.DataDirectory = Folder.Path;
+    Options.Settings.Locale = "en_US";
+}
+
+GameTest::~GameTest() {
+    // A picture of where a failed test ended says more than its message.
+    if (const char* folder = std::getenv("TESSARA_PICTURES"); folder && driver_ && HasFailure()) {
+        const auto& test = *testing::UnitTest::GetInstance()->current_test_info();
+        driver_->Shot(std::filesystem::path(folder) / Format("failed-{0}.png", test.name()));
+    }
+}
+
+void GameTest::Start() {
+    Quit();
+    application_ = std::make_unique<app::Application>(Options);
+    driver_.emplace(application_->GetEngine());
+    driver_->Until([] {
+        const Main* main = Scene::Get().Find<Main>();
+        return main && main->State == MainState::Title;
+    }, "the title");
+}
+
+void GameTest::Quit() {
+    driver_.reset();
+    application_.reset();
+}
+
+server::LocalServer& GameTest::Server() {
+    return application_->Server();
+}
+
+} // namespace game

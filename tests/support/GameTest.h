@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/Options.h"
+#include "base/Files.h"
+#include "tests/support/Driver.h"
+
+#include <gmock/gmock.h>
+
+namespace app {
+class Application;
+}
+namespace server {
+class LocalServer;
+}
+
+namespace game {
+
+using drive::Driver;
+using drive::Label;
+
+/// The fixture of tests that play the real client, headless, against its local server in a folder of their own.
+class GameTest : public testing::Test {
+public:
+    GameTest();
+    ~GameTest() override;
+
+    /// Starts the game with `Options`, after quitting it if it runs, and runs it as far as the title screen.
+    void Start();
+    void Quit();
+
+    /// The player at the controls.
+    Driver& Play() { return driver_.value(); }
+    server::LocalServer& Server();
+
+    const base::TemporaryDirectory Folder;
+    /// English, in the United States, at 1280 x 720.
+    app::Options Options;
+
+private:
+    std::unique_ptr<app::Application> application_;
+    std::optional<Driver> driver_;
+};
+
+} // namespace game
