@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// What a deployment chooses. The application fills it from the settings file before the first scene loads.
-struct Settings : Service<Settings> {
+/// What a deployment chooses. Each has its name in the settings file in app/CommandLine.cpp, and in docs/settings.md.
+struct SettingValues {
     /// Holds the preferences and the downloaded pictures.
     std::filesystem::path DataDirectory;
     /// The locale that decides the language until the player chooses one, such as "ko_KR"; empty for the system's.
@@ -42,6 +42,11 @@ struct Settings : Service<Settings> {
     /// The service behind a fixed, stand-alone map picture.
     std::string RasterMapUrl;
     std::string RasterMapKeyId;
+};
+
+/// The settings in force.
+struct Settings : Service<Settings>, SettingValues {
+    explicit Settings(SettingValues values = {}) : SettingValues(std::move(values)) {}
 };
 
 } // namespace game

@@ -10,6 +10,8 @@ class Building;
 // TODO(town): only what others call is declared, and it does nothing yet.
 class WorldUIManager : public Singleton<WorldUIManager> {
 public:
+    Handle<Node> UiRectTr;
+
     void SetActiveUIBuildingEdit(bool /*show*/, Building* /*building*/) {}
     void SetIconScale(Vec3 /*scale*/) {}
 };

@@ -8,6 +8,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/host/Engine.h"
 #include "engine/host/OutsideWait.h"
+#include "engine/overlay/Overlay.h"
 
 #include <thread>
 
@@ -183,6 +184,8 @@ std::vector<std::string> Driver::Labels() {
     std::vector<std::string> texts;
     for (const Text* label : VisibleLabels())
         texts.push_back(label->PlainText());
+    for (const Overlay::Item& item : Overlay::VisibleItems())
+        texts.push_back(item.Caption);
     return texts;
 }
 

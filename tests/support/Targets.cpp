@@ -5,6 +5,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Text.h"
 #include "engine/host/Screen.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/scene/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/PolygonCollider.h"
@@ -39,7 +40,7 @@ Rect ScreenRect() {
 /// The part of the screen that a node of the canvas shows on.
 Rect ShownRect(const Node& node) {
     const PaintState state = Canvas::StateOf(node);
-    return state.Tint.A > 0 ? node.WorldRect().Intersection(state.Clip).Intersection(ScreenRect()) : Rect();
+    return state.Tint.A > 0 ? node.WorldRect().Intersection(state.Visible) : Rect();
 }
 
 /// Compares as the canvases are drawn: later is in front.
@@ -127,6 +128,12 @@ std::string Target::ToString() const {
 Aim AimAt(const Target& target) {
     if (const auto* point = std::get_if<Vec2>(&target.What))
         return ScreenRect().Contains(*point) ? Aim{.Point = *point} : Aim{.Obstacle = "it is outside the window"};
+    if (const auto* label = std::get_if<Label>(&target.What)) {
+        for (const Overlay::Item& item : Overlay::VisibleItems()) {
+            if (item.Caption == label->Text)
+                return {.Point = item.Area.Center()};
+        }
+    }
     Aim aim{.Obstacle = "nothing like it is shown"};
     for (const Node* node : Candidates(target)) {
         aim = node->GetInParents<Canvas>() ? AimOnCanvas(*node) : AimInWorld(*node);

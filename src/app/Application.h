@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace server {
+class LocalServer;
+}
+
+namespace app {
+
+/// One run of the game: its settings, its local server unless it is pointed at another, and the engine with the boot
+/// scene loaded.
+class Application {
+public:
+    /// Throws when the data folder cannot be used or there is no display.
+    explicit Application(const Options& options);
+    ~Application();
+
+    engine::Engine& GetEngine() { return engine_; }
+    /// Throws when the game plays on another server.
+    server::LocalServer& Server();
+
+private:
+    game::Settings settings_;
+    std::unique_ptr<server::LocalServer> server_;
+    engine::Engine engine_;
+};
+
+} // namespace app

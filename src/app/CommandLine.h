@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+struct Program {
+    std::string_view Name;
+    std::string_view Summary;
+    std::string_view MoreHelp;
+};
+
+/// Reads the command line and the settings file, and runs the body with them. Gives the exit code: whatever goes wrong
+/// ends in one line on standard error.
+int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body);
+
+} // namespace app
