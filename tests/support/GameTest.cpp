@@ -23,10 +23,12 @@ void GameTest::Start() {
     Quit();
     application_ = std::make_unique<app::Application>(Options);
     driver_.emplace(application_->GetEngine());
-    driver_->Until([] {
-        const Main* main = Scene::Get().Find<Main>();
-        return main && main->State == MainState::Title;
-    }, "the title");
+    driver_->Until(
+        [] {
+            const Main* main = Scene::Get().Find<Main>();
+            return main && main->State == MainState::Title;
+        },
+        "the title");
 }
 
 void GameTest::Quit() {

@@ -16,8 +16,8 @@ constexpr int SmallestWidth = 480;
 constexpr int SmallestHeight = 270;
 
 constexpr std::pair<SDL_Keycode, TextEdit::Kind> EditingKeys[] = {
-    {SDLK_BACKSPACE, TextEdit::Backspace}, {SDLK_DELETE, TextEdit::Delete}, {SDLK_LEFT, TextEdit::Left},
-    {SDLK_RIGHT, TextEdit::Right},         {SDLK_HOME, TextEdit::Home},     {SDLK_END, TextEdit::End},
+    {SDLK_BACKSPACE, TextEdit::Backspace}, {SDLK_DELETE, TextEdit::Delete},   {SDLK_LEFT, TextEdit::Left},
+    {SDLK_RIGHT, TextEdit::Right},         {SDLK_HOME, TextEdit::Home},       {SDLK_END, TextEdit::End},
     {SDLK_RETURN, TextEdit::Submit},       {SDLK_KP_ENTER, TextEdit::Submit},
 };
 

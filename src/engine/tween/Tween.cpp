@@ -66,23 +66,30 @@ void Tween::Finish() {
 }
 
 Tween& Tweens::Move(Node& node, Vec3 worldPosition, float seconds) {
-    return To(node, [&] { return node.Position(); }, [&](Vec3 now) { node.SetPosition(now); }, worldPosition, seconds);
+    return To(
+        node, [&] { return node.Position(); }, [&](Vec3 now) { node.SetPosition(now); }, worldPosition, seconds);
 }
 
 Tween& Tweens::MoveLocal(Node& node, Vec3 position, float seconds) {
-    return To(node, [&] { return node.LocalPosition(); }, [&](Vec3 now) { node.SetLocalPosition(now); }, position, seconds);
+    return To(
+        node, [&] { return node.LocalPosition(); }, [&](Vec3 now) { node.SetLocalPosition(now); }, position, seconds);
 }
 
 Tween& Tweens::MoveAnchored(Node& node, Vec2 position, float seconds) {
-    return To(node, [&] { return node.AnchoredPosition(); }, [&](Vec2 now) { node.SetAnchoredPosition(now); }, position, seconds);
+    return To(
+        node, [&] { return node.AnchoredPosition(); }, [&](Vec2 now) { node.SetAnchoredPosition(now); }, position,
+        seconds);
 }
 
 Tween& Tweens::Scale(Node& node, Vec3 scale, float seconds) {
-    return To(node, [&] { return node.LocalScale(); }, [&](Vec3 now) { node.SetLocalScale(now); }, scale, seconds);
+    return To(
+        node, [&] { return node.LocalScale(); }, [&](Vec3 now) { node.SetLocalScale(now); }, scale, seconds);
 }
 
 Tween& Tweens::Rotate(Node& node, Vec3 eulerDegrees, float seconds) {
-    return To(node, [&] { return ToEuler(node.LocalRotation()); }, [&](Vec3 now) { node.SetLocalRotation(FromEuler(now)); }, eulerDegrees, seconds);
+    return To(
+        node, [&] { return ToEuler(node.LocalRotation()); }, [&](Vec3 now) { node.SetLocalRotation(FromEuler(now)); },
+        eulerDegrees, seconds);
 }
 
 Tween& Tweens::Shake(Node& node, float strength, float seconds) {

@@ -60,12 +60,13 @@ public:
     /// For anything with a member `Color`.
     template <class Target>
     static Tween& Tint(Target& target, Color color, float seconds) {
-        return To(target, [&] { return target.Color; }, [&](Color now) { target.Color = now; }, color, seconds);
+        return To(
+            target, [&] { return target.Color; }, [&](Color now) { target.Color = now; }, color, seconds);
     }
     template <class Target>
     static Tween& Fade(Target& target, float alpha, float seconds) {
-        return To(target, [&] { return target.Color.A; },
-                  [&](float now) { target.Color.A = now; }, alpha, seconds);
+        return To(
+            target, [&] { return target.Color.A; }, [&](float now) { target.Color.A = now; }, alpha, seconds);
     }
 
     /// Any value. The two functions are called only while the target lives.

@@ -23,7 +23,8 @@ void LineSlots::Show(int firstLine, int lineCount, int cellsPerLine) {
     }
 
     const int endLine = firstLine + lineCount;
-    std::ranges::replace_if(lines_, [=](int line) { return line < firstLine || line >= endLine; }, Free);
+    std::ranges::replace_if(
+        lines_, [=](int line) { return line < firstLine || line >= endLine; }, Free);
     std::vector<std::pair<int, int>> entering;
     for (int line = firstLine; line < endLine; ++line) {
         if (std::ranges::count(lines_, line) > 0)

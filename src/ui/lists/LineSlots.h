@@ -21,7 +21,8 @@ public:
     int RowCount() const { return rowCount_; }
     /// Makes the next `Show` fill every slot.
     void Forget();
-    /// Moves the window, and fills only the lines that enter it. The pool grows when the window does, and never shrinks.
+    /// Moves the window, and fills only the lines that enter it. The pool grows when the window does, and never
+    /// shrinks.
     void Show(int firstLine, int lineCount, int cellsPerLine);
 
 private:

@@ -22,7 +22,8 @@ void RecycleScrollRect::ShowRows(int count, std::string_view rowName, std::strin
                                  std::function<void(ListItem&, int)> fill) {
     const auto make = [this, name = std::string(rowName), path = std::string(folder)](int more) {
         for (int i = 0; i < more; ++i) {
-            const Handle<Node> row = ResourceManager::Instance().LoadPrefabs(PrefabsType::ListItem, &Content(), name, path);
+            const Handle<Node> row =
+                ResourceManager::Instance().LoadPrefabs(PrefabsType::ListItem, &Content(), name, path);
             row->SetAnchors({0, 1}, {0, 1});
             rows_.emplace_back(row->Get<ListItem>());
         }

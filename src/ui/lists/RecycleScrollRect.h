@@ -28,7 +28,8 @@ public:
     /// asks `fill` to show a data index in one. Call it again when the data changes.
     template <class Row>
     void Show(int count, std::function<void(Row&, int index)> fill, std::string_view folder = {}) {
-        ShowRows(count, TypeName<Row>(), folder, [fill](ListItem& row, int index) { fill(dynamic_cast<Row&>(row), index); });
+        ShowRows(count, TypeName<Row>(), folder,
+                 [fill](ListItem& row, int index) { fill(dynamic_cast<Row&>(row), index); });
     }
     /// The rows that `Show` has made, hidden ones included.
     template <class Row>
@@ -66,7 +67,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    void ShowRows(int count, std::string_view rowName, std::string_view folder, std::function<void(ListItem&, int)> fill);
+    void ShowRows(int count, std::string_view rowName, std::string_view folder,
+                  std::function<void(ListItem&, int)> fill);
 
     int dataListCnt = 0;
     Vec2 startPos{0};

@@ -74,7 +74,8 @@ float UIScroll::get_SelectListScrollValue(int listIndex) const {
     const float pitch = m_ListGap * Scale();
     const int line = listIndex / m_nColumCnt;
     const float alignment = static_cast<float>(m_ScrollSelType) / 2;
-    const float offset = m_Gap_SE * Scale() + pitch * static_cast<float>(line) + (pitch - VisibleAreaLength()) * alignment;
+    const float offset =
+        m_Gap_SE * Scale() + pitch * static_cast<float>(line) + (pitch - VisibleAreaLength()) * alignment;
     const float range = ContentLength() - VisibleAreaLength();
     const float value = range > 0 ? offset / range : 0;
     return Horizontal ? value : 1 - value;

@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A channel with a 3D value. Every form of `set` starts it afresh from the object's current value; no easing is linear.
+/// A channel with a 3D value. Every form of `set` starts it afresh from the object's current value; no easing is
+/// linear.
 class TransVector : public TransValue<Vec3> {
 public:
     using TransValue::TransValue;
