@@ -6,6 +6,9 @@ namespace game {
 
 class JsonDecoder;
 
+/// How far `nowExp` is into a level, from 0 to 1. A level that takes no experience is full.
+float LevelProgress(float nowExp, std::int64_t prevExp, std::int64_t sectionExp);
+
 /// One level of a scale of experience.
 class LevelTableData {
 public:

@@ -1,0 +1,43 @@
+#include "data/player/ItemStock.h"
+
+#include "core/JsonDecode.h"
+
+namespace game {
+
+int SectionIndex(std::string_view key) {
+    return JsonDecode::To<int>(Json(key));
+}
+
+ItemStock::ItemStock(ItemType type) : type_(type) {}
+
+ItemDataPtr ItemStock::Get(int idx) {
+    auto& entry = entries_[idx];
+    if (!entry)
+        entry = std::make_shared<ItemData>(type_, idx, 0);
+    return entry;
+}
+
+ItemDataPtr ItemStock::Update(std::string_view key, const Json& record) {
+    auto entry = Get(SectionIndex(key));
+    entry->UpdateRecvData(type_, record);
+    return entry;
+}
+
+void ItemStock::UpdateAll(const Json& section) {
+    for (const auto& [key, record] : section.Members())
+        Update(key, record);
+}
+
+std::vector<ItemData> ItemStock::Gains(const Json& section) {
+    std::vector<ItemData> gains;
+    for (const auto& [key, record] : section.Members()) {
+        ItemData next;
+        next.UpdateRecvData(type_, record);
+        const auto held = Get(SectionIndex(key))->Cnt;
+        if (next.Cnt > held)
+            gains.emplace_back(type_, next.Idx, next.Cnt - held);
+    }
+    return gains;
+}
+
+} // namespace game

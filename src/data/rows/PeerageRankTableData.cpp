@@ -1,0 +1,25 @@
+#include "data/rows/PeerageRankTableData.h"
+
+#include "core/ResourceManager.h"
+#include "data/rows/Columns.h"
+
+namespace game {
+
+PeerageRankTableData::PeerageRankTableData(JsonDecoder& row) {
+    Idx = row.To<int>();
+    NeedProceeds = row.To<int>();
+    UpRank = row.To<int>();
+    DownRank = row.To<int>();
+}
+
+SpritePtr PeerageRankTableData::GetPeereageIcon() const {
+    return ResourceManager::Instance().GetSprite(AtlasName::Medal, Format("medal_{0}", Idx));
+}
+
+PeerageTimeTableData::PeerageTimeTableData(JsonDecoder& row) {
+    RankStartTime = ReadTime(row);
+    RankCycleMin = row.To<int>();
+    RankMemberCnt = row.To<int>();
+}
+
+} // namespace game
