@@ -9,7 +9,6 @@
 #include "net/NetManager.h"
 #include "net/URLData.h"
 #include "shell/TitleManager.h"
-#include "ui/PopupNormal.h"
 
 namespace game {
 
@@ -17,10 +16,16 @@ namespace {
 
 constexpr int NetworkErrorText = 1;
 
+void Restart() {
+    Main::Instance().ApplicationRestart();
+}
+
+void RequestTables(const TableDownload::Batch& batch, NetReceiveDel onReply) {
+    NetManager::Instance().GetReferenceDB(batch, std::move(onReply)).AfterFailurePopup(Restart);
+}
+
 void RestartAfterError() {
-    NetManager::Instance().SetNetworldErrorCode<PopupNormal>(
-        TextData::GetText(TextCategory::Popup, NetworkErrorText),
-        [](PopupResult, const std::any&) { Main::Instance().ApplicationRestart(); });
+    NetManager::Instance().SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, NetworkErrorText), Restart);
 }
 
 } // namespace
@@ -37,7 +42,7 @@ void TableDataManager::Init() {
 void TableDataManager::LoadTableData(const Json& reply) {
     Init();
     download_ = std::make_shared<TableDownload>(TableDownload::Hooks{
-        .Request = [](const auto& batch, auto onReply) { NetManager::Instance().GetReferenceDB(batch, onReply); },
+        .Request = RequestTables,
         .Load = [this](int idx, const Json& rows) { LoadGetReferenceDB(idx, rows); },
         .Complete = [] { TitleManager::Instance().SetState(TitleState::UserInfo); },
         .Fail = RestartAfterError,

@@ -102,6 +102,9 @@ private:
     ItemStock userLandDic{ItemType::Lands};
 };
 
+/// Files the players of a list of profiles under their ids.
+void ReadBuildHelpers(const Json& list, std::map<int, UserDataPtr>& helpers);
+
 /// A friend who was placed in a slot of the lucky draw.
 class UserLukHelpData : public UserData {
 public:

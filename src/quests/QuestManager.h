@@ -8,6 +8,7 @@ namespace game {
 // TODO(quests): only what others call is declared, and it does nothing yet.
 class QuestManager : public Singleton<QuestManager> {
 public:
+    void RecvServerData(const Json& /*reply*/) {}
     void SendQuestReward() {}
     void RefreshNewQuest() {}
 };

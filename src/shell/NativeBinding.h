@@ -8,6 +8,7 @@ namespace game {
 // TODO(shell): only what others call is declared, and it does nothing yet.
 class NativeBinding {
 public:
+    static void StartWebView(const std::string& /*url*/, const std::string& /*closeText*/, bool /*hideClose*/) {}
     static void initUIBinding(bool /*isRelease*/) {}
 };
 

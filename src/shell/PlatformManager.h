@@ -10,7 +10,7 @@ class PlatformManager : public Singleton<PlatformManager> {
 public:
     std::string PlatformId;
     int LastLoginChnnelId = 0;
-    int MarketId = 0;
+    int MarketId = 1;
 };
 
 } // namespace game

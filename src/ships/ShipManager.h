@@ -8,6 +8,10 @@ namespace game {
 // TODO(ships): only what others call is declared, and it does nothing yet.
 class ShipManager : public Singleton<ShipManager> {
 public:
+    void RecvServerData(std::string_view /*key*/, const Json& /*section*/) {}
+    void RefreshPort() {}
+    void RefreshShip() {}
+    bool isPossiblePort() const { return false; }
     void SetNotiIconScale(Vec3 /*scale*/) {}
 };
 

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/UserData.h"
 
 namespace game {
 
 /// Friends, visits and help.
 // TODO(social): only what others call is declared, and it does nothing yet.
-class FriendManager : public Singleton<FriendManager> {};
+class FriendManager : public Singleton<FriendManager> {
+public:
+    void RecvServerData(const Json& /*friends*/) {}
+    void RecvFriendInfos(const Json& /*reply*/) {}
+    std::vector<UserDataPtr> GetFriendDatas(FriendKind /*kind*/) const { return {}; }
+};
 
 } // namespace game

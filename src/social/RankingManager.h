@@ -6,6 +6,9 @@ namespace game {
 
 /// The rankings and the peerage league.
 // TODO(social): only what others call is declared, and it does nothing yet.
-class RankingManager : public Singleton<RankingManager> {};
+class RankingManager : public Singleton<RankingManager> {
+public:
+    void RecvServerData(const Json& /*reply*/) {}
+};
 
 } // namespace game

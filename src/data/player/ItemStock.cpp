@@ -17,15 +17,16 @@ ItemDataPtr ItemStock::Get(int idx) {
     return entry;
 }
 
-ItemDataPtr ItemStock::Update(std::string_view key, const Json& record) {
-    auto entry = Get(SectionIndex(key));
-    entry->UpdateRecvData(type_, record);
-    return entry;
-}
-
 void ItemStock::UpdateAll(const Json& section) {
     for (const auto& [key, record] : section.Members())
-        Update(key, record);
+        Get(SectionIndex(key))->UpdateRecvData(type_, record);
+}
+
+std::int64_t ItemStock::Total() const {
+    std::int64_t total = 0;
+    for (const auto& [idx, entry] : entries_)
+        total += entry->Cnt;
+    return total;
 }
 
 std::vector<ItemData> ItemStock::Gains(const Json& section) {

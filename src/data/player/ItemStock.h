@@ -11,12 +11,12 @@ public:
 
     /// Never null: a missing entry is filed with count 0.
     ItemDataPtr Get(int idx);
-    /// Updates, in place, the entry of one member of a reply section, and returns it.
-    ItemDataPtr Update(std::string_view key, const Json& record);
+    /// Updates the entries of a reply section in place.
     void UpdateAll(const Json& section);
     /// What a section would add to the counts.
     std::vector<ItemData> Gains(const Json& section);
 
+    std::int64_t Total() const;
     const OrderedMap<int, ItemDataPtr>& Entries() const { return entries_; }
 
 private:

@@ -1,6 +1,6 @@
 #include "data/rows/NoticeData.h"
 
-#include "base/Strings.h"
+#include "base/WebAddress.h"
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "core/TimeManager.h"

@@ -3,17 +3,13 @@
 #include "base/Strings.h"
 #include "data/rows/Columns.h"
 #include "market/InAppManager.h"
-#include "platform/Device.h"
+#include "platform/Network.h"
 
 namespace game {
 
 namespace {
 
 constexpr std::string_view NoPrice = "Buy";
-
-bool IsOnline() {
-    return platform::Device::Get().IsNetworkReachable();
-}
 
 } // namespace
 
@@ -43,7 +39,7 @@ bool ShopTableData::isBonusShop() const {
 }
 
 std::string ShopTableData::ProductPriceString() const {
-    if (!IsOnline())
+    if (!platform::Network::IsReachable)
         productPriceString = NoPrice;
     if (productPriceString.empty())
         productPriceString = InAppManager::Instance().GetProductPrice(ProductID);
@@ -53,7 +49,7 @@ std::string ShopTableData::ProductPriceString() const {
 }
 
 double ShopTableData::ProductPrice() const {
-    if (!IsOnline() || productPrice == 0)
+    if (!platform::Network::IsReachable || productPrice == 0)
         productPrice = InAppManager::Instance().GetProductPriceNotCurrency(ProductID);
     return productPrice;
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string_view>
+
+namespace base {
+
+/// Whether the text is an http or https address. Nothing else that came from outside may be opened.
+bool IsWebAddress(std::string_view text);
+
+} // namespace base

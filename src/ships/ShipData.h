@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/JsonDecode.h"
+#include "core/JsonKey.h"
+
+namespace game {
+
+/// A ship, docked or stored.
+// TODO(ships): only what others use is declared.
+class ShipData {
+public:
+    ShipData(const Json& record, bool inStorage) : Idx(JsonDecode::To<int>(JsonKey::SpIdx, record)), bStorage(inStorage) {}
+
+    int Idx;
+    bool bStorage;
+};
+
+} // namespace game
