@@ -16,16 +16,14 @@ namespace {
 
 constexpr int NetworkErrorText = 1;
 
-void Restart() {
-    Main::Instance().ApplicationRestart();
+void RestartAfterError() {
+    NetManager::Instance().SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, NetworkErrorText),
+                                                   [] { Main::Instance().ApplicationRestart(); });
 }
 
 void RequestTables(const TableDownload::Batch& batch, NetReceiveDel onReply) {
-    NetManager::Instance().GetReferenceDB(batch, std::move(onReply)).AfterFailurePopup(Restart);
-}
-
-void RestartAfterError() {
-    NetManager::Instance().SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, NetworkErrorText), Restart);
+    // A refusal restarts the client by itself; this covers an empty reply.
+    NetManager::Instance().GetReferenceDB(batch, std::move(onReply)).AfterFailurePopup(RestartAfterError);
 }
 
 } // namespace

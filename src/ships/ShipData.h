@@ -9,7 +9,8 @@ namespace game {
 // TODO(ships): only what others use is declared.
 class ShipData {
 public:
-    ShipData(const Json& record, bool inStorage) : Idx(JsonDecode::To<int>(JsonKey::SpIdx, record)), bStorage(inStorage) {}
+    ShipData(const Json& record, bool inStorage)
+        : Idx(JsonDecode::To<int>(JsonKey::SpIdx, record)), bStorage(inStorage) {}
 
     int Idx;
     bool bStorage;

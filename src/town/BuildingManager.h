@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/Singleton.h"
-#include "town/LandKind.h"
 #include "data/ItemType.h"
 #include "data/rows/RowPtr.h"
 #include "town/BuilderTemplate.h"
 #include "town/Building.h"
+#include "town/LandKind.h"
 
 namespace game {
 

@@ -29,11 +29,11 @@ void ShowPortrait(Image* image, int userId, int iconIdx, int photoVersion) {
     if (!awaited)
         awaited = &image->GetNode().Add<AwaitedPhoto>();
     awaited->Url = URLData::GetThumbnailUrl(userId);
-    TextureManager::Instance().GetTexture(
-        photoVersion, awaited->Url, image->WhileAlive([image, awaited](const std::string& url, SpritePtr photo) {
-            if (url == awaited->Url)
-                image->SetSprite(std::move(photo));
-        }));
+    TextureManager::Instance().GetTexture(photoVersion, awaited->Url,
+                                          image->WhileAlive([image, awaited](const std::string& url, SpritePtr photo) {
+                                              if (url == awaited->Url)
+                                                  image->SetSprite(std::move(photo));
+                                          }));
 }
 
 } // namespace game

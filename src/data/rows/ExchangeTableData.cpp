@@ -15,7 +15,9 @@ ExchangeTableData::ExchangeTableData(JsonDecoder& row) : BuildingBaseData(ItemTy
 }
 
 SpritePtr ExchangeTableData::GetResourceSprite() const {
-    return ResourceManager::Instance().GetSprite(AtlasName::Build, Level <= 2 ? "6_2_1" : Level <= 4 ? "6_2_2" : "6_2_3");
+    return ResourceManager::Instance().GetSprite(AtlasName::Build, Level <= 2   ? "6_2_1"
+                                                                   : Level <= 4 ? "6_2_2"
+                                                                                : "6_2_3");
 }
 
 } // namespace game

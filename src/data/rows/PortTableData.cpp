@@ -10,7 +10,8 @@ namespace game {
 namespace {
 
 std::string_view PortIcon(int standing) {
-    constexpr std::pair<int, std::string_view> icons[] = {{100, "home_6"}, {70, "home_4"}, {40, "home_5"}, {20, "home_2"}};
+    constexpr std::pair<int, std::string_view> icons[] = {
+        {100, "home_6"}, {70, "home_4"}, {40, "home_5"}, {20, "home_2"}};
     for (const auto& [least, icon] : icons) {
         if (standing >= least)
             return icon;

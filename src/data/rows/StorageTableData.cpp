@@ -15,7 +15,9 @@ StorageTableData::StorageTableData(JsonDecoder& row) : BuildingBaseData(ItemType
 }
 
 SpritePtr StorageTableData::GetResourceSprite() const {
-    return ResourceManager::Instance().GetSprite(AtlasName::Build, Level <= 3 ? "save1" : Level <= 6 ? "save2" : "save3");
+    return ResourceManager::Instance().GetSprite(AtlasName::Build, Level <= 3   ? "save1"
+                                                                   : Level <= 6 ? "save2"
+                                                                                : "save3");
 }
 
 } // namespace game

@@ -197,7 +197,8 @@ RowList<PortSlotTableData> TableDataManager::GetPortSlotTableDataList(int slotCn
 int TableDataManager::GetPortOpenSlotMax(int devLevel) const {
     if (devLevel >= Define::DevLevelMax)
         return Define::DockyardCntMax;
-    const auto slot = FirstOf(Flatten(tables_->portSlotTableDataDic), [&](const auto& row) { return row.OpenDevLevel == devLevel; });
+    const auto slot =
+        FirstOf(Flatten(tables_->portSlotTableDataDic), [&](const auto& row) { return row.OpenDevLevel == devLevel; });
     return slot ? slot->SlotCnt : 0;
 }
 
@@ -254,7 +255,8 @@ RowPtr<QuestPassPriceTableData> TableDataManager::GetQuestPassPriceTableData(int
     return ValueOr(tables_->questPassPriceTableDataDic, questIdx);
 }
 
-RowPtr<DailyQuestRewardTableData> TableDataManager::GetDailyQuestRewardTableData(int openDevLevel, DailyQuestKind kind, int questCode) const {
+RowPtr<DailyQuestRewardTableData> TableDataManager::GetDailyQuestRewardTableData(int openDevLevel, DailyQuestKind kind,
+                                                                                 int questCode) const {
     return ValueOr(tables_->dailyQuestRewardTableDataDic, std::tuple(openDevLevel, kind, questCode));
 }
 
@@ -291,7 +293,8 @@ RowPtr<ShopTableData> TableDataManager::GetShopTableData(int kind, int shopIdx) 
 int TableDataManager::getCashShopIDXByProducID(std::string_view productId) const {
     if (productId.empty())
         return 0;
-    const auto shop = FirstOf(Flatten(tables_->shopTableDatasDic), [&](const auto& row) { return row.ProductID == productId; });
+    const auto shop =
+        FirstOf(Flatten(tables_->shopTableDatasDic), [&](const auto& row) { return row.ProductID == productId; });
     return shop ? shop->Idx : 0;
 }
 
@@ -353,6 +356,5 @@ RowPtr<AdInfoData> TableDataManager::GetAdInfoData(ADKind kind) const {
 RowPtr<PushRewardData> TableDataManager::GetPushRewardData(int pushIdx) const {
     return ValueOr(tables_->pushRewardDataDic, pushIdx);
 }
-
 
 } // namespace game
