@@ -11,12 +11,7 @@ namespace engine {
 /// How a node places its children. With `None` they hang on their anchors.
 enum class Flow { None, Row, Column, Grid, Stack };
 
-/// How a node of the canvas takes its size and places its children; templates give every such node one.
-///
-/// On each axis the node fits its content until it is given a size, by its template or by `Node::SetSize`. A node
-/// without this component keeps its size. Call `Node::InvalidateLayout` after changing a member.
-class Layout final : public Component {
-public:
+struct LayoutSettings {
     // As a parent.
     engine::Flow Flow = engine::Flow::None;
     Insets Padding;
@@ -36,7 +31,14 @@ public:
     Insets Margin;
     Vec2 MinSize{0};
     Vec2 MaxSize{std::numeric_limits<float>::max()};
+};
 
+/// How a node of the canvas takes its size and places its children; templates give every such node one.
+///
+/// On each axis the node fits its content until it is given a size, by its template or by `Node::SetSize`. A node
+/// without this component keeps its size. Call `Node::InvalidateLayout` after changing a member.
+class Layout final : public Component, public LayoutSettings {
+public:
     /// Brings the sizes and places on the node's canvas up to date now, instead of before the next drawing.
     static void Rebuild(Node& node);
     /// Whether the children needed more room than there was.

@@ -1,0 +1,149 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Layout.h"
+#include "engine/host/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Attributes.h"
+
+#include <ranges>
+
+namespace engine {
+namespace {
+
+/// How far, in its own units, the contents of a template may reach beyond its root, and a label beyond its node.
+constexpr float TemplateReach = 400;
+constexpr float LabelReach = 60;
+
+struct Parts {
+    Graphic* Shown = nullptr;
+    bool BlocksPointer = false;
+};
+
+/// Lets the node's parts change the state, and tells what they are.
+Parts Enter(const Node& node, PaintState& state) {
+    Parts parts;
+    for (const auto& component : node.Components()) {
+        auto* part = dynamic_cast<CanvasPart*>(component.get());
+        if (!part)
+            continue;
+        parts.BlocksPointer |= part->BlocksPointer();
+        if (!part->Enabled())
+            continue;
+        part->Modify(state);
+        if (Graphic* graphic = part->AsGraphic())
+            parts.Shown = graphic;
+    }
+    return parts;
+}
+
+bool IsInView(const Node& node, float reach, const PaintState& state) {
+    const Rect rect = node.LocalRect();
+    return node.LocalToWorld()(Rect::Between(rect.Min() - reach, rect.Max() + reach)).Overlaps(state.Visible);
+}
+
+class Painter {
+public:
+    explicit Painter(DrawList& list) : list_(list) {}
+
+    void Paint(const Node& node, PaintState state) {
+        if (!node.ActiveSelf() || (!node.Source.empty() && !IsInView(node, TemplateReach, state)))
+            return;
+        const bool textWasOnTop = state.TextOnTop;
+        Graphic* graphic = Enter(node, state).Shown;
+        if (state.Tint.A <= 0 || state.Visible.IsEmpty())
+            return;
+
+        if (graphic && graphic->IsText() && state.TextOnTop)
+            heldBack_.emplace_back(graphic, state);
+        else if (graphic)
+            Draw(*graphic, state);
+        for (const auto& child : node.Children())
+            Paint(*child, state);
+        if (state.TextOnTop && !textWasOnTop) {
+            for (const auto& [label, itsState] : std::exchange(heldBack_, {}))
+                Draw(*label, itsState);
+        }
+    }
+
+private:
+    void Draw(Graphic& graphic, PaintState state) {
+        state.Tint.A *= graphic.FadeAlpha();
+        if (state.Tint.A * graphic.Color.A <= 0 || !IsInView(graphic.GetNode(), graphic.IsText() ? LabelReach : 0, state))
+            return;
+        list_.SetClip(state.Clipped ? std::optional(state.Visible) : std::nullopt);
+        graphic.Draw(list_, state);
+    }
+
+    DrawList& list_;
+    std::vector<std::pair<Graphic*, PaintState>> heldBack_;
+};
+
+Node* Hit(Node& node, Vec2 point, PaintState state) {
+    if (!node.ActiveSelf())
+        return nullptr;
+    const Parts parts = Enter(node, state);
+    if (!state.TakesPointer || !state.Visible.Contains(point))
+        return nullptr;
+    for (const auto& child : node.Children() | std::views::reverse) {
+        if (Node* hit = Hit(*child, point, state))
+            return hit;
+    }
+    // The bounds come first: a node scaled to nothing maps every point to its origin.
+    const bool isHit =
+        parts.BlocksPointer && node.WorldRect().Contains(point) && node.LocalRect().Contains(node.WorldToLocal(point));
+    return isHit ? &node : nullptr;
+}
+
+PaintState WholeScreen(float scale) {
+    return {.Visible = Rect::Between({}, Screen::Get().Size()), .CanvasScale = scale};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Canvas);
+
+void Canvas::Configure(const Attributes& attributes) {
+    Order = attributes.GetInt("order", Order);
+    ReferenceSize = attributes.GetVec2("referenceSize", ReferenceSize);
+    ConstantPixelSize = attributes.GetBool("constantPixelSize", ConstantPixelSize);
+    if (attributes.Has("match"))
+        Match = attributes.GetFloat("match");
+}
+
+float Canvas::ScaleFactor() const {
+    if (ConstantPixelSize)
+        return 1;
+    const Vec2 ratio = glm::max(Screen::Get().Size(), Vec2(1)) / ReferenceSize;
+    return Match ? std::pow(ratio.x, 1 - *Match) * std::pow(ratio.y, *Match) : std::min(ratio.x, ratio.y);
+}
+
+void Canvas::FitToScreen() {
+    const Vec2 screen = Screen::Get().Size();
+    const float scale = ScaleFactor();
+    GetNode().SetLocalScale(scale);
+    GetNode().SetAnchoredPosition(screen * GetNode().Pivot());
+    GetNode().SetSize(screen / scale);
+}
+
+void Canvas::Prepare() {
+    Layout::Rebuild(GetNode());
+}
+
+void Canvas::Draw(DrawList& list) {
+    Painter(list).Paint(GetNode(), WholeScreen(ScaleFactor()));
+    list.SetClip(std::nullopt);
+}
+
+Node* Canvas::Raycast(Vec2 point) const {
+    return Hit(GetNode(), point, WholeScreen(ScaleFactor()));
+}
+
+PaintState Canvas::StateOf(const Node& node) {
+    const auto* canvas = node.Get<Canvas>();
+    PaintState state = canvas || !node.Parent() ? WholeScreen(canvas ? canvas->ScaleFactor() : 1) : StateOf(*node.Parent());
+    Enter(node, state);
+    return state;
+}
+
+} // namespace engine
