@@ -69,7 +69,8 @@ public:
 private:
     void Draw(Graphic& graphic, PaintState state) {
         state.Tint.A *= graphic.FadeAlpha();
-        if (state.Tint.A * graphic.Color.A <= 0 || !IsInView(graphic.GetNode(), graphic.IsText() ? LabelReach : 0, state))
+        if (state.Tint.A * graphic.Color.A <= 0 ||
+            !IsInView(graphic.GetNode(), graphic.IsText() ? LabelReach : 0, state))
             return;
         list_.SetClip(state.Clipped ? std::optional(state.Visible) : std::nullopt);
         graphic.Draw(list_, state);
@@ -141,7 +142,8 @@ Node* Canvas::Raycast(Vec2 point) const {
 
 PaintState Canvas::StateOf(const Node& node) {
     const auto* canvas = node.Get<Canvas>();
-    PaintState state = canvas || !node.Parent() ? WholeScreen(canvas ? canvas->ScaleFactor() : 1) : StateOf(*node.Parent());
+    PaintState state =
+        canvas || !node.Parent() ? WholeScreen(canvas ? canvas->ScaleFactor() : 1) : StateOf(*node.Parent());
     Enter(node, state);
     return state;
 }

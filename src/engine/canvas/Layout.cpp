@@ -15,8 +15,11 @@ namespace {
 constexpr int MostPasses = 3;
 
 Flow ReadFlow(const Attributes& attributes) {
-    static const std::map<std::string, Flow> flows{
-        {"none", Flow::None}, {"row", Flow::Row}, {"column", Flow::Column}, {"grid", Flow::Grid}, {"stack", Flow::Stack}};
+    static const std::map<std::string, Flow> flows{{"none", Flow::None},
+                                                   {"row", Flow::Row},
+                                                   {"column", Flow::Column},
+                                                   {"grid", Flow::Grid},
+                                                   {"stack", Flow::Stack}};
     const auto found = flows.find(attributes.GetText("flow", "none"));
     if (found == flows.end())
         throw std::runtime_error("no flow " + attributes.GetText("flow"));
@@ -26,11 +29,21 @@ Flow ReadFlow(const Attributes& attributes) {
 /// The anchors as a rectangle of fractions.
 Rect ReadAnchors(const Attributes& attributes) {
     static const std::map<std::string, Rect> presets{
-        {"top-left", {0, 1}},          {"top", {0.5f, 1}},          {"top-right", {1, 1}},
-        {"left", {0, 0.5f}},           {"center", {0.5f, 0.5f}},    {"right", {1, 0.5f}},
-        {"bottom-left", {0, 0}},       {"bottom", {0.5f, 0}},       {"bottom-right", {1, 0}},
-        {"top-fill", {0, 1, 1, 0}},    {"middle-fill", {0, 0.5f, 1, 0}}, {"bottom-fill", {0, 0, 1, 0}},
-        {"left-fill", {0, 0, 0, 1}},   {"center-fill", {0.5f, 0, 0, 1}}, {"right-fill", {1, 0, 0, 1}},
+        {"top-left", {0, 1}},
+        {"top", {0.5f, 1}},
+        {"top-right", {1, 1}},
+        {"left", {0, 0.5f}},
+        {"center", {0.5f, 0.5f}},
+        {"right", {1, 0.5f}},
+        {"bottom-left", {0, 0}},
+        {"bottom", {0.5f, 0}},
+        {"bottom-right", {1, 0}},
+        {"top-fill", {0, 1, 1, 0}},
+        {"middle-fill", {0, 0.5f, 1, 0}},
+        {"bottom-fill", {0, 0, 1, 0}},
+        {"left-fill", {0, 0, 0, 1}},
+        {"center-fill", {0.5f, 0, 0, 1}},
+        {"right-fill", {1, 0, 0, 1}},
         {"fill", {0, 0, 1, 1}},
     };
     if (const auto preset = presets.find(attributes.GetText("anchor", "center")); preset != presets.end())
@@ -62,7 +75,10 @@ void Layout::Configure(const Attributes& attributes) {
     const bool isRow = Flow == Flow::Row;
     const bool fromTop = Flow == Flow::Column;
     ChildAlign = {ReadAlign(attributes, 0, isRow ? Align::Start : Align::Stretch),
-                  ReadAlign(attributes, 1, isRow ? Align::Center : fromTop ? Align::Start : Align::Stretch)};
+                  ReadAlign(attributes, 1,
+                            isRow     ? Align::Center
+                            : fromTop ? Align::Start
+                                      : Align::Stretch)};
 
     Floating = attributes.Has("anchor");
     Grow = attributes.GetFloat("grow");

@@ -150,7 +150,8 @@ void ScrollView::LateUpdate() {
     if (!dragger_)
         Coast(seconds);
     else if (Inertia && seconds > 0)
-        Velocity = Lerp(Velocity, (Content().AnchoredPosition() - lastPosition_) / seconds, Clamp01(seconds * VelocityRate));
+        Velocity =
+            Lerp(Velocity, (Content().AnchoredPosition() - lastPosition_) / seconds, Clamp01(seconds * VelocityRate));
 
     UpdateScrollbar();
     if (std::exchange(lastPosition_, Content().AnchoredPosition()) != Content().AnchoredPosition())

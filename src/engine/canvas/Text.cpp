@@ -219,7 +219,9 @@ void Text::Draw(DrawList& list, const PaintState& state) {
     const engine::Color fading = engine::Color::White().WithAlpha(Color.A);
     for (const Stamp& stamp : stamps_) {
         const Rect& box = stamp.Image->Box;
-        const engine::Color color = stamp.IsOutline ? OutlineColor * fading : stamp.Color ? *stamp.Color * fading : Color;
+        const engine::Color color = stamp.IsOutline ? OutlineColor * fading
+                                    : stamp.Color   ? *stamp.Color * fading
+                                                    : Color;
         list.AddQuad(stamp.Image->Page, toScreen, {stamp.At.x + box.X, stamp.At.y + box.Y, box.Width, box.Height},
                      stamp.Image->Uv, color * state.Tint);
     }

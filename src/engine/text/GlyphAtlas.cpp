@@ -25,8 +25,9 @@ FontOwner AtSize(const Font& font, double size) {
     cairo_matrix_init_identity(&identity);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_scaled_font_get_font_options(font.Scaled, options);
-    FontOwner scaled(cairo_scaled_font_create(cairo_scaled_font_get_font_face(font.Scaled), &matrix, &identity, options),
-                     cairo_scaled_font_destroy);
+    FontOwner scaled(
+        cairo_scaled_font_create(cairo_scaled_font_get_font_face(font.Scaled), &matrix, &identity, options),
+        cairo_scaled_font_destroy);
     cairo_font_options_destroy(options);
     return scaled;
 }

@@ -94,7 +94,8 @@ private:
 
         PangoFontDescription* font = pango_font_description_from_string(std::string(face).c_str());
         const char* family = pango_font_description_get_family(font);
-        pango_font_description_set_family(font, (std::string(family ? family : "Sans") + ',' + locale.Fallback).c_str());
+        pango_font_description_set_family(font,
+                                          (std::string(family ? family : "Sans") + ',' + locale.Fallback).c_str());
         pango_font_description_set_absolute_size(font, UnitsPerEm);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
@@ -110,7 +111,8 @@ private:
     }
 
     ShapedText::Line Read(const PangoLayoutLine& source, int number) {
-        ShapedText::Line line{.Number = number, .EndByte = static_cast<std::size_t>(source.start_index + source.length)};
+        ShapedText::Line line{.Number = number,
+                              .EndByte = static_cast<std::size_t>(source.start_index + source.length)};
         for (GSList* entry = source.runs; entry; entry = entry->next) {
             const auto& run = *static_cast<PangoGlyphItem*>(entry->data);
             const Font* font = run.item->analysis.font ? FontOf(run.item->analysis.font) : nullptr;
