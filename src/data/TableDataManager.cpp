@@ -22,8 +22,7 @@ void RestartAfterError() {
 }
 
 void RequestTables(const TableDownload::Batch& batch, NetReceiveDel onReply) {
-    // A refusal restarts the client by itself; this covers an empty reply.
-    NetManager::Instance().GetReferenceDB(batch, std::move(onReply)).AfterFailurePopup(RestartAfterError);
+    NetManager::Instance().GetReferenceDB(batch, std::move(onReply));
 }
 
 } // namespace
