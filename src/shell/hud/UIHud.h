@@ -8,6 +8,9 @@ namespace game {
 // TODO(shell): only what others call is declared, and it does nothing yet.
 class UIHud : public UISingleton<UIHud> {
 public:
+    void RefreshInfoAll() {}
+    void RefreshUserStorage() {}
+    void RefreshRightTop() {}
     void PlayFadeEffect(bool on) { IsFadeOn = on; }
 
     bool IsFadeOn = true;
