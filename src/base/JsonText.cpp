@@ -1,5 +1,5 @@
 // Reading and writing JSON text: the only place that pays for compiling the JSON library.
-#include "base/Json.h"
+#include "base/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,29 +65,29 @@ private:
     std::vector<Container> open_;
 };
 
-void WriteScalar(const Library& scalar, std::string& text) {
-    text += scalar.dump(-1, ' ', false, Library::error_handler_t::replace);
+void WriteScalar(const Library& scalar, bool asciiOnly, std::string& text) {
+    text += scalar.dump(-1, ' ', asciiOnly, Library::error_handler_t::replace);
 }
 
-void Write(const Json& value, std::string& text) {
+void Write(const Json& value, bool asciiOnly, std::string& text) {
     const char* separator = "";
     switch (value.GetKind()) {
     case Json::Kind::Null:
-        return WriteScalar(nullptr, text);
+        return WriteScalar(nullptr, asciiOnly, text);
     case Json::Kind::Bool:
-        return WriteScalar(*value.IfBool(), text);
+        return WriteScalar(*value.IfBool(), asciiOnly, text);
     case Json::Kind::Integer:
         text += std::to_string(*value.IfInteger());
         return;
     case Json::Kind::Real:
-        return WriteScalar(*value.IfReal(), text);
+        return WriteScalar(*value.IfReal(), asciiOnly, text);
     case Json::Kind::Text:
-        return WriteScalar(*value.IfText(), text);
+        return WriteScalar(*value.IfText(), asciiOnly, text);
     case Json::Kind::List:
         text += '[';
         for (const Json& item : value.Items()) {
             text += std::exchange(separator, ",");
-            Write(item, text);
+            Write(item, asciiOnly, text);
         }
         text += ']';
         return;
@@ -95,9 +95,9 @@ void Write(const Json& value, std::string& text) {
         text += '{';
         for (const auto& [key, member] : value.Members()) {
             text += std::exchange(separator, ",");
-            WriteScalar(key, text);
+            WriteScalar(key, asciiOnly, text);
             text += ':';
-            Write(member, text);
+            Write(member, asciiOnly, text);
         }
         text += '}';
         return;
@@ -115,7 +115,13 @@ std::optional<Json> Json::Parse(std::string_view text) {
 
 std::string Json::Dump() const {
     std::string text;
-    Write(*this, text);
+    Write(*this, false, text);
+    return text;
+}
+
+std::string DumpAscii(const Json& value) {
+    std::string text;
+    Write(value, true, text);
     return text;
 }
 

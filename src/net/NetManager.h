@@ -187,11 +187,14 @@ private:
     };
 
     void Update() override;
+    void OnDestroy() override;
     /// Queues a full packet with these keys.
     NetCommand Send(NetProtocol netProtocol, std::initializer_list<std::pair<std::string_view, Json>> keys,
                     NetReceiveDel del, NetReceiveDel resultDel = {});
     Routine ConnectServer(std::shared_ptr<NetData> netData);
+    void BeginRequest(const NetData& netData);
     void EndRequest();
+    static void UnlockInput();
 
     void CheckReceiveData(NetData& netData, const std::string& text);
     void RouteFailure(NetData& netData, const std::string& text);

@@ -16,8 +16,11 @@ public:
     static PacketForm Full(Keys keys = {});
     /// The number that is written in the fewest digits that read back as this float: 0.1, not 0.10000000149.
     static Json Number(float value);
+    static Json List(const std::vector<int>& numbers) { return JsonList(numbers.begin(), numbers.end()); }
 
     void AddData(std::string_view key, Json value);
+    /// Adds every member of the object.
+    void AddAll(const Json& members);
     /// Only the last part of the file's path is sent.
     void AddBinaryData(std::string contents, const std::string& fileName = {}, std::string mimeType = {});
 
@@ -32,7 +35,6 @@ public:
 
 private:
     PacketForm();
-    void AddKeys(Keys keys);
 
     static inline int seqIdx = 1;
 

@@ -82,6 +82,7 @@ private:
     void RecvChatMessages(const chat::ChatMessages& messages);
     void RecvChangeChannel(int channelIdx);
     void RecvLine(const std::shared_ptr<ChatData>& line);
+    void ClearHistory();
 
     RecvBufList recvBufList;
     std::function<void(int)> changeChannelDel;

@@ -24,10 +24,10 @@ public:
     static std::string BaseURL();
     static std::string CashWarning();
     static std::string GDPRURL();
-    /// These three follow the language.
+    static std::string FanpageURL();
+    /// These two follow the language.
     static std::string getTermLinkURL();
     static std::string getPrivacyLinkURL();
-    static std::string FanpageURL();
 
     /// These fill the server's address formats. Only `{0}` is replaced: any other brace is part of the address.
     static std::string GetThumbnailUrl(int userID);

@@ -9,11 +9,6 @@ void RecvBufList::Add(Envelope envelope) {
     list.push_back(std::move(envelope));
 }
 
-std::size_t RecvBufList::Count() const {
-    const std::lock_guard lock(lockObj);
-    return list.size();
-}
-
 std::vector<RecvBufList::Envelope> RecvBufList::getQue() {
     const std::lock_guard lock(lockObj);
     return std::exchange(list, {});

@@ -16,7 +16,6 @@ public:
     using Envelope = std::shared_ptr<const chat::ChatMessages>;
 
     void Add(Envelope envelope);
-    std::size_t Count() const;
     /// Takes everything that waits, oldest first.
     std::vector<Envelope> getQue();
     void Clear();
