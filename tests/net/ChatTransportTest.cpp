@@ -1,0 +1,132 @@
+#include "net/chat/ByteData.h"
+#include "net/chat/SocketLib.h"
+#include "tests/net/ScriptedChatServer.h"
+#include "tests/support/Eventually.h"
+
+#include <gmock/gmock.h>
+
+#include <mutex>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+constexpr auto Frame = ScriptedChatServer::Frame;
+constexpr auto Header = ScriptedChatServer::Header;
+const std::string Welcome = "WELCOME";
+
+TEST(ByteData, WritesLittleEndianWithCountsAndReadsItBack) {
+    ByteData writer(40, 1);
+    writer.InPutByte(300);
+    writer.InPutByte("é");
+    writer.InPutByte(ByteData::Bytes{2, 7});
+    EXPECT_THAT(writer.GetTrimByteData(), ElementsAre(0, 0x2C, 1, 0, 0, 2, 0, 0, 0, 0xC3, 0xA9, 2, 0, 2, 7));
+    writer.InPutByte(glm::vec3(1, -2, 0.5));
+
+    ByteData reader(writer.data.subspan(1));
+    EXPECT_EQ(reader.Getint(), 300);
+    EXPECT_EQ(reader.Getstring(), "é");
+    ByteData inner = reader.GetByteArray();
+    EXPECT_TRUE(inner.Getbool());
+    EXPECT_EQ(inner.Getbyte(), 7);
+    EXPECT_EQ(reader.GetVector3(), glm::vec3(1, -2, 0.5));
+}
+
+TEST(ByteData, RefusesWhatDoesNotFit) {
+    ByteData three(3, 0);
+    EXPECT_THROW(three.Getint(), std::out_of_range);
+    EXPECT_THROW(three.InPutByte(1.0f), std::out_of_range);
+    EXPECT_EQ(three.DataIndex, 0);
+
+    for (ByteData::Bytes badCount : {ByteData::Bytes{255, 255, 255, 255}, {255, 255, 255, 127}, {2, 0, 0, 0, 'a'}})
+        EXPECT_THROW(ByteData(badCount).Getstring(), std::out_of_range);
+
+    ByteData large(70'000);
+    large.InPutByte(ByteData::Bytes(32767));
+    EXPECT_THROW(large.InPutByte(ByteData::Bytes(32768)), std::out_of_range);
+}
+
+class ChatTransport : public testing::Test {
+protected:
+    void Connect(const std::string& host = "127.0.0.1") {
+        Socket.Connect(host, Server.Port);
+        ASSERT_TRUE(Server.Accept());
+        ASSERT_TRUE(Eventually([this] { return Socket.CheckConnect(); }));
+    }
+
+    void Receive(std::string_view bytes) {
+        if (bytes == "poison")
+            throw std::runtime_error("the handler's own fault");
+        const std::lock_guard lock(Mutex);
+        Received.emplace_back(bytes);
+        Socket.AuthFlg = true;
+    }
+
+    /// Takes what has been received, once it is that much.
+    std::vector<std::string> Take(std::size_t count) {
+        Eventually([&] { return std::lock_guard(Mutex), Received.size() >= count; });
+        const std::lock_guard lock(Mutex);
+        return std::exchange(Received, {});
+    }
+
+    ScriptedChatServer Server;
+    std::mutex Mutex;
+    std::vector<std::string> Received;
+    std::atomic<int> Losses = 0;
+    SocketLib Socket{Welcome, [this](std::string_view bytes) { Receive(bytes); }, [this] { ++Losses; }};
+};
+
+TEST_F(ChatTransport, CutsTheSameFramesHoweverTheBytesArrive) {
+    const std::string stream =
+        "noise" + Welcome + Frame("one") + "junk t" + Frame("ts in a payload") + Frame("poison") + Frame("three");
+    for (const auto write : {&ScriptedChatServer::Write, &ScriptedChatServer::Trickle}) {
+        Connect();
+        (Server.*write)(stream);
+        EXPECT_THAT(Take(4), ElementsAre(Welcome, "one", "ts in a payload", "three"));
+        Socket.Close();
+        EXPECT_TRUE(Server.ClientHangsUp());
+    }
+    EXPECT_EQ(Losses, 0);
+}
+
+TEST_F(ChatTransport, TakesTheLargestFramesBackToBackAndSkipsAnEmptyOne) {
+    const std::string largest(20480 - 6, 'x');
+    Connect();
+    Server.Write(Welcome + Frame("") + Frame(largest) + Frame(largest) + Frame("end"));
+    EXPECT_TRUE(Take(4) == (std::vector<std::string>{Welcome, largest, largest, "end"}));
+}
+
+TEST_F(ChatTransport, AnImpossibleLengthClosesTheLink) {
+    for (const int length : {-1, 20480 - 5, INT_MAX}) {
+        Connect();
+        Server.Write(Welcome + Frame("fine") + Header(length) + Frame("never"));
+        EXPECT_TRUE(Server.ClientHangsUp()) << length;
+        Socket.Close();
+        EXPECT_EQ(Losses.exchange(0), 1);
+        EXPECT_THAT(Take(2), ElementsAre(Welcome, "fine"));
+    }
+}
+
+TEST_F(ChatTransport, SendsKeepTheirOrderAndALossIsReportedOnce) {
+    // By name: where that also has an IPv6 address, nobody listens on it.
+    Connect("localhost");
+    std::string sent;
+    for (int i = 0; i < 500; ++i) {
+        Socket.BeginSend(std::to_string(i));
+        sent += std::to_string(i);
+    }
+    EXPECT_EQ(Server.Read(sent.size()), sent);
+
+    Server.Stop();
+    ASSERT_TRUE(Eventually([this] { return Losses > 0; }));
+    EXPECT_FALSE(Socket.CheckConnect());
+    Socket.BeginSend("dropped");
+    Socket.Close();
+    EXPECT_EQ(Losses, 1);
+
+    Socket.Connect("127.0.0.1", Server.Port);
+    EXPECT_TRUE(Eventually([this] { return Losses == 2; })) << "a refused connection is a loss too";
+}
+
+} // namespace
+} // namespace game
