@@ -89,13 +89,13 @@ void NetManager::BeginRequest(const NetData& netData) {
         Main::Instance().set_EventSystemEnable(false);
         InputManager::Instance().SetInputEnable(false);
     }
-    LoadingManager::Instance().SetLoading(true, static_cast<int>(netData.NetProtocol));
+    LoadingManager::Instance().SetLoading(true, netData.NetProtocol);
 }
 
 void NetManager::EndRequest() {
     isConnecting = false;
     UnlockInput();
-    LoadingManager::Instance().SetLoading(false, -1);
+    LoadingManager::Instance().SetLoading(false);
 }
 
 void NetManager::UnlockInput() {

@@ -12,7 +12,7 @@
 #include "story/StoryManager.h"
 #include "town/InputManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupNormal.h"
+#include "ui/popups/PopupNormal.h"
 
 namespace game {
 namespace {
@@ -111,7 +111,7 @@ void NetManager::SetNetworldErrorMessage(const std::string& msg, std::function<v
         if (onAnswer)
             onAnswer();
     };
-    PopupManager::Instance().Open<PopupNormal>(PopupData(msg, onResult), PopupUI::Undefined);
+    PopupManager::Instance().Open<PopupNormal>(PopupData(msg, onResult));
 }
 
 /// A popup can be closed without an answer, and then tells nobody.
@@ -131,11 +131,10 @@ void NetManager::SetTimeOutError() {
     const std::string question = Format("{0}\n{1}", TextData::GetText(TextCategory::Popup, ConnectionFailedText),
                                         TextData::GetText(TextCategory::Popup, RetryQuestionText));
     const auto onResult = WhileAlive([this](PopupResult result, const std::any&) { TimeOutPopupResult(result); });
-    PopupManager::Instance().Open<PopupNormal>(PopupData(PopupType::Two, question, onResult), PopupUI::NetErr);
-    retryPopup_ = PopupManager::Instance().GetLastPopupBase();
+    retryPopup_ = PopupManager::Instance().Open<PopupNormal>({PopupType::Two, question, onResult}, PopupUI::NetErr);
     isShowRetryPopup = true;
 
-    if (StoryManager::instance().isPlay)
+    if (StoryManager::instance().isPlay())
         StoryManager::instance().EndStory();
 }
 

@@ -5,7 +5,7 @@
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupNormal.h"
+#include "ui/popups/PopupNormal.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ void SocketManager::RecvChatMessages(const chat::ChatMessages& messages) {
     case chat::send:
         if (result.result() == chat::NotJoinUser) {
             const std::string text = TextData::GetText(TextCategory::Chat, WhisperUndeliveredText);
-            PopupManager::Instance().Open<PopupNormal>(PopupData(text, nullptr), PopupUI::Undefined);
+            PopupManager::Instance().Open<PopupNormal>(PopupData(text));
         }
         break;
     case chat::recive:

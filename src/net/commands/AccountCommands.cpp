@@ -8,7 +8,7 @@
 #include "net/NetProtocol.h"
 #include "net/PacketForm.h"
 #include "net/URLData.h"
-#include "platform/Device.h"
+#include "platform/DeviceModel.h"
 #include "shell/PlatformManager.h"
 #include "shell/PlatformNativeExtension.h"
 
@@ -26,6 +26,11 @@ void AddIdentity(PacketForm& packet) {
 void AddClient(PacketForm& packet) {
     packet.AddData(JsonKey::Ver, URLData::MinorVersion);
     packet.AddData(JsonKey::MktIdx, PlatformManager::Instance().MarketId);
+}
+
+/// Without its design tables the client cannot leave the title.
+NetCommand RestartOnFailure(NetCommand command) {
+    return command.AfterFailurePopup([] { Main::Instance().ApplicationRestart(); });
 }
 
 } // namespace
@@ -53,11 +58,11 @@ NetCommand NetManager::GetServerTime(NetReceiveDel del) {
 NetCommand NetManager::GetReferenceDB(const std::vector<int>& dataIdxLst, NetReceiveDel del) {
     PacketForm packet = PacketForm::Short(
         {{JsonKey::DataIdxLst, PacketForm::List(dataIdxLst)}, {JsonKey::LggCd, Main::Instance().LanguageCode}});
-    return SendPacket(NetProtocol::GetReferenceDB, std::move(packet), std::move(del));
+    return RestartOnFailure(SendPacket(NetProtocol::GetReferenceDB, std::move(packet), std::move(del)));
 }
 
 NetCommand NetManager::GetReferenceDBTime(NetReceiveDel del) {
-    return SendPacket(NetProtocol::GetReferenceDB_Time, PacketForm::Short(), std::move(del));
+    return RestartOnFailure(SendPacket(NetProtocol::GetReferenceDB_Time, PacketForm::Short(), std::move(del)));
 }
 
 NetCommand NetManager::GetImgNotices(NetReceiveDel del) {
