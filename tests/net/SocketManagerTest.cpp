@@ -2,6 +2,7 @@
 
 #include "core/TextData.h"
 #include "data/ItemType.h"
+#include "data/TableDataManager.h"
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
 #include "tests/net/ClientFixture.h"
@@ -48,7 +49,7 @@ protected:
         EXPECT_EQ(Server.Read(20), "TESSARA-CHAT-HELLO-1");
         EXPECT_EQ(Server.ReadFrame(), Sub(5, Int(1, 42) + Sub(2, "Ada") + Int(3, 3) + Int(4, 1) + Int(6, 2)));
         Server.Trickle(ScriptedChatServer::Frame(Sub(2, Int(5, channel))));
-        Until([=] { return Chat().ChannelIdx == channel; });
+        Until([channel] { return Chat().ChannelIdx == channel; });
     }
 
     /// Sends the envelopes, and runs frames until all have been applied.
@@ -82,7 +83,6 @@ protected:
 
 TEST_F(ChatLink, SendsEachEnvelope) {
     UserDataManager::Instance().GetUserGoods(GoodsType::UserLevel)->Cnt = 12;
-    const std::string announcer = Int(1, 2) + Int(3, 42) + Sub(4, "Ada");
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[] { Chat().SendChatMessages(SendType::ToChannel, "hi", "Bo"); },
          Int(1, 2) + Sub(7, Int(1, 1) + Sub(2, "hi") + Sub(3, "Ada") + Int(4, 1001))},
@@ -91,13 +91,32 @@ TEST_F(ChatLink, SendsEachEnvelope) {
         {[] { Chat().SendChangeChannel(5, nullptr); }, "\x08\x01\x32\x02\x08\x05"},
         {[] { Chat().SendChangeUserLv(); }, Int(1, 6) + Sub(8, Int(1, 12))},
         {[] { Chat().SendChangeIconIdx(); }, Int(1, 7) + Sub(9, Int(1, 3) + Int(2, 2))},
-        {[] { Chat().SendItemNotice(ItemType::Ships, 7, 8, 30); },
-         Int(1, 5) + Sub(3, announcer + Int(7, 4) + Int(8, 7) + Int(9, 8) + Int(10, 30))},
     };
     for (const auto& [send, envelope] : cases) {
         send();
         EXPECT_EQ(Server.ReadFrame(), envelope);
     }
+}
+
+TEST_F(ChatLink, AnnouncesOnlyLuckyShipsOfRankAndHighDevelopmentLevels) {
+    const auto load = [](ReferenceDBType table, const char* rows) {
+        TableDataManager::Instance().LoadGetReferenceDB(static_cast<int>(table), Json::Parse(rows).value());
+    };
+    TableDataManager::Instance().Init();
+    load(ReferenceDBType::Client_Const_Values, "[[302,8]]");
+    load(ReferenceDBType::Ships, "[[1,20,500,100,1,10],[2,20,500,100,2,10]]");
+
+    Chat().CheckItemNotice(ItemType::Ships, 7, 2, 29);
+    Chat().CheckItemNotice(ItemType::Ships, 7, 1, 30);
+    Chat().CheckItemNotice(ItemType::Ships, 7, 99, 30);
+    Chat().CheckItemNotice(ItemType::UserGoods, 6, 7);
+    Chat().CheckItemNotice(ItemType::UserGoods, 4, 8);
+    Chat().CheckItemNotice(ItemType::Ships, 7, 2, 30);
+    Chat().CheckItemNotice(ItemType::UserGoods, 6, 8, 30);
+
+    const std::string announcer = Int(1, 2) + Int(3, 42) + Sub(4, "Ada");
+    EXPECT_EQ(Server.ReadFrame(), Int(1, 5) + Sub(3, announcer + Int(7, 4) + Int(8, 7) + Int(9, 2) + Int(10, 30)));
+    EXPECT_EQ(Server.ReadFrame(), Int(1, 5) + Sub(3, announcer + Int(7, 1) + Int(8, 6) + Int(9, 8)));
 }
 
 TEST_F(ChatLink, TurnsEnvelopesIntoLinesAndSurvivesGarbage) {
