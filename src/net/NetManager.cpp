@@ -23,7 +23,8 @@ void NetManager::Release() {
 
 NetCommand NetManager::SendPacket(NetProtocol netProtocol, PacketForm packet, NetReceiveDel del,
                                   NetReceiveDel resultDel) {
-    waitQueue.push_back(std::make_shared<NetData>(netProtocol, std::move(packet), std::move(del), std::move(resultDel)));
+    waitQueue.push_back(
+        std::make_shared<NetData>(netProtocol, std::move(packet), std::move(del), std::move(resultDel)));
     return NetCommand(waitQueue.back());
 }
 

@@ -111,7 +111,7 @@ void NetManager::SetNetworldErrorMessage(const std::string& msg, std::function<v
         if (onAnswer)
             onAnswer();
     };
-    PopupManager::Instance().Open<PopupNormal>(PopupData(msg, onResult));
+    PopupNormal::Tell(msg, onResult);
 }
 
 /// A popup can be closed without an answer, and then tells nobody.

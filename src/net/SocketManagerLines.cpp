@@ -4,7 +4,6 @@
 #include "net/SocketManager.h"
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
-#include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
 
 namespace game {
@@ -27,10 +26,8 @@ void SocketManager::RecvChatMessages(const chat::ChatMessages& messages) {
             RecvChangeChannel(result.channelid());
         break;
     case chat::send:
-        if (result.result() == chat::NotJoinUser) {
-            const std::string text = TextData::GetText(TextCategory::Chat, WhisperUndeliveredText);
-            PopupManager::Instance().Open<PopupNormal>(PopupData(text));
-        }
+        if (result.result() == chat::NotJoinUser)
+            PopupNormal::Tell(TextData::GetText(TextCategory::Chat, WhisperUndeliveredText));
         break;
     case chat::recive:
         if (const chat::ChatRecvMessage& line = messages.chat_receive_message();

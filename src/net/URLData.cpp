@@ -40,7 +40,8 @@ std::string URLData::ServerName() {
 }
 
 std::string URLData::GetGameVersionText() {
-    return Format("Ver {0}.{1}.{2}{3}", ReleaseVersion, GameVersion, MinorVersion, "a") + (ProductVersion ? "" : " Dev");
+    return Format("Ver {0}.{1}.{2}{3}", ReleaseVersion, GameVersion, MinorVersion, "a") +
+           (ProductVersion ? "" : " Dev");
 }
 
 std::string URLData::BaseURL() {

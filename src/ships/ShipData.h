@@ -12,6 +12,9 @@ public:
     ShipData(const Json& record, bool inStorage)
         : Idx(JsonDecode::To<int>(JsonKey::SpIdx, record)), bStorage(inStorage) {}
 
+    /// The colour code of a luck option's grade.
+    static std::string GetPrefixShipColor(int /*lukIdx*/, bool /*dark*/) { return "FFFFFFFF"; }
+
     int Idx;
     bool bStorage;
 };

@@ -69,10 +69,11 @@ ChatData::ChatData(const chat::NoticeInfoProtobuf& notice) {
 void ChatData::ComposeAnnouncement() {
     const auto type = static_cast<game::ItemType>(ItemType);
     if (type == game::ItemType::Ships) {
-        const std::string color(ShipData::GetPrefixShipColor(ItemOption, false));
+        const std::string color = ShipData::GetPrefixShipColor(ItemOption, false);
         ItemName = BracketedName(color, type, ItemValue);
         OptionName = BracketedName(color, game::ItemType::SpLukNm, ItemOption);
-        Messages = Format(TextData::GetText(TextCategory::Chat, LuckyShipText), GetNickname(true), ItemName, OptionName);
+        Messages =
+            Format(TextData::GetText(TextCategory::Chat, LuckyShipText), GetNickname(true), ItemName, OptionName);
     } else if (type == game::ItemType::UserGoods && ItemIdx == static_cast<int>(GoodsType::DevLevel)) {
         ItemName = BracketedName(HighlightColor, game::ItemType::DevLvNm, ItemValue);
         Messages = Format(TextData::GetText(TextCategory::Chat, DevLevelText), Nickname, ItemName);

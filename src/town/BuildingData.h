@@ -3,6 +3,7 @@
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "data/rows/BuildingBaseData.h"
+#include "town/Cell.h"
 
 namespace game {
 
@@ -20,6 +21,9 @@ public:
         TableIdx = JsonDecode::To<int>(JsonKey::BdTbIdx, record);
         StorageCnt = JsonDecode::To<int>(JsonKey::BdNum, record);
     }
+
+    /// Where its footprint starts; none when that is off the shown land.
+    std::shared_ptr<game::Cell> Cell() const { return std::make_shared<game::Cell>(CellLocation{XPos, YPos}); }
 
     int Key = 0;
     game::ItemType ItemType = game::ItemType::None;

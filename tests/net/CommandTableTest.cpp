@@ -64,28 +64,30 @@ TEST_F(CommandTable, BeforeTheLogin) {
     platform.MarketId = 6;
     const std::string identity = R"("LgnKey":"key","Email":"","PlfID":5,)";
 
-    Check(false, {
-        {N.GetServerList({}), "list.php", R"("LggCd":3,"MktIdx":6,"Ver":36)"},
-        {N.GetVersion({}), "Info/GetVersion", R"("MktIdx":6,"Ver":36)"},
-        {N.GetServerTime({}), "Info/GetServerTime", R"("UserID":42)"},
-        {N.GetReferenceDB({1, 2}, {}), "Info/GetReferenceDB", R"("DataIdxLst":[1,2],"LggCd":3)"},
-        {N.GetReferenceDBTime({}), "Info/GetReferenceDB_Time"},
-        {N.SetMemberJoin("Bo", {}, {}), "Member/SetMemberJoin", identity + R"("NkNm":"Bo")"},
-        {N.SetMemberLogin({}), "Member/SetMemberLogin",
-         identity + Format(R"("Ver":36,"MktIdx":6,"LggCd":"ZH_CN","CtrCd":"ZH_CN","EtcBdIdx":"{0}","DeviceModel":"{1}")",
-                           Clock::LocalNow().ToString(), platform::DeviceModel())},
-    });
+    Check(false,
+          {
+              {N.GetServerList({}), "list.php", R"("LggCd":3,"MktIdx":6,"Ver":36)"},
+              {N.GetVersion({}), "Info/GetVersion", R"("MktIdx":6,"Ver":36)"},
+              {N.GetServerTime({}), "Info/GetServerTime", R"("UserID":42)"},
+              {N.GetReferenceDB({1, 2}, {}), "Info/GetReferenceDB", R"("DataIdxLst":[1,2],"LggCd":3)"},
+              {N.GetReferenceDBTime({}), "Info/GetReferenceDB_Time"},
+              {N.SetMemberJoin("Bo", {}, {}), "Member/SetMemberJoin", identity + R"("NkNm":"Bo")"},
+              {N.SetMemberLogin({}), "Member/SetMemberLogin",
+               identity +
+                   Format(R"("Ver":36,"MktIdx":6,"LggCd":"ZH_CN","CtrCd":"ZH_CN","EtcBdIdx":"{0}","DeviceModel":"{1}")",
+                          Clock::LocalNow().ToString(), platform::DeviceModel())},
+          });
     Check(true, {
-        {N.GetImgNotices({}), "Info/GetImgNotices", R"("LggCd":3)"},
-        {N.SetMemberChange({}), "Member/SetMemberChange", identity + R"("Ver":36,"MktIdx":6)"},
-    });
+                    {N.GetImgNotices({}), "Info/GetImgNotices", R"("LggCd":3)"},
+                    {N.SetMemberChange({}), "Member/SetMemberChange", identity + R"("Ver":36,"MktIdx":6)"},
+                });
 }
 
 TEST_F(CommandTable, Buildings) {
     struct DecoRow : BuildingBaseData {
         DecoRow() : BuildingBaseData(ItemType::Decos) { Idx = 101; }
     };
-    const auto building = std::make_shared<BuildingData>();
+    const auto building = std::make_shared<BuildingData>(Json::Map());
     building->BaseData = std::make_shared<const DecoRow>();
     building->ItemType = ItemType::Builds; // Unlike its row's, to tell which of the two is sent.
     building->Idx = 7;
@@ -97,19 +99,22 @@ TEST_F(CommandTable, Buildings) {
     BuildingManager::Instance().BuyItIdx = 2;
     const std::string place = R"("XPos":4,"YPos":5,"Course":1,)";
 
-    Check(true, {
-        {N.MakeBuild(*building, {}), "Build/MakeBuild", place + R"("LandKnd":2,"BdTp":3,"BdTbIdx":101,"BuyItIdx":2)"},
-        {N.RemoveBuild(*building, 1, {}), "Build/RemoveBuild", R"("BdTp":2,"BdIdx":7,"RmvTp":1)"},
-        {N.send_RemoveBuild(ItemType::Decos, {7}, 2, {}), "Build/RemoveBuild", R"("BdTp":3,"BdIdxList":[7],"RmvTp":2)"},
-        {N.MoveBuild(*building, {}), "Build/MoveBuild", place + R"("BdTp":3,"BdIdx":7)"},
-        {N.MoveBuild(std::vector<std::shared_ptr<BuilderData>>{}, {}), "Build/MoveBuild", R"("BuildList":[])"},
-        {N.BuildLvUp(*building, {}), "Build/BuildLvUp", R"("BdIdx":7)"},
-        {N.BuildTmStart({building}, {}), "Build/BuildTmStart", R"("BdInfoLst":[[2,7]])"},
-        {N.BuildTmCpt({building, building}, {}), "Build/BuildTmCpt", R"("BdInfoLst":[[2,7],[2,7]])"},
-        {N.SetBdPdtMthd(*building, 1, {}), "Build/SetBdPdtMthd", R"("BdTp":3,"BdIdx":7,"MthdIdx":1)"},
-        {N.GetLuckSpin(*building, {}), "Build/GetLuckSpin", R"("BdTp":3,"BdIdx":7)"},
-        {N.TakeBuild(*building, {}), "Build/TakeBuild", place + R"("StrgIdx":9,"LandKnd":2)"},
-    });
+    Check(true,
+          {
+              {N.MakeBuild(*building, {}), "Build/MakeBuild",
+               place + R"("LandKnd":2,"BdTp":3,"BdTbIdx":101,"BuyItIdx":2)"},
+              {N.RemoveBuild(*building, 1, {}), "Build/RemoveBuild", R"("BdTp":2,"BdIdx":7,"RmvTp":1)"},
+              {N.send_RemoveBuild(ItemType::Decos, {7}, 2, {}), "Build/RemoveBuild",
+               R"("BdTp":3,"BdIdxList":[7],"RmvTp":2)"},
+              {N.MoveBuild(*building, {}), "Build/MoveBuild", place + R"("BdTp":3,"BdIdx":7)"},
+              {N.MoveBuild(std::vector<std::shared_ptr<BuilderData>>{}, {}), "Build/MoveBuild", R"("BuildList":[])"},
+              {N.BuildLvUp(*building, {}), "Build/BuildLvUp", R"("BdIdx":7)"},
+              {N.BuildTmStart({building}, {}), "Build/BuildTmStart", R"("BdInfoLst":[[2,7]])"},
+              {N.BuildTmCpt({building, building}, {}), "Build/BuildTmCpt", R"("BdInfoLst":[[2,7],[2,7]])"},
+              {N.SetBdPdtMthd(*building, 1, {}), "Build/SetBdPdtMthd", R"("BdTp":3,"BdIdx":7,"MthdIdx":1)"},
+              {N.GetLuckSpin(*building, {}), "Build/GetLuckSpin", R"("BdTp":3,"BdIdx":7)"},
+              {N.TakeBuild(*building, {}), "Build/TakeBuild", place + R"("StrgIdx":9,"LandKnd":2)"},
+          });
 }
 
 TEST_F(CommandTable, ListsFlagsFractionsAndNamesThatDiffer) {
@@ -121,34 +126,36 @@ TEST_F(CommandTable, ListsFlagsFractionsAndNamesThatDiffer) {
     post->PostIdx = 8;
     post->CreateTime = DateTime::From(2025, 12, 31);
 
-    Check(true, {
-        {N.GetUserInfos({}), "User/GetUserInfos", R"("ChkUserID":42)"},
-        {N.PostRecv({post}, {}), "User/PostRecv", R"("PostList":[{"Month":12,"PostIdx":8}])"},
-        {N.BuyShopIdx(1, "receipt", {}), "User/BuyShopIdx", R"("ShopIdx":1,"Payment":"receipt")"},
-        {N.SetChatBlock(1, 2, {}), "User/SetChatBlock", R"("BlcUserID":1,"BlcIdx":2)"},
-        {N.ShowADRwd(ADKind{2}, true, {}), "User/ShowADRwd", R"("AdKnd":2,"ShowAd":1)"},
-        {N.GetQlitInfos({}), "User/GetQltInfos"},
-        {N.UserNameChange("Bo", {}, {}), "User/UserNameChange", R"("NkNm":"Bo")"},
-        {N.ShipBattleStart(1, true, {}), "Ship/ShipBattleStart", R"("SpIdx":1,"AdFlg":true)"},
-        {N.ShipBattleRwd(1, 2, false, {}), "Ship/ShipBattleRwd", R"("SpIdx":1,"RwdIdx":2,"SellFlg":false)"},
-        {N.ShipTradeRank(1, 100, 0, {}), "Ship/ShipTradeRk", R"("StartRk":1,"EndRk":100,"WkRkFlg":0)"},
-        {N.SetShipStorage(1, SetShipKnd::Take, {}), "Ship/SetShipStorage", R"("SpIdx":1,"SetShipKnd":2)"},
-        {N.ShipStrgRemove(1, {}), "Ship/ShipStrgRemove", R"("SpIdx":1)"},
-        {N.DumpSellItem(1, 2, {}), "Inven/DumpSellItem", R"("ItIdx":1,"ItNum":2)"},
-        {N.GetAroundUser(37.5f, -127.1f, {}), "Gps/GetAroundUser", R"("MapXPos":37.5,"MapYPos":-127.1)"},
-        {N.GetFriendList(7, {}), "Social/GetFriendList", R"("GetFlgBit":7)"},
-        {N.BuyExchangeItem(70, {1, 2}, {}), "Social/BuyExchangeItem", R"("FindUserID":70,"ExchItem":[1,2])"},
-        {N.SetExchangeItem(1, 2, 0.1f, {}), "Social/SetExchangeItem", R"("ItIdx":1,"ItNum":2,"SellPricePer":0.1)"},
-        {N.InviteFriend(70, {}), "Social/InviteFriend", R"("CncFlg":0,"UserIDLst":[[0,70]])"},
-        {N.InviteFriend(1, {user}, {}), "Social/InviteFriend", R"("CncFlg":1,"UserIDLst":[[1,70]])"},
-        {N.AllowFriend(1, {user}, {}), "Social/AllowFriend", R"("AlwFlg":1,"UserIDLst":[[1,70]])"},
-        {N.BreakFriend({user}, {}), "Social/BreakFriend", R"("UserIDLst":[[2,70]])"},
-        {N.SetFriendHelp(1, {user}, {}), "Social/SetFriendHelp", R"("HelpFlg":1,"FrdLst":[[2,70]])"},
-        {N.GetHelpInfos({}), "Social/GetHelpInfos", R"("ChkUserID":42)"},
-        {N.GuildMake("a", "b", GuildJoinType::Check, GuildOpenType::Open, 3, 4, {}), "Guild/GuildMake",
-         R"("GuildName":"a","GuildInfoTxt":"b","JoinRule":1,"PrivateFlg":0,"GuildMark":3,"MkRGBA":4)"},
-        {N.EventAttendRwd(1, true, {}), "Event/EventAttendRwd", R"("EvtAtdIdx":1,"AdRwdFlg":true)"},
-    });
+    Check(
+        true,
+        {
+            {N.GetUserInfos({}), "User/GetUserInfos", R"("ChkUserID":42)"},
+            {N.PostRecv({post}, {}), "User/PostRecv", R"("PostList":[{"Month":12,"PostIdx":8}])"},
+            {N.BuyShopIdx(1, "receipt", {}), "User/BuyShopIdx", R"("ShopIdx":1,"Payment":"receipt")"},
+            {N.SetChatBlock(1, 2, {}), "User/SetChatBlock", R"("BlcUserID":1,"BlcIdx":2)"},
+            {N.ShowADRwd(ADKind{2}, true, {}), "User/ShowADRwd", R"("AdKnd":2,"ShowAd":1)"},
+            {N.GetQlitInfos({}), "User/GetQltInfos"},
+            {N.UserNameChange("Bo", {}, {}), "User/UserNameChange", R"("NkNm":"Bo")"},
+            {N.ShipBattleStart(1, true, {}), "Ship/ShipBattleStart", R"("SpIdx":1,"AdFlg":true)"},
+            {N.ShipBattleRwd(1, 2, false, {}), "Ship/ShipBattleRwd", R"("SpIdx":1,"RwdIdx":2,"SellFlg":false)"},
+            {N.ShipTradeRank(1, 100, 0, {}), "Ship/ShipTradeRk", R"("StartRk":1,"EndRk":100,"WkRkFlg":0)"},
+            {N.SetShipStorage(1, SetShipKnd::Take, {}), "Ship/SetShipStorage", R"("SpIdx":1,"SetShipKnd":2)"},
+            {N.ShipStrgRemove(1, {}), "Ship/ShipStrgRemove", R"("SpIdx":1)"},
+            {N.DumpSellItem(1, 2, {}), "Inven/DumpSellItem", R"("ItIdx":1,"ItNum":2)"},
+            {N.GetAroundUser(37.5f, -127.1f, {}), "Gps/GetAroundUser", R"("MapXPos":37.5,"MapYPos":-127.1)"},
+            {N.GetFriendList(7, {}), "Social/GetFriendList", R"("GetFlgBit":7)"},
+            {N.BuyExchangeItem(70, {1, 2}, {}), "Social/BuyExchangeItem", R"("FindUserID":70,"ExchItem":[1,2])"},
+            {N.SetExchangeItem(1, 2, 0.1f, {}), "Social/SetExchangeItem", R"("ItIdx":1,"ItNum":2,"SellPricePer":0.1)"},
+            {N.InviteFriend(70, {}), "Social/InviteFriend", R"("CncFlg":0,"UserIDLst":[[0,70]])"},
+            {N.InviteFriend(1, {user}, {}), "Social/InviteFriend", R"("CncFlg":1,"UserIDLst":[[1,70]])"},
+            {N.AllowFriend(1, {user}, {}), "Social/AllowFriend", R"("AlwFlg":1,"UserIDLst":[[1,70]])"},
+            {N.BreakFriend({user}, {}), "Social/BreakFriend", R"("UserIDLst":[[2,70]])"},
+            {N.SetFriendHelp(1, {user}, {}), "Social/SetFriendHelp", R"("HelpFlg":1,"FrdLst":[[2,70]])"},
+            {N.GetHelpInfos({}), "Social/GetHelpInfos", R"("ChkUserID":42)"},
+            {N.GuildMake("a", "b", GuildJoinType::Check, GuildOpenType::Open, 3, 4, {}), "Guild/GuildMake",
+             R"("GuildName":"a","GuildInfoTxt":"b","JoinRule":1,"PrivateFlg":0,"GuildMark":3,"MkRGBA":4)"},
+            {N.EventAttendRwd(1, true, {}), "Event/EventAttendRwd", R"("EvtAtdIdx":1,"AdRwdFlg":true)"},
+        });
 }
 
 TEST_F(CommandTable, TextGoesAsAsciiAndOnlyAPictureMakesAMultipartForm) {

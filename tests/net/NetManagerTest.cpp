@@ -1,6 +1,6 @@
+#include "base/Log.h"
 #include "core/MyDebug.h"
 #include "core/TextData.h"
-#include "base/Log.h"
 #include "tests/net/CommandFixture.h"
 #include "town/InputManager.h"
 #include "ui/LoadingManager.h"
@@ -120,7 +120,8 @@ TEST_F(Commands, ATimeOutHoldsTheQueueAndYesSendsTheSameBytes) {
     Pass(4.5);
     EXPECT_EQ(TopPopup(), nullptr);
     Pass(1);
-    EXPECT_EQ(PopupText(), TextData::GetText(TextCategory::Popup, 1) + "\n" + TextData::GetText(TextCategory::Popup, 2));
+    EXPECT_EQ(PopupText(),
+              TextData::GetText(TextCategory::Popup, 1) + "\n" + TextData::GetText(TextCategory::Popup, 2));
     EXPECT_TRUE(IsInterfaceLive() && Net().IsConnecting());
     EXPECT_FALSE(LoadingManager::Instance().IsShown());
     Web.Answer(R"({"TooLate":1})");
@@ -175,7 +176,7 @@ TEST_F(Commands, GivingUpOnTheVersionQuits) {
     Net().GetVersion(nullptr);
     FailOnce();
     TopPopup()->SendPopupResult(PopupResult::No, {});
-    EXPECT_TRUE(HasQuit());
+    EXPECT_TRUE(Screen::Get().QuitRequested);
     EXPECT_FALSE(TakeRestart());
 }
 
