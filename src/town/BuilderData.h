@@ -1,19 +1,23 @@
 #pragma once
 
-#include <memory>
+#include "town/BuildingData.h"
 
 namespace game {
 
-class BuildingData;
-
 /// One building that was touched during a stay in edit mode.
-// TODO(town): only what others call is declared.
 class BuilderData {
 public:
-    /// Whether it ended elsewhere, or mirrored.
-    bool CheckChange() const { return false; }
+    /// The first call remembers where the building stood.
+    void SetBuildingData(const BuildingDataPtr& record);
+    /// Whether it stands elsewhere now, or is mirrored otherwise.
+    bool CheckChange() const;
 
-    std::shared_ptr<game::BuildingData> BuildingData;
+    BuildingDataPtr BuildingData;
+    CellLocation StartCell;
+    bool StartFlipX = false;
+    /// As of the latest touch.
+    CellLocation CurCell;
+    bool CurFlipX = false;
 };
 
 } // namespace game

@@ -1,19 +1,25 @@
 #pragma once
 
-#include "base/EnumNames.h"
+#include "base/OrderedMap.h"
+#include "town/BuilderData.h"
 
 namespace game {
 
-class Building;
-
+/// `Create` places a new building; `Editor` moves, mirrors, stores and takes out.
 NAMED_ENUM(BuilderState, None, Create, Editor);
 
-/// The state of the building editor.
-// TODO(town): only what others call is declared.
+/// The record of one stay in edit mode.
 class BuilderTemplate {
 public:
-    void SetBuildingData(Building* /*building*/, game::BuilderState state) { BuilderState = state; }
+    /// Sets the state and the building in hand, which may be null.
+    void SetBuildingData(const BuildingDataPtr& record, game::BuilderState state);
+    void RemoveBuildingData(int key);
+    /// Whether a placed building was moved or mirrored.
+    bool CheckChange() const;
 
+    /// By building key.
+    OrderedMap<int, std::shared_ptr<BuilderData>> BuilderDatas;
+    BuildingDataPtr BuildingData;
     game::BuilderState BuilderState = BuilderState::None;
 };
 

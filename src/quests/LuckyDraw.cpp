@@ -1,0 +1,7 @@
+#include "quests/LuckyDraw.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LuckyDraw);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "ships/Shipyard.h"
+
+namespace game {
+
+REGISTER_COMPONENT(Shipyard);
+
+} // namespace game
