@@ -5,7 +5,11 @@
 #include "core/Singleton.h"
 #include "engine/render/Sprite.h"
 
-#include <set>
+#include <map>
+
+namespace engine {
+class SpriteAtlas;
+}
 
 namespace game {
 
@@ -42,7 +46,7 @@ public:
 private:
     void OnQuit() override;
 
-    std::set<AtlasName> dicSpriteAtlas;
+    std::map<AtlasName, std::shared_ptr<const SpriteAtlas>> dicSpriteAtlas;
 };
 
 } // namespace game

@@ -1,0 +1,31 @@
+#include "base/Unicode.h"
+
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+namespace base {
+
+std::u16string ToUtf16(std::string_view text) {
+    const auto converted = icu::UnicodeString::fromUTF8({text.data(), static_cast<int>(text.size())});
+    return {converted.getBuffer(), static_cast<std::size_t>(converted.length())};
+}
+
+int Utf16Length(std::string_view text) {
+    return static_cast<int>(ToUtf16(text).size());
+}
+
+std::string_view Utf16Prefix(std::string_view text, int units) {
+    const int size = static_cast<int>(text.size());
+    for (int next = 0; next < size;) {
+        const int start = next;
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(text.data(), next, size, character);
+        units -= U16_LENGTH(character);
+        if (units < 0)
+            return text.substr(0, start);
+    }
+    return text;
+}
+
+} // namespace base

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+/// Limits on names and messages count UTF-16 units, while texts are kept as UTF-8. Broken bytes become U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+int Utf16Length(std::string_view text);
+/// As much of the text's start as fits in that many units, without splitting a character.
+std::string_view Utf16Prefix(std::string_view text, int units);
+
+} // namespace base
