@@ -10,6 +10,8 @@
 #include "data/ItemType.h"
 #include "data/QuestTextData.h"
 #include "engine/resources/Resources.h"
+#include "ui/PopupManager.h"
+#include "ui/popups/PopupNormal.h"
 
 namespace game {
 namespace {
@@ -19,6 +21,9 @@ constexpr std::array ItemTypesWithFile{
     ItemType::Lands, ItemType::Ports, ItemType::DevLvNm, ItemType::TradeEvent, ItemType::SpLukNm,
     ItemType::FriendshipName, ItemType::Post, ItemType::Peerage,
 };
+
+constexpr int NameLengthText = 222;
+constexpr int NameCharactersText = 223;
 
 /// Names may hold neither these nor the loose letters of Hangul.
 constexpr std::u16string_view specialStr = u" ~!#$%^&*()=+|\\/:;?<>'@\"";
@@ -182,6 +187,17 @@ bool TextData::CheckLocalItemTypeText(ItemType itemType) {
 
 std::string TextData::GetColorText(std::string_view color, std::string_view text) {
     return Format("<color=#{0}>{1}</color>", color, text);
+}
+
+bool TextData::checkNickStr(std::string_view text, int min, int max) {
+    const int length = Utf16Length(text);
+    Log::Info(Format("strLen:{0} min:{1} max:{2}", length, min, max));
+    const bool fits = length >= min && length <= max;
+    if (fits && !CheckingSpecialText(text))
+        return true;
+    const std::string reason = fits ? GetText(TextCategory::Common, NameCharactersText) : Format(GetText(TextCategory::Common, NameLengthText), min, max);
+    PopupManager::Instance().Open<PopupNormal>(PopupData(reason));
+    return false;
 }
 
 bool TextData::CheckingSpecialText(std::string_view txt) {

@@ -1,0 +1,7 @@
+#include "shell/title/UITitle.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UITitle);
+
+} // namespace game

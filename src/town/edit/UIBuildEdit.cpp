@@ -1,0 +1,7 @@
+#include "town/edit/UIBuildEdit.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIBuildEdit);
+
+} // namespace game
