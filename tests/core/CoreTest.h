@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "core/MyDebug.h"
+#include "core/Singleton.h"
+#include "engine/resources/Resources.h"
+#include "tests/support/LogCapture.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// An empty scene and the baked assets, with the clock held and the game's log switched on and collected.
+struct CoreTest : testing::Test {
+    CoreTest() {
+        Clock::Hold();
+        MyDebug::debugging = true;
+    }
+    ~CoreTest() override { MyDebug::debugging = false; }
+
+    void Frame(float seconds = 0.1f) {
+        World.Update(seconds);
+        World.EndFrame();
+    }
+
+    Resources Assets;
+    Scene World;
+    LogCapture Logged;
+};
+
+inline Json Parsed(std::string_view text) {
+    return Json::Parse(text).value();
+}
+
+} // namespace game
