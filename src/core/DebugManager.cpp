@@ -137,7 +137,8 @@ void DebugManager::Draw() {
     if (m_bShowFps && deltaTime > 0) {
         const int fontSize = screen.Height / FontDivisor;
         overlay_->SetStyle(Color::White(), fontSize);
-        overlay_->Label({0, 0, laidOutFor_.x, static_cast<float>(fontSize)}, Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, Time::Scale / deltaTime));
+        overlay_->Label({0, 0, laidOutFor_.x, static_cast<float>(fontSize)},
+                        Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, Time::Scale / deltaTime));
     }
     if (debugState == DebugState::None)
         return;
@@ -182,13 +183,20 @@ std::string DebugManager::get_BtnName(int slot) const {
     if (slot == lastBtn)
         return "Close";
     switch (static_cast<DebugBtnType>(slot)) {
-    case DebugBtnType::FPS: return Format("FPS:{0}", m_bShowFps);
-    case DebugBtnType::DebugLog: return "DebugLog";
-    case DebugBtnType::FontSize: return "FontSize";
-    case DebugBtnType::OnOffLog: return Format("Log:{0}", m_bOnOffLog);
-    case DebugBtnType::DebugMode: return Format("DebugMode:{0}", m_bDebugMode);
-    case DebugBtnType::ServerChange: return Format("IsLive:{0}", m_bLiveServer);
-    default: return {};
+    case DebugBtnType::FPS:
+        return Format("FPS:{0}", m_bShowFps);
+    case DebugBtnType::DebugLog:
+        return "DebugLog";
+    case DebugBtnType::FontSize:
+        return "FontSize";
+    case DebugBtnType::OnOffLog:
+        return Format("Log:{0}", m_bOnOffLog);
+    case DebugBtnType::DebugMode:
+        return Format("DebugMode:{0}", m_bDebugMode);
+    case DebugBtnType::ServerChange:
+        return Format("IsLive:{0}", m_bLiveServer);
+    default:
+        return {};
     }
 }
 

@@ -18,7 +18,8 @@ public:
 
     Handle<Camera> skyLight;
     /// Evenly spread from midnight to midnight.
-    std::vector<Color> skyLightColors{Color::FromBytes(120, 136, 200), Color::FromBytes(255, 222, 196), Color::White(), Color::FromBytes(255, 200, 160), Color::FromBytes(120, 136, 200)};
+    std::vector<Color> skyLightColors{Color::FromBytes(120, 136, 200), Color::FromBytes(255, 222, 196), Color::White(),
+                                      Color::FromBytes(255, 200, 160), Color::FromBytes(120, 136, 200)};
     /// In hours; it does not follow the clock.
     float timeOfDay = 12;
 

@@ -9,7 +9,8 @@ class Text;
 
 namespace game {
 
-/// Puts a localised text into its object's label every time that is shown, for labels that outlive a change of language.
+/// Puts a localised text into its object's label every time that is shown, for labels that outlive a change of
+/// language.
 class LANGUAGE_Script : public Component {
 public:
     static constexpr int NoText = -1;

@@ -129,7 +129,8 @@ void Main::OnPause(bool paused) {
         NotificationManager::Instance().addLocalTimeNoti();
     } else {
         NotificationManager::Instance().clearNoti();
-        NetManager::Instance().DeviceResume([](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
+        NetManager::Instance().DeviceResume(
+            [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
     }
 }
 
@@ -185,7 +186,9 @@ void Main::EnterState() {
 
 void Main::InitLanguage() {
     Preferences& preferences = Preferences::Get();
-    const auto wanted = preferences.HasKey(JsonKey::LanguageCode) ? static_cast<game::LanguageCode>(preferences.GetInt(JsonKey::LanguageCode, -1)) : SystemLanguage();
+    const auto wanted = preferences.HasKey(JsonKey::LanguageCode)
+                            ? static_cast<game::LanguageCode>(preferences.GetInt(JsonKey::LanguageCode, -1))
+                            : SystemLanguage();
     LanguageCode = check_OpenLanguageCode(wanted) ? wanted : LanguageCode::en;
     preferences.SetInt(JsonKey::LanguageCode, static_cast<int>(LanguageCode));
     TextData::Init(LanguageCode);
@@ -232,9 +235,9 @@ void Main::EndBuildMode() {
     InputManager::Instance().SetInputEnable(true);
     WorldUIManager::Instance().SetActiveUIBuildingEdit(false, nullptr);
     const UIManager& ui = UIManager::Instance();
-    if (!ui.Hud->IsFadeOn())
+    if (!ui.Hud->IsFadeOn)
         ui.Hud->PlayFadeEffect(true);
-    if (!ui.BuildingState->IsFadeOn())
+    if (!ui.BuildingState->IsFadeOn)
         ui.BuildingState->PlayFadeEffect(true);
     BuildingManager::Instance().RefreshDecoCourseCheck();
     SetState(MainState::Town);

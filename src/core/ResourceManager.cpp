@@ -14,7 +14,8 @@ constexpr float SecondsBetweenAtlases = 0.05f;
 std::string TemplatePath(PrefabsType type, std::string_view name, std::string_view addPath) {
     if (type == PrefabsType::None)
         return Format(Define::PrefabsPath0, name);
-    return addPath.empty() ? Format(Define::PrefabsPath1, type, name) : Format(Define::PrefabsPath2, type, addPath, name);
+    return addPath.empty() ? Format(Define::PrefabsPath1, type, name)
+                           : Format(Define::PrefabsPath2, type, addPath, name);
 }
 
 std::vector<AtlasName> AllAtlases() {
@@ -26,8 +27,10 @@ std::vector<AtlasName> AllAtlases() {
 
 } // namespace
 
-Node* ResourceManager::LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view name, std::string_view addPath) {
-    Node* node = Resources::Get().Instantiate(TemplatePath(prefabsType, name, addPath), parent ? *parent : Scene::Get().Root());
+Node* ResourceManager::LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view name,
+                                   std::string_view addPath) {
+    Node* node =
+        Resources::Get().Instantiate(TemplatePath(prefabsType, name, addPath), parent ? *parent : Scene::Get().Root());
     if (node) {
         node->SetLocalScale(1);
         node->SetLocalPosition(Vec3(0));

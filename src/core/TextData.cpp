@@ -17,9 +17,9 @@ namespace game {
 namespace {
 
 constexpr std::array ItemTypesWithFile{
-    ItemType::UserGoods, ItemType::Builds, ItemType::Decos, ItemType::Ships, ItemType::Products, ItemType::Etc_Builds,
-    ItemType::Lands, ItemType::Ports, ItemType::DevLvNm, ItemType::TradeEvent, ItemType::SpLukNm,
-    ItemType::FriendshipName, ItemType::Post, ItemType::Peerage,
+    ItemType::UserGoods,  ItemType::Builds,         ItemType::Decos, ItemType::Ships,   ItemType::Products,
+    ItemType::Etc_Builds, ItemType::Lands,          ItemType::Ports, ItemType::DevLvNm, ItemType::TradeEvent,
+    ItemType::SpLukNm,    ItemType::FriendshipName, ItemType::Post,  ItemType::Peerage,
 };
 
 constexpr int NameLengthText = 222;
@@ -70,7 +70,8 @@ std::string& StoreGrouped(GroupedTexts<Group>& store, const Json& row) {
 }
 
 template <class Key, class Record, class... Shown>
-void StoreRecords(Records<Key, Record>& store, const JsonList& rows, std::string_view replacedFormat, Key Record::*key, Shown... shown) {
+void StoreRecords(Records<Key, Record>& store, const JsonList& rows, std::string_view replacedFormat, Key Record::*key,
+                  Shown... shown) {
     for (const Json& row : rows) {
         const auto record = std::make_shared<const Record>(row);
         if (!store.insert_or_assign(*record.*key, record).second)
@@ -130,7 +131,9 @@ void TextData::Init(LanguageCode language) {
 }
 
 void TextData::Load(const std::function<std::string(std::string_view)>& read) {
-    const auto rows = [&](std::string_view file) { return JsonDecode::ToList(Json::Parse(read(file)).value_or(Json())); };
+    const auto rows = [&](std::string_view file) {
+        return JsonDecode::ToList(Json::Parse(read(file)).value_or(Json()));
+    };
 
     texts = {};
     LoadGeneralTexts(rows("TextData"));
@@ -139,9 +142,13 @@ void TextData::Load(const std::function<std::string(std::string_view)>& read) {
         LoadItemNames(rows(Format("{0}_{1}", static_cast<int>(type), type)));
     for (const Json& row : rows("ErrorCode"))
         texts.errorCodeDic[Column<int>(row, 0)] = Column<std::string>(row, 1);
-    StoreRecords(texts.questTextDataDic, rows("Quest"), "Quest [{0}] Replace => {1}, {2}, {3}", &QuestTextData::QuestIdx, &QuestTextData::Title, &QuestTextData::Msg, &QuestTextData::HintMsg);
-    StoreRecords(texts.questCodeTextDataDic, rows("QuestCode"), "QuestCode [{0}] Replace => {1}", &QuestCodeTextData::QuestKind, &QuestCodeTextData::Msg);
-    StoreRecords(texts.dailyQuestTextDataDic, rows("DailyQuest"), "DailyQuest [{0}] Replace => {1}, {2}, {3}", &DailyQuestTextData::DailyQuestIdx, &DailyQuestTextData::Title, &DailyQuestTextData::SpeechBubble, &DailyQuestTextData::Msg);
+    StoreRecords(texts.questTextDataDic, rows("Quest"), "Quest [{0}] Replace => {1}, {2}, {3}",
+                 &QuestTextData::QuestIdx, &QuestTextData::Title, &QuestTextData::Msg, &QuestTextData::HintMsg);
+    StoreRecords(texts.questCodeTextDataDic, rows("QuestCode"), "QuestCode [{0}] Replace => {1}",
+                 &QuestCodeTextData::QuestKind, &QuestCodeTextData::Msg);
+    StoreRecords(texts.dailyQuestTextDataDic, rows("DailyQuest"), "DailyQuest [{0}] Replace => {1}, {2}, {3}",
+                 &DailyQuestTextData::DailyQuestIdx, &DailyQuestTextData::Title, &DailyQuestTextData::SpeechBubble,
+                 &DailyQuestTextData::Msg);
     for (const Json& row : rows("HelpText"))
         helpTextDic[Column<HelpText>(row, 0)] = ExpandLineBreaks(Column<std::string>(row, 1));
 }
@@ -195,7 +202,8 @@ bool TextData::checkNickStr(std::string_view text, int min, int max) {
     const bool fits = length >= min && length <= max;
     if (fits && !CheckingSpecialText(text))
         return true;
-    const std::string reason = fits ? GetText(TextCategory::Common, NameCharactersText) : Format(GetText(TextCategory::Common, NameLengthText), min, max);
+    const std::string reason = fits ? GetText(TextCategory::Common, NameCharactersText)
+                                    : Format(GetText(TextCategory::Common, NameLengthText), min, max);
     PopupManager::Instance().Open<PopupNormal>(PopupData(reason));
     return false;
 }

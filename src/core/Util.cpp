@@ -8,7 +8,9 @@
 namespace game::Util {
 namespace {
 
-constexpr std::string_view EU_Country[] = {"gr", "nl", "dk", "de", "lv", "ro", "lu", "lt", "mt", "be", "bg", "se", "es", "sk", "si", "ie", "ee", "gb", "at", "it", "cz", "hr", "cy", "pt", "pl", "fr", "fi", "hu", "is", "li", "no"};
+constexpr std::string_view EU_Country[] = {"gr", "nl", "dk", "de", "lv", "ro", "lu", "lt", "mt", "be", "bg",
+                                           "se", "es", "sk", "si", "ie", "ee", "gb", "at", "it", "cz", "hr",
+                                           "cy", "pt", "pl", "fr", "fi", "hu", "is", "li", "no"};
 
 void FitInto(Node& node, Vec2 size, Vec2 box, bool flipX) {
     if (size.x <= 0 || size.y <= 0)

@@ -1,5 +1,5 @@
-#include "core/JsonDecode.h"
 #include "core/TextData.h"
+#include "core/JsonDecode.h"
 #include "data/ItemType.h"
 #include "data/QuestTextData.h"
 #include "tests/core/CoreTest.h"
@@ -21,7 +21,8 @@ TEST_F(TextDataTest, LoadsRowsByTheRulesOfTheirFile) {
         {"QuestCode", R"([[101, "old"], [101, "Build"]])"},
         {"HelpText", R"([[1, "a\\nb"]])"},
     });
-    EXPECT_THAT(Logged.Take(), ElementsAre("Common [1] Replace => a\\nb", "Products [1] Replace => a\\nb", "QuestCode [Building] Replace => Build"));
+    EXPECT_THAT(Logged.Take(), ElementsAre("Common [1] Replace => a\\nb", "Products [1] Replace => a\\nb",
+                                           "QuestCode [Building] Replace => Build"));
     EXPECT_EQ(TextData::GetText(TextCategory::Common, 1), "a\nb");
     EXPECT_EQ(TextData::GetText(TextCategory::Guild, 1), "5");
     EXPECT_EQ(TextData::GetItemTypeText(ItemType::Products, 1), "a\\nb");

@@ -1,5 +1,5 @@
-#include "core/Settings.h"
 #include "core/TextureManager.h"
+#include "core/Settings.h"
 #include "core/Util.h"
 #include "engine/http/Http.h"
 #include "tests/core/CoreTest.h"
@@ -73,7 +73,8 @@ TEST_F(TextureManagerTest, DownloadsOnceForEachVersionAndAgainWhenTheFileIsDamag
 
 TEST_F(TextureManagerTest, AFailureIsNotAnsweredOrCachedAndTheQueueGoesOn) {
     WriteFile(Folder.Path / "private.png", Png);
-    const std::string failing[] = {Host + "/missing", Host + "/page", "file://" + (Folder.Path / "private.png").string()};
+    const std::string failing[] = {Host + "/missing", Host + "/page",
+                                   "file://" + (Folder.Path / "private.png").string()};
     for (const std::string& url : failing)
         Ask(1, url);
     Ask(1, Host + "/picture");

@@ -12,7 +12,8 @@ namespace {
 using UtilityTest = CoreTest;
 
 TEST_F(UtilityTest, Base64PadsAndUsesTheStandardAlphabet) {
-    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"???>>>é", "Pz8/Pj4+w6k="}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"???>>>é", "Pz8/Pj4+w6k="}};
     for (const auto& [text, encoded] : cases)
         EXPECT_EQ(Util::GetBase64String(text), encoded);
 }
@@ -46,7 +47,9 @@ TEST_F(UtilityTest, EverySeaRouteLeadsToItsPortAndBackTheSameWay) {
         SCOPED_TRACE(port);
         const SeaRoute route(home, port);
         const float length = route.Length();
-        const auto expectAt = [&](float distance, Vec2 place) { EXPECT_LT(glm::distance(route.PositionAt(distance, true), place), 0.01f) << distance; };
+        const auto expectAt = [&](float distance, Vec2 place) {
+            EXPECT_LT(glm::distance(route.PositionAt(distance, true), place), 0.01f) << distance;
+        };
         expectAt(0, home);
         expectAt(length / 2, points[0]);
         expectAt(length * 0.7f, route.PositionAt(length * 0.3f, false));

@@ -1,6 +1,6 @@
+#include "engine/audio/Audio.h"
 #include "base/Faults.h"
 #include "base/Files.h"
-#include "engine/audio/Audio.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "base/Files.h"
 #include "engine/prefs/Preferences.h"
+#include "base/Files.h"
 #include "engine/scene/Time.h"
 #include "tests/support/LogCapture.h"
 

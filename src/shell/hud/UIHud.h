@@ -8,6 +8,8 @@ namespace game {
 // TODO(shell): only what others call is declared, and it does nothing yet.
 class UIHud : public UISingleton<UIHud> {
 public:
+    /// Asks whether to quit.
+    bool CheckDeviceBack() override;
     void RefreshInfoAll() {}
     void RefreshUserStorage() {}
     void RefreshRightTop() {}

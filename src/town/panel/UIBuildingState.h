@@ -4,10 +4,18 @@
 
 namespace game {
 
+class Building;
+
 /// The panel of the selected building.
 // TODO(town): only what others call is declared, and it does nothing yet.
 class UIBuildingState : public UISingleton<UIBuildingState> {
 public:
+    void Open() override {
+        UIBase::Open();
+        Hide();
+    }
+    /// None hides the panel.
+    void SetBuilding(Building* building) { SetActive(building != nullptr); }
     void PlayFadeEffect(bool on) { IsFadeOn = on; }
 
     bool IsFadeOn = true;

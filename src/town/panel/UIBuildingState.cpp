@@ -1,0 +1,7 @@
+#include "town/panel/UIBuildingState.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIBuildingState);
+
+} // namespace game
