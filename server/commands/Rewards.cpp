@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Strings.h"
+#include "server/town/Levels.h"
 #include "server/town/Town.h"
 
 namespace server {
@@ -42,7 +43,7 @@ const Row& FindCoupon(const Tables& tables, std::string_view typed) {
 
 void Grant(Call& call, ItemType type, int idx, std::int64_t count) {
     if (type == ItemType::UserGoods)
-        call.Player.Goods.Add(idx, count);
+        Earn(call, static_cast<GoodsType>(idx), count);
     else if (type == ItemType::Products)
         call.Player.Products.Add(idx, count);
     else

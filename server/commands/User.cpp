@@ -3,6 +3,7 @@
 #include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
 #include "server/state/Store.h"
+#include "server/town/Production.h"
 
 #include <set>
 
@@ -45,6 +46,12 @@ void GetUserInfos(Call& call) {
     }
     SendSocialCounts(call);
     call.SendTime();
+}
+
+void SetCmpItem(Call& call) {
+    const auto type = call.Params["ItTp"].As<ItemType>();
+    Require(type != ItemType::Ships, Code::NotAvailable); // TODO(ships)
+    FinishAtOnce(call, call.Player.PlacedOf(type).Edit(call.Params["ItIdx"].Int()));
 }
 
 /// Serves the daily reset and the return from the background alike: either may be the first command of a new day.
@@ -100,12 +107,19 @@ void NextPopShop(Call& call) {
 
 Commands UserCommands() {
     return {
-        {"User/GetUserInfos", GetUserInfos},     {"User/GetQuilletURL", GetQuilletURL},
-        {"User/CheckDailyReset", Refresh},       {"User/SetIconIdx", SetIconIdx},
-        {"User/SetTutoBit", SetTutoBit},         {"User/ShowADRwd", ShowADRwd},
-        {"User/GetQltInfos", GetQltInfos},       {"User/GetCooponReward", GetCooponReward},
-        {"User/GetPushRwd", GetPushRwd},         {"User/DeviceResume", Refresh},
-        {"User/UserNameChange", UserNameChange}, {"User/NextPopShop", NextPopShop},
+        {"User/GetUserInfos", GetUserInfos},
+        {"User/SetCmpItem", SetCmpItem},
+        {"User/GetQuilletURL", GetQuilletURL},
+        {"User/CheckDailyReset", Refresh},
+        {"User/SetIconIdx", SetIconIdx},
+        {"User/SetTutoBit", SetTutoBit},
+        {"User/ShowADRwd", ShowADRwd},
+        {"User/GetQltInfos", GetQltInfos},
+        {"User/GetCooponReward", GetCooponReward},
+        {"User/GetPushRwd", GetPushRwd},
+        {"User/DeviceResume", Refresh},
+        {"User/UserNameChange", UserNameChange},
+        {"User/NextPopShop", NextPopShop},
     };
 }
 

@@ -17,7 +17,7 @@ NAMED_ENUM(Code,
     AdCoolingDown = 130, AdLimitReached, AdNotWatched,
     NotEnoughDia = 201, NotEnoughGold, NotEnoughLuckyCoins, NotEnoughGoods, NotEnoughProducts, WarehouseFull, Locked,
     LimitReached,
-    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull);
+    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst);
 // clang-format on
 
 /// Ends a command from any depth. Whatever the command has changed is undone.
