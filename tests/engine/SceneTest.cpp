@@ -1,0 +1,162 @@
+#include "engine/scene/Scene.h"
+#include "engine/host/Input.h"
+#include "engine/scene/Bound.h"
+#include "engine/tween/Tween.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Probe : Component {
+    explicit Probe(std::string& log) : Log(log) {}
+
+    void OnCreate() override { Log += "create "; }
+    void OnEnable() override { Log += "enable "; }
+    void OnStart() override { Log += "start "; }
+    void Update() override {
+        Log += "update ";
+        if (OnUpdate)
+            OnUpdate();
+    }
+    void LateUpdate() override { Log += "late "; }
+    void OnDisable() override { Log += "disable "; }
+    void OnDestroy() override { Log += "destroy "; }
+
+    Routine Count() {
+        Log += "first ";
+        co_await WaitSeconds(1);
+        Log += "second ";
+        co_await EndOfFrame();
+        Log += "third ";
+        co_await NextFrame();
+        Log += "fourth ";
+    }
+
+    std::string& Log;
+    std::function<void()> OnUpdate;
+};
+
+struct SceneTest : testing::Test {
+    void Frame(float seconds = 0.25f) {
+        scene.Update(seconds);
+        scene.EndFrame();
+    }
+
+    std::string log;
+    Scene scene;
+    Node& node = scene.Root().CreateChild("Node");
+};
+
+TEST_F(SceneTest, LifeCycleFollowsInheritedActivity) {
+    node.SetActive(false);
+    node.CreateChild("Child").Add<Probe>(log);
+    Frame();
+    node.SetActive(true);
+    Frame();
+    node.Destroy();
+    Frame();
+    EXPECT_EQ(log, "create enable start update late disable destroy ");
+}
+
+TEST_F(SceneTest, AnObjectCanDestroyItselfAndAReplyKeepsItsMemory) {
+    const int before = Object::LiveCount();
+    const Handle<Probe> probe = &node.CreateChild("Screen").Add<Probe>(log);
+    std::function<bool()> reply = probe->KeepAlive([raw = probe.Get()] { return raw->IsAlive(); });
+    Event<> event;
+    event.Add(probe, [] { FAIL(); });
+    probe->After(0.1f, [] { FAIL(); });
+    probe->OnUpdate = [&, raw = probe.Get()] {
+        raw->GetNode().Destroy();
+        EXPECT_FALSE(probe);
+        EXPECT_EQ(raw->GetNode().Name, "Screen");
+    };
+    Frame();
+    Frame();
+    event.Invoke();
+
+    EXPECT_THROW(probe->Enabled(), std::logic_error);
+    EXPECT_FALSE(reply());
+    reply = nullptr;
+    EXPECT_EQ(Object::LiveCount(), before);
+}
+
+TEST_F(SceneTest, AFaultIsReportedAndTheFrameGoesOn) {
+    node.Add<Probe>(log).OnUpdate = [] { throw std::runtime_error("boom"); };
+    struct Needy : Component {
+        Bound<Node> Missing{this, "Missing"};
+    };
+    node.Source = "Prefabs/Needy";
+    node.Add<Needy>();
+    Frame();
+    EXPECT_THAT(log, HasSubstr("update late"));
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("Prefabs/Needy has no Node named \"Missing\""), HasSubstr("boom")));
+}
+
+TEST_F(SceneTest, RoutinesStartAtOnceAndFollowTheTimeScale) {
+    Probe& probe = node.Add<Probe>(log);
+    probe.SetEnabled(false);
+    log.clear();
+    Time::Scale = 2;
+    const RoutineHandle routine = probe.StartRoutine(probe.Count());
+    Frame();
+    EXPECT_EQ(log, "first ");
+    Frame();
+    EXPECT_EQ(log, "first second third ");
+    Frame();
+    EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneTest, RectanglesAndTransformsFollowTheirParents) {
+    node.SetSize({200, 100});
+    Node& bar = node.CreateChild("Bar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetSizeDelta({-20, 10});
+    EXPECT_EQ(bar.WorldRect(), (Rect{-90, 40, 180, 10}));
+    node.SetSize({400, 100});
+    node.SetLocalScale({-2, 1, 1});
+    EXPECT_EQ(bar.WorldRect(), (Rect{-380, 40, 760, 10}));
+
+    Node& mark = node.CreateChild("Mark");
+    mark.SetLocalPosition(Vec3(10, 5, -1));
+    mark.SetParent(scene.Root(), true);
+    EXPECT_EQ(mark.Position(), Vec3(-20, 5, -1));
+}
+
+TEST_F(SceneTest, TweensDelayLoopAndEndWithTheirTarget) {
+    int completed = 0;
+    Tweens::MoveAnchored(node, {100, 0}, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completed; });
+    std::vector<float> path;
+    for (int i = 0; i < 6; ++i) {
+        Frame();
+        path.push_back(node.AnchoredPosition().x);
+    }
+    EXPECT_THAT(path, ElementsAre(0, 75, 100, 75, 0, 0));
+
+    Tweens::Scale(node, 3, 1).OnComplete([&] { ++completed; });
+    Tweens::Complete(node);
+    EXPECT_EQ(node.LocalScale(), Vec3(3));
+    Tweens::Scale(node, 1, 0.1f).OnComplete([&] { ++completed; });
+    node.Destroy();
+    Frame();
+    EXPECT_EQ(completed, 1);
+}
+
+TEST(Input, ClicksQuickerThanAFrameAreNotLost) {
+    Input input;
+    for (int click = 0; click < 2; ++click) {
+        input.Press(0, {1, 1});
+        input.Release(0, {2, 2});
+    }
+    std::vector<TouchPhase> phases;
+    for (input.BeginFrame(); input.TouchCount() > 0; input.BeginFrame())
+        phases.push_back(input.Touches().front().Phase);
+    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended));
+}
+
+} // namespace
+} // namespace engine
