@@ -44,7 +44,7 @@ std::unique_ptr<server::LocalServer> StartServer(game::SettingValues& settings) 
     const std::string origin = list.substr(0, list.find('/', list.find("//") + 2));
     fallBack(settings.WebServerUrl, origin);
     fallBack(settings.WebPageHost, origin);
-    fallBack(settings.CommunityUrl, origin + "/community");
+    fallBack(settings.CommunityUrl, origin);
     return local;
 }
 
