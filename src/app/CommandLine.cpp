@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "base/Strings.h"
+#include "base/WebAddress.h"
 
 #include <CLI/CLI.hpp>
 

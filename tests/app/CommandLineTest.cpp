@@ -8,7 +8,8 @@ namespace {
 
 struct CommandLineTest : testing::Test {
     /// What the program wrote to standard error.
-    std::string Run(const std::string& settings, std::vector<const char*> arguments, const std::function<void(Options)>& body) {
+    std::string Run(const std::string& settings, std::vector<const char*> arguments,
+                    const std::function<void(Options)>& body) {
         base::WriteFile(file, settings);
         arguments.insert(arguments.begin(), {"tessara", "--config", file.c_str()});
         testing::internal::CaptureStderr();
@@ -24,7 +25,8 @@ struct CommandLineTest : testing::Test {
 TEST_F(CommandLineTest, OptionsOverrideTheSettingsFile) {
     Options read;
     EXPECT_EQ(Run("size = \"800x600\"\nlocale = \"ko_KR\"\nfullscreen = true\nserver-list-dev = \"http://a/\"\n",
-                  {"--server-list", "http://b/"}, [&](Options options) { read = std::move(options); }), "");
+                  {"--server-list", "http://b/"}, [&](Options options) { read = std::move(options); }),
+              "");
     EXPECT_EQ(read.Engine.Window.Width, 800);
     EXPECT_TRUE(read.Engine.Window.Fullscreen);
     EXPECT_EQ(read.Settings.Locale, "ko_KR");

@@ -93,7 +93,8 @@ TEST_F(SceneTest, AFaultIsReportedAndTheFrameGoesOn) {
     node.Add<Needy>();
     Frame();
     EXPECT_THAT(log, HasSubstr("update late"));
-    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("Prefabs/Needy has no Node named \"Missing\""), HasSubstr("boom")));
+    EXPECT_THAT(Faults::Take(),
+                ElementsAre(HasSubstr("Prefabs/Needy has no Node named \"Missing\""), HasSubstr("boom")));
 }
 
 TEST_F(SceneTest, RoutinesStartAtOnceAndFollowTheTimeScale) {
@@ -129,7 +130,9 @@ TEST_F(SceneTest, RectanglesAndTransformsFollowTheirParents) {
 
 TEST_F(SceneTest, TweensDelayLoopAndEndWithTheirTarget) {
     int completed = 0;
-    Tweens::MoveAnchored(node, {100, 0}, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).OnComplete([&] { ++completed; });
+    Tweens::MoveAnchored(node, {100, 0}, 0.5f).SetDelay(0.25f).SetLoops(2, LoopType::Yoyo).OnComplete([&] {
+        ++completed;
+    });
     std::vector<float> path;
     for (int i = 0; i < 6; ++i) {
         Frame();

@@ -38,10 +38,11 @@ struct WorldTest : testing::Test {
     Camera& camera = eye.Add<Camera>();
     TouchInputController& gestures = eye.Add<TouchInputController>();
     TouchCamera& control = eye.Add<TouchCamera>();
-    SpritePtr triangle = std::make_shared<Sprite>(Sprite{.Page = std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}),
-                                                         .Size = {20, 20},
-                                                         .Trim = {0, 0, 20, 20},
-                                                         .Outline = {{0, 0}, {20, 0}, {0, 20}}});
+    SpritePtr triangle =
+        std::make_shared<Sprite>(Sprite{.Page = std::make_shared<Texture>(Bitmap{1, 1, {255, 255, 255, 255}}),
+                                        .Size = {20, 20},
+                                        .Trim = {0, 0, 20, 20},
+                                        .Outline = {{0, 0}, {20, 0}, {0, 20}}});
 };
 
 TEST_F(WorldTest, SpritesAreSortedCulledBatchedAndPickedFrontToBack) {

@@ -33,10 +33,18 @@ struct MotionTest : testing::Test {
 TEST(TransType, CurvesPassThroughKnownPoints) {
     using namespace TransType;
     const std::tuple<EasingFunction, float, float> cases[] = {
-        {linear, 1.5f, 1},          {easeInQuad, 1.5f, 2.25f},      {easeInOutCubic, 0.75f, 0.9375f},
-        {easeInExpo, 0, 1.0f / 1024}, {easeInOutExpo, 1, 2047.0f / 2048}, {easeOutSine, 1.0f / 3, 0.5f},
-        {easeOutBack, 0.5f, 1.0876975f}, {easeInOutBack, 0.25f, -0.0996818f}, {easeOutBounce, 0.5f, 0.765625f},
-        {easeOutElastic, 0.1f, 1.25f}, {easeInOutElastic, 0.55f, 1.125f}, {spring, 2, 1},
+        {linear, 1.5f, 1},
+        {easeInQuad, 1.5f, 2.25f},
+        {easeInOutCubic, 0.75f, 0.9375f},
+        {easeInExpo, 0, 1.0f / 1024},
+        {easeInOutExpo, 1, 2047.0f / 2048},
+        {easeOutSine, 1.0f / 3, 0.5f},
+        {easeOutBack, 0.5f, 1.0876975f},
+        {easeInOutBack, 0.25f, -0.0996818f},
+        {easeOutBounce, 0.5f, 0.765625f},
+        {easeOutElastic, 0.1f, 1.25f},
+        {easeInOutElastic, 0.55f, 1.125f},
+        {spring, 2, 1},
     };
     for (const auto& [curve, progress, expected] : cases)
         EXPECT_NEAR(curve(0, 1, progress), expected, 1e-5) << "at " << progress;
@@ -46,10 +54,12 @@ TEST(TransType, CurvesPassThroughKnownPoints) {
 
 TEST_F(MotionTest, AChannelWaitsRunsAndChainsFromItsEnd) {
     std::string calls;
-    TransAni::position(node).set(true, {100, 0, 0}, 0.5f, 0.5f, nullptr, [&](Trans&) { calls += "start "; }, {}, [&](Trans& trans) {
-        calls += "end";
-        trans.position().set(true, Vec3(0), 0.5f);
-    });
+    TransAni::position(node).set(
+        true, {100, 0, 0}, 0.5f, 0.5f, nullptr, [&](Trans&) { calls += "start "; }, {},
+        [&](Trans& trans) {
+            calls += "end";
+            trans.position().set(true, Vec3(0), 0.5f);
+        });
     EXPECT_THAT(WatchX(7), ElementsAre(0, 0, 50, 100, 50, 0, 0));
     EXPECT_EQ(calls, "start end");
     EXPECT_FALSE(TransManager::instance().GetTransData(node));
