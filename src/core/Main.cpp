@@ -167,7 +167,7 @@ void Main::EnterState() {
         ShowTownInterface(true);
         CameraManager::Instance().SetCameraMode(State);
         buildings.UpdateActiveState();
-        buildings.SetShowGround(false);
+        buildings.set_ShowGround(false);
         buildings.SetActiveFriendHelp(true);
         reset_IconScale(InputManager::Instance().CamZoom());
         break;
@@ -301,8 +301,8 @@ void Main::reset_IconScale(float zoom) {
     if (State < MainState::Town)
         return;
     m_vResetIconScale = Vec3((zoom - NaturalIconZoom) / ZoomPerIconSize + 1);
-    BuildingManager::Instance().SetNotiIconScale(m_vResetIconScale);
-    ShipManager::Instance().SetNotiIconScale(m_vResetIconScale);
+    BuildingManager::Instance().set_NotiIconScale(m_vResetIconScale);
+    ShipManager::Instance().set_NotiIconScale(m_vResetIconScale);
     WorldUIManager::Instance().SetIconScale(m_vResetIconScale);
 }
 
