@@ -1,4 +1,5 @@
 // What a client asks before it enters the town: addresses, versions, design tables and notices.
+#include "base/Format.h"
 #include "server/frame/Call.h"
 #include "server/frame/Commands.h"
 #include "server/web/Addresses.h"
@@ -14,7 +15,8 @@ constexpr int NoTestVersion = 0;
 
 /// A language that the tables do not have gives English.
 LanguageCode LanguageOf(const PublicCall& call) {
-    return static_cast<LanguageCode>(call.Params["LggCd"].Int(0));
+    const int number = call.Params["LggCd"].Int(0);
+    return number <= static_cast<int>(LanguageCode::zh_tw) ? static_cast<LanguageCode>(number) : LanguageCode::en;
 }
 
 void GetServerList(PublicCall& call) {
@@ -63,11 +65,14 @@ void GetImgNotices(Call& call) {
         if (notice.Time("EndTime") <= call.Now)
             continue;
         const std::string page = notice.Text("Page", language);
+        // Clients keep a picture for ever under its address, so the address changes with the table.
+        const std::string picture = base::Format("notice_{0}_{1}.png?v={2:yyyyMMddHHmmss}", notice.Text("Picture"),
+                                                 language, table.VersionTime);
         notices.Append(Json::Map({{"NotiIdx", notice.Int("Idx")},
                                   {"NotiSTime", TimeText(notice.Time("StartTime"))},
                                   {"NotiETime", TimeText(notice.Time("EndTime"))},
                                   {"LinkURL", page.empty() ? page : site + page},
-                                  {"ImgName", notice.Text("Picture", language)}}));
+                                  {"ImgName", picture}}));
     }
     call.Reply.Set("Img_notice_mtime", TimeText(table.VersionTime));
     call.Reply.Set("IMG_CDN_Url", site + "{0}");

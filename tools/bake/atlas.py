@@ -24,6 +24,7 @@ SHARED_PAGES = {
 PAGE_LIMIT = 4096
 EXTRUSION = 1
 ICON = ("Icon", "Icon")  # The atlas and name of the picture that becomes the application's icon.
+SERVED = "Pages"  # Pictures of this atlas become files beside the server's pages.
 WORKERS = min(4, os.cpu_count() or 1)
 
 RASTER_VERSION = digest(Path(__file__).with_name("raster.py"))
@@ -38,6 +39,8 @@ def bake(pictures, cache):
     for picture in sorted(pictures, key=lambda picture: (picture.atlas, picture.name)):
         if (picture.atlas, picture.name) == ICON:
             files["Icon.png"] = png(raster_of(picture, cache).pixels)
+        elif picture.atlas == SERVED:
+            files[f"{SERVED}/{picture.name}.png"] = png(raster_of(picture, cache).pixels)
         else:
             groups.setdefault(group_of.get(picture.atlas, picture.atlas), []).append(picture)
     for group, members in groups.items():

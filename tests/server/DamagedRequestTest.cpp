@@ -1,0 +1,133 @@
+#include "base/Clock.h"
+#include "tests/server/ServerTest.h"
+
+#include <limits>
+
+namespace server {
+namespace {
+
+struct Sample {
+    const char* Command;
+    const char* Keys;
+};
+
+/// A sound request of each command, to be damaged.
+constexpr Sample Samples[] = {
+    {"GetServerList_TS.php", R"({"LggCd":1,"MktIdx":1,"Ver":36})"},
+    {"Info/GetVersion", R"({"MktIdx":1,"Ver":36})"},
+    {"Info/GetReferenceDB", R"({"DataIdxLst":[1,48],"LggCd":0})"},
+    {"Info/GetImgNotices", R"({"LggCd":2})"},
+    {"Member/SetMemberJoin", R"({"LgnKey":"another","PlfID":1,"NkNm":"Lucia"})"},
+    {"Member/SetMemberLogin", R"({"LgnKey":"another","Ver":36,"CtrCd":"EN","EtcBdIdx":"2030-01-01 00:00:00"})"},
+    {"Member/SetMemberChange", R"({"LgnKey":"bound","PlfID":2})"},
+    {"User/GetUserInfos", R"({"ChkUserID":1001})"},
+    {"User/CheckDailyReset", "{}"},
+    {"User/SetIconIdx", R"({"IconIdx":2})"},
+    {"User/SetTutoBit", R"({"TutoIdx":4})"},
+    {"User/ShowADRwd", R"({"AdKnd":3,"ShowAd":1})"},
+    {"User/GetCooponReward", R"({"CpNum":"WELCOME"})"},
+    {"User/GetPushRwd", R"({"PushIdx":1})"},
+    {"User/UserNameChange", R"({"NkNm":"Polo"})"},
+    {"Ship/ShipCrazeTrade", "{}"},
+    {"Social/GetFriendList", R"({"GetFlgBit":7})"},
+};
+
+class DamagedRequests : public ServerTest {
+protected:
+    std::size_t Below(std::size_t count) { return random_() % count; }
+
+    Json Oddity() {
+        using Int = std::numeric_limits<int>;
+        using Long = std::numeric_limits<std::int64_t>;
+        static const Json oddities = Json::List({Json(),
+                                                 true,
+                                                 0,
+                                                 -1,
+                                                 Int::max(),
+                                                 Int::min(),
+                                                 Long::max(),
+                                                 Long::min(),
+                                                 0.5,
+                                                 1e300,
+                                                 "",
+                                                 "1",
+                                                 "' OR 1=1 --",
+                                                 "{0}",
+                                                 std::string("a\0b", 3),
+                                                 std::string(5000, 'x'),
+                                                 Json::List(),
+                                                 Json::Map(),
+                                                 Json::List({Json::List({1})}),
+                                                 Json::Map({{"BdTp", 2}})});
+        return oddities.Items()[Below(oddities.Items().size())];
+    }
+
+    /// Drops, repeats, shifts or replaces one value, at any depth.
+    void Damage(Json& value) {
+        if (!value.Members().empty()) {
+            const std::string key = value.Members().nth(Below(value.Members().size()))->first;
+            Below(6) == 0 ? value.Remove(key) : Damage(value.Edit(key));
+        } else if (!value.Items().empty() && Below(4) != 0) {
+            Json& item = value.EditItems()[Below(value.Items().size())];
+            Below(4) == 0 ? value.Append(item) : Damage(item);
+        } else if (value.IfInteger() && *value.IfInteger() / 100'000 == 0 && Below(2) == 0) {
+            value = *value.IfInteger() + static_cast<int>(Below(13)) - 6;
+        } else if (value.IfText() && Below(2) == 0) {
+            value = value.IfText()->substr(0, Below(value.IfText()->size() + 1));
+        } else {
+            value = Oddity();
+        }
+    }
+
+    Json SendDamaged(const Sample& sample, std::string& sent) {
+        Json keys = Json::Parse(sample.Keys).value();
+        for (std::size_t blows = Below(3); blows > 0; --blows)
+            Damage(keys);
+        Json packet = marco_.Packet();
+        // Rarely, since most such damage ends at the login check.
+        if (Below(8) == 0)
+            Damage(packet);
+        for (const auto& [key, value] : keys.Members())
+            packet.Set(key, value);
+        sent = packet.Dump();
+        // No damaged number may be one that the sound requests will come to.
+        marco_.Seq += 10;
+
+        switch (Below(12)) {
+        case 0:
+            return marco_.PostBody(sample.Command, "Params=" + sent.substr(0, Below(sent.size())), "text/plain");
+        case 1:
+            return marco_.PostBody(sample.Command, sent, "multipart/form-data; boundary=x");
+        case 2:
+            return marco_.Post(sample.Command, packet, Oddity().Dump());
+        default:
+            return marco_.Post(sample.Command, packet);
+        }
+    }
+
+    std::mt19937 random_{SeedOfRound()};
+};
+
+TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
+    marco_.Seq = 100;
+    Json state = marco_.State();
+    for (int round = 0; round < LengthOfRound(200); ++round) {
+        const Sample& sample = Samples[Below(std::size(Samples))];
+        std::string sent;
+        const Json reply = SendDamaged(sample, sent);
+        SCOPED_TRACE(testing::Message() << "request " << round << ": " << sample.Command << " " << sent.substr(0, 400));
+        ASSERT_TRUE(reply.IsMap());
+        ASSERT_NE(RefusalOf(reply), Code::ServerFault);
+        if (RefusalOf(reply)) {
+            ASSERT_EQ(marco_.State(), state);
+        } else {
+            base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(Below(30))));
+            state = marco_.State();
+        }
+    }
+    Restart();
+    EXPECT_EQ(marco_.State(), state);
+}
+
+} // namespace
+} // namespace server

@@ -1,0 +1,91 @@
+#include "tests/server/ServerTest.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+namespace server {
+namespace {
+
+/// `tessara-server` in a process of its own, which is killed without warning.
+class ServerProcess {
+public:
+    explicit ServerProcess(std::string folder) {
+        std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tessara-server");
+        std::string option = "--data-dir";
+        char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
+        int output[2] = {};
+        EXPECT_EQ(pipe(output), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        const int failure = posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(output[1]);
+        const std::unique_ptr<FILE, int (*)(FILE*)> printed(fdopen(output[0], "r"), fclose);
+        if (failure != 0 || fscanf(printed.get(), "http://127.0.0.1:%d", &Port) != 1)
+            throw std::runtime_error("the server did not start");
+    }
+    ~ServerProcess() {
+        Kill();
+        waitpid(process_, nullptr, 0);
+    }
+
+    void Kill() const { kill(process_, SIGKILL); }
+
+    int Port = 0;
+
+private:
+    pid_t process_ = 0;
+};
+
+TEST(Durability, AfterAKillEveryAnsweredCommandIsThereAndNoneIsHalfApplied) {
+    const base::TemporaryDirectory folder;
+    std::mt19937 random(SeedOfRound());
+    int players = 0;
+    for (int life = 0; life < 5; ++life) {
+        // Each player signs up, which writes many records, and uses a coupon, which writes four.
+        std::vector<std::pair<TestClient, int>> answered;
+        {
+            const ServerProcess server(folder.Path);
+            const std::jthread killer([&server, delay = std::chrono::microseconds(50'000 + random() % 100'000)] {
+                std::this_thread::sleep_for(delay);
+                server.Kill();
+            });
+            do {
+                const std::string name = "Player" + std::to_string(++players);
+                auto& [client, steps] = answered.emplace_back(TestClient(server.Port, name), 0);
+                steps += client.Join(name).IsMap();
+                steps += client.LogIn().IsMap() && client.Send("User/GetCooponReward", {{"CpNum", "WELCOME"}}).IsMap();
+            } while (answered.back().second == 2);
+        }
+
+        const ServerProcess server(folder.Path);
+        TestClient fresh(server.Port, "Fresh" + std::to_string(life));
+        fresh.Join(fresh.LoginKey);
+        fresh.LogIn();
+        const Json start = fresh.State();
+        fresh.Send("User/GetCooponReward", {{"CpNum", "WELCOME"}});
+        const Json paid = fresh.State();
+        for (auto& [client, steps] : answered) {
+            SCOPED_TRACE(client.LoginKey);
+            client.Port = server.Port;
+            if (client.LogIn().Has("NewSignup")) {
+                EXPECT_EQ(steps, 0);
+                continue;
+            }
+            const Json state = client.State();
+            const bool used =
+                RefusalOf(client.Send("User/GetCooponReward", {{"CpNum", "WELCOME"}})) == Code::CouponUsed;
+            EXPECT_TRUE(used || steps < 2);
+            EXPECT_EQ(state["user_goods"], (used ? paid : start)["user_goods"]);
+            EXPECT_EQ(state["user_decos"].Members().size(), start["user_decos"].Members().size());
+        }
+    }
+}
+
+} // namespace
+} // namespace server
