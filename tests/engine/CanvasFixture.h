@@ -11,8 +11,8 @@
 namespace engine {
 
 /// The theme names the game's button, which the engine's tests do not link.
-inline const bool HasButtonStandIn =
-    ComponentRegistry::Register("CustomButton", []() -> std::shared_ptr<Component> { return std::make_shared<Button>(); });
+inline const bool HasButtonStandIn = ComponentRegistry::Register(
+    "CustomButton", []() -> std::shared_ptr<Component> { return std::make_shared<Button>(); });
 
 /// A headless engine with a canvas on which one unit is one pixel.
 class CanvasFixture : public testing::Test {

@@ -48,7 +48,11 @@ TEST_F(ControlsTest, ATapActsOnceUnlessSomethingStandsInItsWay) {
         {"disabled", [](Button& b) { b.SetEnabled(false); }, nothing, ""},
         {"covered", [this](Button&) { Find("Scrim").SetActive(true); }, nothing, ""},
         {"scaled away", [](Button& b) { b.GetNode().SetLocalScale(0.0f); }, nothing, ""},
-        {"slid off", nothing, [this](Button&) { Slide(At("B"), {10, 10}); }, "press "},
+        {"slid off", nothing,
+         [this](Button&) {
+             Slide(At("B"), {10, 10});
+         },
+         "press "},
         {"cancelled", nothing, [](Button&) { Input::Get().CancelTouches(); }, "press "},
         {"destroyed by its press", onPress([](Button& b) { b.GetNode().Destroy(); }), [](Button&) {}, "press "},
         {"disabled by its press", onPress([](Button& b) { b.SetEnabled(false); }),

@@ -27,7 +27,8 @@ TEST(GalleryTest, EveryWidgetFitsAtEveryAspect) {
             for (const Layout* layout : root.Find(page)->GetAllInChildren<Layout>())
                 EXPECT_FALSE(layout->Overflows()) << layout->GetNode().Path();
             if (pictures)
-                WriteFile(std::filesystem::path(pictures) / (page + std::to_string(width) + ".png"), engine.Snapshot().EncodePng());
+                WriteFile(std::filesystem::path(pictures) / (page + std::to_string(width) + ".png"),
+                          engine.Snapshot().EncodePng());
             root.Find(page)->SetActive(false);
         }
     }

@@ -24,8 +24,9 @@ TEST(RichTextTest, ReadsColourTagsAndLeavesAllElseAsWritten) {
 }
 
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {
-    const std::tuple<std::string, bool, bool> cases[] = {
-        {R"(width="250")", true, true}, {R"(width="150")", false, false}, {R"(width="150" ellipsis="true")", true, true}};
+    const std::tuple<std::string, bool, bool> cases[] = {{R"(width="250")", true, true},
+                                                         {R"(width="150")", false, false},
+                                                         {R"(width="150" ellipsis="true")", true, true}};
     for (const auto& [attributes, fits, staysInside] : cases) {
         const Node& label = *Show(R"(<Text text="Harbour master" fontSize="60" wrap="false" )" + attributes + "/>");
         EXPECT_EQ(label.Get<Text>()->Fits(), fits) << attributes;

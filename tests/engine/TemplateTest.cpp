@@ -50,7 +50,8 @@ TEST_F(TemplateTest, SaysWhatIsWrongAndInWhichFile) {
 }
 
 TEST_F(TemplateTest, ASceneReplacesAllButWhatIsKeptAndAMissingOneChangesNothing) {
-    Resources::Get().Templates().Add("Scenes/A", R"(<Scene><Node name="Kept" keep="true"/><Node name="Gone"/></Scene>)");
+    Resources::Get().Templates().Add("Scenes/A",
+                                     R"(<Scene><Node name="Kept" keep="true"/><Node name="Gone"/></Scene>)");
     Resources::Get().Templates().Add("Scenes/B", R"(<Scene><Node name="New"/></Scene>)");
     EXPECT_TRUE(Resources::Get().LoadScene("A"));
     EXPECT_TRUE(Resources::Get().LoadScene("B"));

@@ -21,7 +21,7 @@ public:
     float PreferredHeight() const { return PreferredHeightAt(GetNode().Size().x); }
 
     virtual bool IsText() const { return false; }
-    /// Whether a layout may give it another size than the one it prefers.
+    /// Whether a layout may stretch it, or squeeze it to make room for others.
     virtual bool IsElastic() const { return true; }
     /// Whether a layout should treat it as absent.
     virtual bool IsCollapsed() const { return false; }

@@ -184,7 +184,8 @@ void LayoutPass::PlaceInCell(Item& item, int axis, Align align, float start, flo
     align = settings.Place[axis].value_or(align);
     room -= item.Margins(axis);
     const bool stretches = align == Align::Stretch && (settings.Stretches || settings.Place[axis]);
-    if (item.IsElastic(axis) && (stretches || item.Size[axis] > room))
+    const bool shrinks = item.Rules && item.Rules->fits_[axis] && item.Size[axis] > room;
+    if (shrinks || (stretches && item.IsElastic(axis)))
         item.Size[axis] = item.Limited(axis, room);
     item.Offset[axis] = start + Before(settings.Margin, axis) + (room - item.Size[axis]) * ShareBefore(align);
 }

@@ -20,7 +20,9 @@ void ConfigureNode(Node& node, const Attributes& attributes) {
     node.Tag = attributes.GetText("tag");
     node.KeepAcrossScenes = attributes.GetBool("keep");
     node.SetActive(attributes.GetBool("active", true));
-    node.SetLocalPosition(attributes.GetVec3("position"));
+    const Vec3 position = attributes.GetVec3("position");
+    node.SetLocalPosition(Vec3(0, 0, position.z));
+    node.SetAnchoredPosition(position);
     const bool isUniform = attributes.GetFloats("scale").size() == 1;
     node.SetLocalScale(isUniform ? Vec3(attributes.GetFloat("scale")) : attributes.GetVec3("scale", Vec3(1)));
     if (attributes.GetFloats("rotation").size() == 1)

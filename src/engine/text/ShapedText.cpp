@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
 
 #include <pango/pangocairo.h>
 
@@ -29,14 +30,18 @@ const Locale& LocaleOf(std::string_view language) {
     return found == std::end(Locales) ? Locales[0] : *found;
 }
 
+bool HasHangul(std::string_view word) {
+    return std::ranges::any_of(DecodeUtf8(word), [](char32_t letter) { return letter >= U'가' && letter <= U'힣'; });
+}
+
 /// Korean breaks between words, though Unicode's default would allow a break after any syllable.
-PangoAttrList* BreakRules(std::string_view text, std::string_view language) {
+PangoAttrList* BreakRules(std::string_view text) {
     constexpr std::size_t LongestUnbrokenWord = 27;
     PangoAttrList* rules = pango_attr_list_new();
     pango_attr_list_insert(rules, pango_attr_insert_hyphens_new(false));
-    for (std::size_t start = 0, end = 0; language == "ko" && start < text.size(); start = end + 1) {
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
         end = std::min(text.find_first_of(" \n", start), text.size());
-        if (end == start || end - start > LongestUnbrokenWord)
+        if (end - start > LongestUnbrokenWord || !HasHangul(text.substr(start, end - start)))
             continue;
         PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
         unbroken->start_index = start;
@@ -61,7 +66,7 @@ public:
         pango_layout_set_width(layout, request.Width ? ToInt(*request.Width * UnitsPerEm) : -1);
         pango_layout_set_ellipsize(layout, request.MaxLines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE);
         pango_layout_set_height(layout, -std::max(request.MaxLines, 1));
-        PangoAttrList* rules = BreakRules(request.Text, request.Language);
+        PangoAttrList* rules = BreakRules(request.Text);
         pango_layout_set_attributes(layout, rules);
         pango_attr_list_unref(rules);
 
