@@ -3,6 +3,7 @@
 #include "core/TextData.h"
 #include "data/ItemType.h"
 #include "data/TableDataManager.h"
+#include "data/tables/ReferenceDBType.h"
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
 #include "tests/net/ClientFixture.h"
