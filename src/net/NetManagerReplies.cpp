@@ -1,5 +1,6 @@
 // What becomes of a request that has ended: a callback, an error popup, or the retry question.
 #include "base/Log.h"
+#include "base/Unicode.h"
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "core/Main.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int MaxResends = 3;
 /// The server no longer accepts this login.
 constexpr int RestartCode = 2;
-constexpr std::size_t DumpLength = 320;
+constexpr int DumpLength = 320;
 constexpr int ConnectionFailedText = 1;
 constexpr int RetryQuestionText = 2;
 
@@ -34,12 +35,6 @@ void CallOnce(Callback& slot, const Args&... args) {
 void Restart() {
     Main::Instance().ApplicationRestart();
     MyDebug::LogError("앱 종료 처리");
-}
-
-/// The first characters of a UTF-8 text.
-std::string Head(const std::string& text, std::size_t characters) {
-    const auto pastTheLast = [&](char byte) { return (byte & 0xC0) != 0x80 && characters-- == 0; };
-    return {text.begin(), std::ranges::find_if(text, pastTheLast)};
 }
 
 /// Null for anything but a JSON object.
@@ -73,7 +68,7 @@ void NetManager::RouteFailure(NetData& netData, const std::string& text) {
 
     const bool isError = receiveData.Has(JsonKey::ErrorCode);
     if (receiveData.IsNull()) {
-        MyDebug::LogError(Head(MaskSecrets(text), DumpLength));
+        MyDebug::LogError(Utf16Prefix(MaskSecrets(text), DumpLength));
         SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, ConnectionFailedText), Restart);
     } else if (const auto msg = JsonDecode::To<std::string>(JsonKey::Msg, receiveData); isError && !msg.empty()) {
         SetNetworldErrorMessage(msg);

@@ -8,7 +8,7 @@
 #include "social/GuildTypes.h"
 #include "social/PostData.h"
 #include "tests/net/CommandFixture.h"
-#include "town/BuildingData.h"
+#include "town/BuilderData.h"
 #include "town/BuildingManager.h"
 
 namespace game {
@@ -87,7 +87,7 @@ TEST_F(CommandTable, Buildings) {
     struct DecoRow : BuildingBaseData {
         DecoRow() : BuildingBaseData(ItemType::Decos) { Idx = 101; }
     };
-    const auto building = std::make_shared<BuildingData>(Json::Map());
+    const auto building = std::make_shared<BuildingData>();
     building->BaseData = std::make_shared<const DecoRow>();
     building->ItemType = ItemType::Builds; // Unlike its row's, to tell which of the two is sent.
     building->Idx = 7;
@@ -96,6 +96,10 @@ TEST_F(CommandTable, Buildings) {
     building->YPos = 5;
     building->FlipX = true;
     building->StorageIdx = 9;
+    const auto unmoved = std::make_shared<BuilderData>();
+    unmoved->BuildingData = building;
+    const auto mirrored = std::make_shared<BuilderData>(*unmoved);
+    mirrored->CurFlipX = true;
     BuildingManager::Instance().BuyItIdx = 2;
     const std::string place = R"("XPos":4,"YPos":5,"Course":1,)";
 
@@ -107,7 +111,7 @@ TEST_F(CommandTable, Buildings) {
               {N.send_RemoveBuild(ItemType::Decos, {7}, 2, {}), "Build/RemoveBuild",
                R"("BdTp":3,"BdIdxList":[7],"RmvTp":2)"},
               {N.MoveBuild(*building, {}), "Build/MoveBuild", place + R"("BdTp":3,"BdIdx":7)"},
-              {N.MoveBuild(std::vector<std::shared_ptr<BuilderData>>{}, {}), "Build/MoveBuild", R"("BuildList":[])"},
+              {N.MoveBuild({unmoved, mirrored}, {}), "Build/MoveBuild", R"("BuildList":[{)" + place + R"("BdTp":3,"BdIdx":7}])"},
               {N.BuildLvUp(*building, {}), "Build/BuildLvUp", R"("BdIdx":7)"},
               {N.BuildTmStart({building}, {}), "Build/BuildTmStart", R"("BdInfoLst":[[2,7]])"},
               {N.BuildTmCpt({building, building}, {}), "Build/BuildTmCpt", R"("BdInfoLst":[[2,7],[2,7]])"},

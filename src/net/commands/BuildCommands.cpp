@@ -13,12 +13,8 @@ namespace {
 
 /// Where the building stands, and which way it faces.
 Json Placement(const BuildingData& building) {
-    const auto cell = building.Cell();
-    if (!cell)
-        throw std::logic_error("A building that stands on no cell cannot be placed");
-    const CellLocation& location = cell->CellLocation;
     return Json::Map(
-        {{JsonKey::XPos, location.x}, {JsonKey::YPos, location.y}, {JsonKey::Course, building.FlipX ? 1 : 0}});
+        {{JsonKey::XPos, building.XPos}, {JsonKey::YPos, building.YPos}, {JsonKey::Course, building.FlipX ? 1 : 0}});
 }
 
 Json Move(const BuildingData& building) {
