@@ -103,22 +103,22 @@ TEST_F(CommandTable, Buildings) {
     BuildingManager::Instance().BuyItIdx = 2;
     const std::string place = R"("XPos":4,"YPos":5,"Course":1,)";
 
-    Check(true,
-          {
-              {N.MakeBuild(*building, {}), "Build/MakeBuild",
-               place + R"("LandKnd":2,"BdTp":3,"BdTbIdx":101,"BuyItIdx":2)"},
-              {N.RemoveBuild(*building, 1, {}), "Build/RemoveBuild", R"("BdTp":2,"BdIdx":7,"RmvTp":1)"},
-              {N.send_RemoveBuild(ItemType::Decos, {7}, 2, {}), "Build/RemoveBuild",
-               R"("BdTp":3,"BdIdxList":[7],"RmvTp":2)"},
-              {N.MoveBuild(*building, {}), "Build/MoveBuild", place + R"("BdTp":3,"BdIdx":7)"},
-              {N.MoveBuild({unmoved, mirrored}, {}), "Build/MoveBuild", R"("BuildList":[{)" + place + R"("BdTp":3,"BdIdx":7}])"},
-              {N.BuildLvUp(*building, {}), "Build/BuildLvUp", R"("BdIdx":7)"},
-              {N.BuildTmStart({building}, {}), "Build/BuildTmStart", R"("BdInfoLst":[[2,7]])"},
-              {N.BuildTmCpt({building, building}, {}), "Build/BuildTmCpt", R"("BdInfoLst":[[2,7],[2,7]])"},
-              {N.SetBdPdtMthd(*building, 1, {}), "Build/SetBdPdtMthd", R"("BdTp":3,"BdIdx":7,"MthdIdx":1)"},
-              {N.GetLuckSpin(*building, {}), "Build/GetLuckSpin", R"("BdTp":3,"BdIdx":7)"},
-              {N.TakeBuild(*building, {}), "Build/TakeBuild", place + R"("StrgIdx":9,"LandKnd":2)"},
-          });
+    Check(true, {
+                    {N.MakeBuild(*building, {}), "Build/MakeBuild",
+                     place + R"("LandKnd":2,"BdTp":3,"BdTbIdx":101,"BuyItIdx":2)"},
+                    {N.RemoveBuild(*building, 1, {}), "Build/RemoveBuild", R"("BdTp":2,"BdIdx":7,"RmvTp":1)"},
+                    {N.send_RemoveBuild(ItemType::Decos, {7}, 2, {}), "Build/RemoveBuild",
+                     R"("BdTp":3,"BdIdxList":[7],"RmvTp":2)"},
+                    {N.MoveBuild(*building, {}), "Build/MoveBuild", place + R"("BdTp":3,"BdIdx":7)"},
+                    {N.MoveBuild({unmoved, mirrored}, {}), "Build/MoveBuild",
+                     R"("BuildList":[{)" + place + R"("BdTp":3,"BdIdx":7}])"},
+                    {N.BuildLvUp(*building, {}), "Build/BuildLvUp", R"("BdIdx":7)"},
+                    {N.BuildTmStart({building}, {}), "Build/BuildTmStart", R"("BdInfoLst":[[2,7]])"},
+                    {N.BuildTmCpt({building, building}, {}), "Build/BuildTmCpt", R"("BdInfoLst":[[2,7],[2,7]])"},
+                    {N.SetBdPdtMthd(*building, 1, {}), "Build/SetBdPdtMthd", R"("BdTp":3,"BdIdx":7,"MthdIdx":1)"},
+                    {N.GetLuckSpin(*building, {}), "Build/GetLuckSpin", R"("BdTp":3,"BdIdx":7)"},
+                    {N.TakeBuild(*building, {}), "Build/TakeBuild", place + R"("StrgIdx":9,"LandKnd":2)"},
+                });
 }
 
 TEST_F(CommandTable, ListsFlagsFractionsAndNamesThatDiffer) {
