@@ -302,7 +302,7 @@ void Main::reset_IconScale(float zoom) {
         return;
     m_vResetIconScale = Vec3((zoom - NaturalIconZoom) / ZoomPerIconSize + 1);
     BuildingManager::Instance().set_NotiIconScale(m_vResetIconScale);
-    ShipManager::Instance().SetNotiIconScale(m_vResetIconScale);
+    ShipManager::Instance().set_NotiIconScale(m_vResetIconScale);
     WorldUIManager::Instance().SetIconScale(m_vResetIconScale);
 }
 

@@ -12,7 +12,7 @@ public:
     void RefreshPort() {}
     void RefreshShip() {}
     bool isPossiblePort() const { return false; }
-    void SetNotiIconScale(Vec3 /*scale*/) {}
+    void set_NotiIconScale(Vec3 /*scale*/) {}
 };
 
 } // namespace game
