@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/text/Font.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
