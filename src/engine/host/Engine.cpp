@@ -21,12 +21,13 @@ void ForEachView(auto action) {
 } // namespace
 
 Engine::Engine(const EngineOptions& options)
-    : preferences_(options.PreferencesFile), audio_(options.Headless || options.Window.Offscreen),
-      headless_(options.Headless) {
+    : preferences_(options.PreferencesFile),
+      window_(options.Headless ? nullptr : std::make_unique<Window>(options.Window)),
+      audio_(options.Headless || options.Window.Offscreen), headless_(options.Headless) {
     screen_.Width = options.Window.Width;
     screen_.Height = options.Window.Height;
     if (!headless_)
-        window_.emplace(options.Window).Poll();
+        window_->Poll();
 }
 
 Engine::~Engine() {
@@ -83,7 +84,7 @@ void Engine::Draw() {
 
 Bitmap Engine::Snapshot() {
     if (!window_)
-        window_.emplace(WindowOptions{.Offscreen = true});
+        window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true});
     return window_->GetRenderer().Snapshot(drawList_, screen_.Width, screen_.Height);
 }
 

@@ -43,7 +43,7 @@ private:
     Screen screen_;
     Input input_;
     Preferences preferences_;
-    std::optional<Window> window_;
+    std::unique_ptr<Window> window_;
     Audio audio_;
     Http http_;
     Resources resources_;
