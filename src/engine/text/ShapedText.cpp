@@ -9,6 +9,13 @@
 #include <map>
 #include <memory>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Fontconfig links its tables by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+#endif
+
 namespace engine {
 namespace {
 
