@@ -13,7 +13,7 @@ using UtilityTest = CoreTest;
 
 TEST_F(UtilityTest, Base64PadsAndUsesTheStandardAlphabet) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"???>>>é", "Pz8/Pj4+w6k="}};
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"ab?ab>é", "YWI/YWI+w6k="}};
     for (const auto& [text, encoded] : cases)
         EXPECT_EQ(Util::GetBase64String(text), encoded);
 }
