@@ -49,12 +49,14 @@ std::optional<NumberStyle> ReadPicture(std::string_view style) {
     const auto picture = style.substr(first, last + 1 - first);
     const auto whole = picture.substr(0, picture.find('.'));
     const auto fraction = picture.substr(std::min(whole.size() + 1, picture.size()));
+    const auto suffix = style.substr(last + 1);
     return NumberStyle{.MinWhole = static_cast<std::size_t>(std::ranges::count(whole, '0')),
                        .MinFraction = fraction.rfind('0') + 1,
                        .MaxFraction = fraction.size(),
                        .Grouped = whole.find(',') != None,
                        .Prefix = style.substr(0, first),
-                       .Suffix = style.substr(last + 1)};
+                       // A point with no digits after it is not shown.
+                       .Suffix = suffix.substr(suffix.starts_with('.'))};
 }
 
 /// A number as decimal digits, so that rounding goes by what a reader sees: 0.15f is 0.2 to one place.

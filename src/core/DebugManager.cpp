@@ -134,17 +134,17 @@ void DebugManager::Draw() {
     if (laidOutFor_ != screen.Size())
         init_DebugWindow();
 
+    if (debugState != DebugState::None) {
+        overlay_->CaptureTouches();
+        overlay_->SetStyle(guiColor, m_FontSize);
+        debugState == DebugState::Menu ? draw_MenuBtnWindow() : draw_DebugLogWindow();
+    }
     if (m_bShowFps && deltaTime > 0) {
         const int fontSize = screen.Height / FontDivisor;
         overlay_->SetStyle(Color::White(), fontSize);
         overlay_->Label({0, 0, laidOutFor_.x, static_cast<float>(fontSize)},
                         Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000, Time::Scale / deltaTime));
     }
-    if (debugState == DebugState::None)
-        return;
-    overlay_->CaptureTouches();
-    overlay_->SetStyle(guiColor, m_FontSize);
-    debugState == DebugState::Menu ? draw_MenuBtnWindow() : draw_DebugLogWindow();
 }
 
 void DebugManager::draw_MenuBtnWindow() {

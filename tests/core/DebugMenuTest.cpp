@@ -56,10 +56,8 @@ TEST_F(DebugMenuTest, ShowsTheLogAndSwitchesTheServer) {
     Play().Tap(Label{"FPS:False"});
     Play().Tap(Label{"Log:False"});
     MyDebug::Log("a line for the testers");
-    Play().Shot("/tmp/core_menu.png");
     Play().Tap(Label{"DebugLog"});
     Play().Until(Label{"Back"});
-    Play().Shot("/tmp/core_log.png");
     EXPECT_TRUE(Driver::Reads("a line for the testers"));
     Play().Tap(Label{"Back"});
 
@@ -73,7 +71,7 @@ TEST_F(DebugMenuTest, ShowsTheLogAndSwitchesTheServer) {
     EXPECT_FALSE(URLData::ProductVersion);
     EXPECT_FALSE(Main::Instance().CheckNoticePopOpen);
     EXPECT_FALSE(Driver::Reads("DebugLog"));
-    EXPECT_TRUE(Driver::Reads(" fps)"));
+    EXPECT_THAT(Driver::Labels(), testing::Contains(testing::ContainsRegex("ms \\([0-9]+ fps\\)")));
 }
 
 TEST_F(DebugMenuTest, TapsDoNotFallThroughTheMenu) {

@@ -23,12 +23,8 @@ TEST_F(MainTest, TheSavedLanguageWinsOverTheSystemsAndClosedOnesBecomeEnglish) {
         std::optional<int> Saved;
         LanguageCode Chosen;
     } cases[] = {
-        {"ja_JP.UTF-8", {}, LanguageCode::ja},
-        {"zh_HK", {}, LanguageCode::zh_tw},
-        {"fr_FR", {}, LanguageCode::en},
-        {"ja_JP", 0, LanguageCode::ko},
-        {"ja_JP", 7, LanguageCode::en},
-        {"ja_JP", -1, LanguageCode::en},
+        {"ja_JP.UTF-8", {}, LanguageCode::ja}, {"zh_HK", {}, LanguageCode::zh_tw}, {"fr_FR", {}, LanguageCode::en},
+        {"ja_JP", 0, LanguageCode::ko},        {"ja_JP", 7, LanguageCode::en},     {"ja_JP", -1, LanguageCode::en},
     };
     Preferences& saved = Preferences::Get();
     for (const auto& c : cases) {
@@ -54,7 +50,8 @@ TEST_F(MainTest, ARefusedNameIsExplained) {
     Start();
     EXPECT_TRUE(TextData::checkNickStr("마르코폴로", 2, 5));
     EXPECT_EQ(PopupManager::Instance().GetPopupCnt(), 0);
-    const std::pair<const char*, const char*> cases[] = {{"#", "2 to 5"}, {"🙂🙂🙂", "2 to 5"}, {"a b", "spaces"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"#", "2 to 5"}, {"🙂🙂🙂", "2 to 5"}, {"a b", "spaces"}};
     for (const auto& [name, reason] : cases) {
         EXPECT_FALSE(TextData::checkNickStr(name, 2, 5));
         Play().Until("BtnOk");
