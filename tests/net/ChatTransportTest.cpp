@@ -118,8 +118,7 @@ TEST_F(ChatTransport, SendsKeepTheirOrderAndALossIsReportedOnce) {
     EXPECT_EQ(Server.Read(sent.size()), sent);
 
     Server.Stop();
-    ASSERT_TRUE(Eventually([this] { return Losses > 0; }));
-    EXPECT_FALSE(Socket.CheckConnect());
+    ASSERT_TRUE(Eventually([this] { return !Socket.CheckConnect(); }));
     Socket.BeginSend("dropped");
     Socket.Close();
     EXPECT_EQ(Losses, 1);

@@ -75,7 +75,7 @@ protected:
     void StopServer() {
         Server.Stop();
         Until([] { return !Chat().CheckConnect(); });
-        Frames(20);
+        Frames(1);
     }
 
     ScriptedChatServer Server;
@@ -189,14 +189,14 @@ TEST_F(ChatLink, AnAnsweredHeartbeatKeepsTheLinkAndSilenceCostsIt) {
 
 TEST_F(ChatLink, ComesBackAfterAServerRestartOrABrokenStreamWithItsHistory) {
     StopServer();
-    Pass(5.5); // This attempt is refused.
+    Pass(5.2); // This attempt is refused.
     Until([] { return !OutsideWait::Any(); });
     Server.Listen();
     ExpectReconnectionAfterFiveSeconds(1002);
 
     Server.Write(ScriptedChatServer::Header(-5));
     EXPECT_TRUE(Server.ClientHangsUp());
-    Frames(20);
+    Frames(1);
     ExpectReconnectionAfterFiveSeconds(1003);
     EXPECT_EQ(Chat().ChatCount(ChatKind::Channel), 3u);
 }

@@ -137,8 +137,8 @@ private:
     }
 
     void Lose() {
-        CloseSocket();
         CallGuarded("SocketLib.CloseCall()== ", owner_.closeDel);
+        CloseSocket();
     }
 
     /// Every pending operation then ends, and the thread with them.
