@@ -12,6 +12,10 @@ public:
 
     bool isPlay() const { return false; }
     void EndStory() {}
+    void next_BUILDING_TOUCH() {}
+
+    /// The building that the current step waits for.
+    Handle<Node> SelectBuilding;
 };
 
 } // namespace game

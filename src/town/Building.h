@@ -11,6 +11,7 @@ namespace game {
 class UIBuildingNotice;
 class UIFriendBuildingNotice;
 class UIGetItem;
+class UserData;
 
 NAMED_ENUM(BuildCommand, Build, Rotate, Cancel, Sell, PutIn);
 NAMED_ENUM(RemoveBuildType, None, Sell, PutIn);
@@ -71,14 +72,14 @@ public:
     bool m_bCheckFriendHelp = false;
 
 private:
-    friend class BuildingManager;
-
     void OnCreate() override;
     void RefreshName();
     void RefreshMirror();
+    void RefreshWork();
+    void Tint(Color color);
     Vec3 ImageScale() const;
-    float SortedDepth() const;
-    void SetDepth(float depth);
+    Vec3 FootprintScale() const;
+    void SetDepth(bool bSort);
     void RefreshOwnNotice();
     void RefreshFriendNotice();
     void ReleaseNotices();
@@ -96,16 +97,18 @@ private:
     void OnClickOwn();
     void Harvest();
     void OnClickVisited();
-    void SendFriendHelp();
+    void SendFriendHelp(const UserData& host);
 
     Bound<PolygonCollider> Collider2D{this, "Image"};
     Bound<Animator> AnimBuildAniController{this, "Work", Binding::Optional};
+    Bound<SpriteRenderer> spriteBuildAni{this, "Work", Binding::Optional};
     Bound<Node> groundRect{this, "Ground"};
     /// The registry's edit grid, while it is lifted.
     Handle<Node> tempCellTr;
     /// The unmirrored picture's offset: as the template has it, and as it is used.
     Vec2 templateImgPos_{0};
     Vec2 OriImgPos{0};
+    bool isWorking_ = false;
 };
 
 } // namespace game

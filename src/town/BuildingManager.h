@@ -42,7 +42,7 @@ public:
     BuildingDataPtr get_BuildingData(ItemType itemType, int tableID, LandKind landKind) const;
 
     void UpdateActiveState();
-    /// Marks the footprints on a grid that was rebuilt.
+    /// Marks the cells anew: built under every building that is not lifted, and empty elsewhere.
     void UpdateBuildingCellState();
     void ResetServerDBTime();
     void RefreshEtcBuild();
@@ -133,28 +133,34 @@ private:
 
     /// The player's own or, on a visit, the host's.
     const Records& TownRecords() const;
+    RecordList CopiesOf(ItemType itemType, int tableIdx, LandKind landKind) const;
+    /// Whether it belongs on the land on show, has a row, and starts inside the grid.
+    static bool CanStandHere(const BuildingData& record);
     void DestroyObjects();
+    void DestroyObject(Building* building);
     Building* Spawn(const BuildingDataPtr& record);
     void SpawnOwnTown();
-    void ApplyRecord(const Json& record);
-    void UpdateRecord(const BuildingDataPtr& known, const Json& record);
+    /// These two tell whether a footprint on show has changed.
+    bool ApplyRecord(const Json& record);
+    bool UpdateRecord(const BuildingDataPtr& known, const Json& record);
     static void MarkFootprint(const BuildingData& record, CellState state);
 
-    void DestroySelection();
     Cell* FindPlaceInView(const BuildingBaseData& row) const;
     bool SelectNewObject(const BuildingDataPtr& record, bool groundMode);
     void LiftSelection(BuilderState state);
-    void RegisterSelection(const BuildingDataPtr& record);
+    void PutDownSelection(const BuildingDataPtr& record);
+    bool IsSelected(const BuildingDataPtr& record) const;
     void SendPlacement(const BuildingDataPtr& record);
     bool ApplyPlacement(const BuildingDataPtr& record, const Json& reply);
-    void OnMadeBuild(const BuildingDataPtr& record);
-    void OnTookBuild(const BuildingDataPtr& record);
+    void OnMadeBuild(const BuildingData& record);
+    static void HidePanel();
     void UndoMoves();
     void LeaveEditMode();
     void Receive_RemoveBuild(const Json& reply);
 
     void Collect(const RecordList& records, const Json& reply);
     Routine StartGetItems(RecordList records);
+    /// These two tell whether there was anything to send.
     bool HarvestAll();
     bool StartAll();
 

@@ -9,6 +9,8 @@ namespace game {
 // TODO(town): only what others call is declared, and it does nothing yet.
 class CameraManager : public Singleton<CameraManager> {
 public:
+    void MoveMainCamera(Vec3) {}
+    Vec3 GetCameraCenterPos() const { return Vec3(0); }
     void SetCameraMode(MainState /*state*/) {}
 };
 

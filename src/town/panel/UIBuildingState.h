@@ -16,6 +16,7 @@ public:
     }
     /// None hides the panel.
     void SetBuilding(Building* building) { SetActive(building != nullptr); }
+    void OnClickBuyNeedItem() {}
     void PlayFadeEffect(bool on) { IsFadeOn = on; }
 
     bool IsFadeOn = true;

@@ -1,0 +1,21 @@
+#include "town/BuilderData.h"
+
+namespace game {
+
+void BuilderData::SetBuildingData(const BuildingDataPtr& record) {
+    CurCell = {record->XPos, record->YPos};
+    CurFlipX = record->FlipX;
+    if (!BuildingData) {
+        BuildingData = record;
+        StartCell = CurCell;
+        StartFlipX = CurFlipX;
+    }
+    record->UpdatePosition();
+}
+
+bool BuilderData::CheckChange() const {
+    return BuildingData &&
+           (CellLocation(BuildingData->XPos, BuildingData->YPos) != StartCell || BuildingData->FlipX != StartFlipX);
+}
+
+} // namespace game

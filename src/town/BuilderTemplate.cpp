@@ -1,0 +1,34 @@
+#include "town/BuilderTemplate.h"
+
+#include "base/Log.h"
+
+namespace game {
+
+void BuilderTemplate::SetBuildingData(const BuildingDataPtr& record, game::BuilderState state) {
+    BuildingData = record;
+    BuilderState = state;
+    if (!record)
+        return;
+    const auto log = [&](std::string_view what) {
+        Log::Info(Format("BuilderTemplate {0}:{1} : Count:{2} : Idx:{3}", what, record->Key, BuilderDatas.size(),
+                         record->Idx));
+    };
+    if (BuilderDatas.emplace(record->Key, std::make_shared<BuilderData>()).second)
+        log("Add Key");
+    BuilderDatas.at(record->Key)->SetBuildingData(record);
+    log("Add Have Key");
+}
+
+void BuilderTemplate::RemoveBuildingData(int key) {
+    if (BuilderDatas.erase(key) == 0)
+        Log::Info(Format("BuilderTemplate Remove Not Found:{0}", key));
+    Log::Info(Format("BuilderTemplate RemoveBuildingData:{0} : Count:{1}", key, BuilderDatas.size()));
+}
+
+bool BuilderTemplate::CheckChange() const {
+    return std::ranges::any_of(BuilderDatas, [](const auto& entry) {
+        return entry.second->CheckChange() && !entry.second->BuildingData->IsStoredCopy();
+    });
+}
+
+} // namespace game
