@@ -23,7 +23,7 @@ public:
     template <class Callback>
     auto KeepAlive(Callback callback) {
         return [self = shared_from_this(), callback = std::move(callback)](
-                   auto&&... args) mutable -> decltype(callback(std::forward<decltype(args)>(args)...)) {
+                   auto&&... args) mutable -> std::invoke_result_t<Callback&, decltype(args)...> {
             return callback(std::forward<decltype(args)>(args)...);
         };
     }
@@ -32,7 +32,7 @@ public:
     template <class Callback>
     auto WhileAlive(Callback callback) {
         return [alive = alive_, callback = std::move(callback)](
-                   auto&&... args) mutable -> std::void_t<decltype(callback(std::forward<decltype(args)>(args)...))> {
+                   auto&&... args) mutable -> std::void_t<std::invoke_result_t<Callback&, decltype(args)...>> {
             if (*alive)
                 callback(std::forward<decltype(args)>(args)...);
         };

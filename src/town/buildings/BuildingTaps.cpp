@@ -117,7 +117,8 @@ void Building::SendFriendHelp(const UserData& host) {
         user.RecvServerData(reply);
     });
     NetManager::Instance()
-        .SetFriendBdHelp(host.FriendIdx, host.UserID, static_cast<int>(BuildingData->ItemType), BuildingData->Idx, onReply)
+        .SetFriendBdHelp(host.FriendIdx, host.UserID, static_cast<int>(BuildingData->ItemType), BuildingData->Idx,
+                         onReply)
         .OnFailure(WhileAlive([this] { m_bCheckFriendHelp = false; }));
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 void TellWithAdvice(int problem, int advice) {
     PopupNormal::Tell(Format(TextData::Formats[1], TextData::GetText(TextCategory::Inven, problem),
-                TextData::GetText(TextCategory::Inven, advice)));
+                             TextData::GetText(TextCategory::Inven, advice)));
 }
 
 } // namespace
