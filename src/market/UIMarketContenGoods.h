@@ -6,10 +6,13 @@
 namespace game {
 
 /// The market's tab of diamonds, gold and lucky coins.
-// TODO(market): only what others call is declared, and it does nothing yet.
+// TODO(market): it has its three sub-tabs, and only says that it is not open yet.
 class UIMarketContenGoods : public UIMarketContentBase {
 public:
     std::vector<Handle<Toggle>> ToggleGoodsList;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace game

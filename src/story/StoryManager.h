@@ -11,6 +11,8 @@ public:
     static StoryManager& instance() { return Instance(); }
 
     bool isPlay() const { return false; }
+    /// Whether the features behind that tutorial are open; if not, a popup says so.
+    bool Chk_QuestClear(int /*idx*/) { return true; }
     void EndStory() {}
     void next_BUILDING_TOUCH() {}
 

@@ -55,6 +55,7 @@ public:
 
     void SetScrollPos(std::string_view uiName, Vec2 scrollPos);
     Vec2 GetScrollPos(std::string_view uiName) const;
+    void ClearScrollPos() { uiScrollPosSaveDic.clear(); }
 
     /// Fades in from black.
     void SetFade();

@@ -1,0 +1,7 @@
+#include "market/UIMarketContentPackage.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIMarketContentPackage);
+
+} // namespace game

@@ -1,0 +1,7 @@
+#include "market/UIMarketContentStore.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIMarketContentStore);
+
+} // namespace game
