@@ -121,6 +121,9 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
         if (RefusalOf(reply)) {
             ASSERT_EQ(marco_.State(), state);
         } else {
+            // A binding and a login whose keys were damaged alike start a new session of this very player.
+            if (reply["users"]["UserID"] == Json(marco_.UserId))
+                marco_.Token = *reply["users"]["LgnToken"].IfText();
             base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(Below(30))));
             state = marco_.State();
         }
