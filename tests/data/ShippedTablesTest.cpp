@@ -82,13 +82,16 @@ double CostOfRun(int buildingIdx, int depth = 0) {
     if (depth > 20)
         throw std::runtime_error("a circular recipe");
     double cost = 0;
-    for (const ItemData& input : InputsOf(*Tables().GetBuildingBaseData(ItemType::Builds, buildingIdx).As<BuildingTableData>())) {
+    for (const ItemData& input :
+         InputsOf(*Tables().GetBuildingBaseData(ItemType::Builds, buildingIdx).As<BuildingTableData>())) {
         if (Tables().GetItemTableData(input.Idx)->NeedBuildTreeIdx != 0) {
             cost += static_cast<double>(PriceOf(input));
             continue;
         }
-        const auto maker = Tables().GetBuildingBaseData(ItemType::Builds, input.Idx - ProductOffset).As<BuildingTableData>();
-        cost += CostOfRun(maker->Idx, depth + 1) * static_cast<double>(input.Cnt) / static_cast<double>(maker->ProductItem.Cnt);
+        const auto maker =
+            Tables().GetBuildingBaseData(ItemType::Builds, input.Idx - ProductOffset).As<BuildingTableData>();
+        cost += CostOfRun(maker->Idx, depth + 1) * static_cast<double>(input.Cnt) /
+                static_cast<double>(maker->ProductItem.Cnt);
     }
     return cost;
 }
@@ -149,7 +152,8 @@ TEST_F(ShippedTablesTest, TheTownFitsTheClientsPicturesAndRefersOnlyToWhatExists
     for (const auto& decoration : decorations) {
         SCOPED_TRACE(decoration->GetItemTypeName());
         EXPECT_LE(decoration->UnlockLevel, Define::UserLevelMax);
-        EXPECT_TRUE(decoration->DecoKind == DecoKind::DevPointProductionUp ? decoration->Width == 2 : decoration->ProductTime > TimeSpan());
+        EXPECT_TRUE(decoration->DecoKind == DecoKind::DevPointProductionUp ? decoration->Width == 2
+                                                                           : decoration->ProductTime > TimeSpan());
     }
     for (const auto& land : RowsOf<LandTableData>(ItemType::Lands))
         EXPECT_TRUE(Define::TileSizeDecoDataDic.contains(land->Width) && land->OpenDevLevel <= Define::DevLevelMax);
@@ -164,7 +168,8 @@ TEST_F(ShippedTablesTest, TheSeaFitsTheChartAndRefersOnlyToWhatExists) {
     for (const auto& port : ports | std::views::drop(1)) {
         SCOPED_TRACE(TextData::GetItemTypeText(ItemType::Ports, port->Idx));
         EXPECT_EQ(Vec2(port->PosX, -port->PosY), Define::TradeMapRootDataDic.at(port->Idx).front());
-        EXPECT_TRUE(Exists(ItemType::Products, port->SpecialtiesIdx) && Exists(ItemType::Products, port->PreferredProductIdx));
+        EXPECT_TRUE(Exists(ItemType::Products, port->SpecialtiesIdx) &&
+                    Exists(ItemType::Products, port->PreferredProductIdx));
         EXPECT_LE(port->OpenDevLevel, Define::DevLevelMax);
     }
     for (const int ship : std::views::keys(Define::ShipTradePos))
@@ -174,7 +179,11 @@ TEST_F(ShippedTablesTest, TheSeaFitsTheChartAndRefersOnlyToWhatExists) {
 }
 
 TEST_F(ShippedTablesTest, QuestsShopsAndRewardsReferOnlyToWhatExists) {
-    const std::map<QuestKind, ItemType> subjects = {{QuestKind::Building, ItemType::Builds}, {QuestKind::BuildingDeco, ItemType::Decos}, {QuestKind::MakeShip, ItemType::Ships}, {QuestKind::Trade, ItemType::Products}, {QuestKind::Production, ItemType::Products}};
+    const std::map<QuestKind, ItemType> subjects = {{QuestKind::Building, ItemType::Builds},
+                                                    {QuestKind::BuildingDeco, ItemType::Decos},
+                                                    {QuestKind::MakeShip, ItemType::Ships},
+                                                    {QuestKind::Trade, ItemType::Products},
+                                                    {QuestKind::Production, ItemType::Products}};
     for (const server::Row& row : source_["Quests"].Rows) {
         const auto quest = Tables().GetQuestTableData(row.Int("TableIdx"));
         SCOPED_TRACE(quest->TableIdx);
@@ -189,11 +198,13 @@ TEST_F(ShippedTablesTest, QuestsShopsAndRewardsReferOnlyToWhatExists) {
             SCOPED_TRACE(shop->Idx);
             ExpectReal(Tables().GetShopRewardTableData(shop->Idx)->RewardItems);
             EXPECT_TRUE(shop->isBonusShop() || !TextData::GetText(TextCategory::Package, shop->Idx).empty());
-            EXPECT_TRUE(kind != ShopType::Package || shop->BuyEndTime > shop->BuyStartTime) << "it would never be listed";
+            EXPECT_TRUE(kind != ShopType::Package || shop->BuyEndTime > shop->BuyStartTime)
+                << "it would never be listed";
             EXPECT_TRUE(shop->ShipLukIdx == 0 || Tables().GetShopShipLukPerTableData(shop->ShipLukIdx));
         }
     }
-    EXPECT_EQ(Tables().GetShopTableData(static_cast<int>(ShopType::Package), Define::FreePackageItemIdx)->NeedItem.Cnt, 0);
+    EXPECT_EQ(Tables().GetShopTableData(static_cast<int>(ShopType::Package), Define::FreePackageItemIdx)->NeedItem.Cnt,
+              0);
 
     for (const auto& [idx, reward] : Tables().Level_RewardsDic())
         ExpectReal({reward->RwdItemData});
@@ -220,7 +231,8 @@ TEST_F(ShippedTablesTest, NoLevelIsADeadEnd) {
     // Every point can be spent when it comes, and the last one fills the tree.
     for (int level = 1; level <= Define::UserLevelMax; ++level) {
         EXPECT_GT(Tables().GetUserLevelTableData(level)->SectionExp, 0);
-        const int points = level == 1 ? source_["Start_Goods"].Get(server::GoodsType::BuildTreePoint).Int("Count") : source_["Level_Gains"].Get(level).Int("TreePoints");
+        const int points = level == 1 ? source_["Start_Goods"].Get(server::GoodsType::BuildTreePoint).Int("Count")
+                                      : source_["Level_Gains"].Get(level).Int("TreePoints");
         for (int point = 0; point < points; ++point)
             ASSERT_TRUE(RaiseAnyOpenNode()) << "at level " << level;
     }
@@ -230,7 +242,9 @@ TEST_F(ShippedTablesTest, NoLevelIsADeadEnd) {
     for (const auto& building : buildings) {
         SCOPED_TRACE(building->GetItemTypeName());
         EXPECT_EQ(Player().GetUserBuildTree(building->ProductType, building->Idx)->Cnt, Define::BuildTreeLevelMax);
-        EXPECT_GT(CalculusManager::Instance().GetCalculusValue(CalculusKind::TradeDumpingSellPrice, PriceOf(building->ProductItem), 1), CostOfRun(building->Idx));
+        EXPECT_GT(CalculusManager::Instance().GetCalculusValue(CalculusKind::TradeDumpingSellPrice,
+                                                               PriceOf(building->ProductItem), 1),
+                  CostOfRun(building->Idx));
         EXPECT_GT(building->ProductExp, 0);
         EXPECT_LE(building->ProductItem.Cnt * 2, Tables().GetStorageTableData(1)->StorageValue);
     }
