@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+struct DesktopOptions {
+    std::filesystem::path DataFolder;
+    /// Nothing reaches the user's desktop.
+    bool Headless = false;
+    /// Each overrides the system's, unless it is empty.
+    std::string Locale;
+    std::string Country;
+};
+
+/// Runs the desktop's implementation of every service. Construct it before the engine, whose objects use the services
+/// to their last moment.
+class DesktopServices {
+public:
+    explicit DesktopServices(const DesktopOptions& options);
+    ~DesktopServices();
+
+private:
+    struct All;
+
+    std::unique_ptr<All> all_;
+};
+
+} // namespace platform
