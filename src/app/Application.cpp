@@ -3,6 +3,7 @@
 #include "core/MyDebug.h"
 #include "net/URLData.h"
 #include "server/LocalServer.h"
+#include "shell/NativeBinding.h"
 
 #include <unistd.h>
 
@@ -48,6 +49,15 @@ std::unique_ptr<server::LocalServer> StartServer(game::SettingValues& settings) 
     return local;
 }
 
+platform::DesktopOptions DesktopOptionsOf(const Options& options) {
+    return {
+        .DataFolder = options.Settings.DataDirectory,
+        .Headless = options.Engine.Headless || options.Engine.Window.Offscreen,
+        .Locale = options.Settings.Locale,
+        .Country = options.Settings.Country,
+    };
+}
+
 engine::EngineOptions EngineOptionsOf(const Options& options) {
     engine::EngineOptions engine = options.Engine;
     engine.Window.Title = "Tessara";
@@ -59,8 +69,10 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
 } // namespace
 
 Application::Application(const Options& options)
-    : settings_(WithDataFolder(options.Settings)), server_(StartServer(settings_)), engine_(EngineOptionsOf(options)) {
+    : settings_(WithDataFolder(options.Settings)), server_(StartServer(settings_)),
+      services_(DesktopOptionsOf(options)), engine_(EngineOptionsOf(options)) {
     game::URLData::Reset();
+    game::NativeBinding::Reset();
     game::MyDebug::debugging = false;
     if (!engine::Resources::Get().LoadScene("Boot"))
         throw std::runtime_error("the game's assets are not in " + base::AssetDirectory().string());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Options.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace server {
 class LocalServer;
@@ -23,6 +24,7 @@ public:
 private:
     game::Settings settings_;
     std::unique_ptr<server::LocalServer> server_;
+    platform::DesktopServices services_;
     engine::Engine engine_;
 };
 

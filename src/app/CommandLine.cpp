@@ -27,6 +27,11 @@ std::string CheckAddress(const std::string& address) {
     return address.empty() || IsWebAddress(address) ? "" : "\"" + address + "\" is no http or https address";
 }
 
+std::string CheckCountry(const std::string& code) {
+    const bool isLetters = ToLower(code).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == code.npos;
+    return code.empty() || (code.size() == 2 && isLetters) ? "" : "needs two letters, such as \"de\"";
+}
+
 std::string CheckUnlockSequence(const std::string& cells) {
     return cells.size() == 12 && cells.find_first_not_of("123456789") == cells.npos ? "" : "needs twelve digits 1 to 9";
 }
@@ -57,6 +62,8 @@ void DeclareSettings(CLI::App& file, Options& options) {
     file.add_option("--chat-hello", settings.ChatHelloMessage);
 
     file.add_option("--locale", settings.Locale);
+    file.add_option("--country", settings.Country)->check(CheckCountry);
+    file.add_option("--editor-sign-in", settings.EditorSignIn);
     file.add_option("--debug-unlock-sequence", settings.DebugUnlockSequence)->check(CheckUnlockSequence);
     file.add_option("--sign-in-client-id", settings.SignInWebClientId);
     file.add_option("--ad-application-id", settings.AdApplicationId);

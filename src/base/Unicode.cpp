@@ -1,5 +1,6 @@
 #include "base/Unicode.h"
 
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
@@ -26,6 +27,11 @@ std::string_view Utf16Prefix(std::string_view text, int units) {
             return text.substr(0, start);
     }
     return text;
+}
+
+bool IsMarkOrPictograph(char32_t character) {
+    const auto code = static_cast<UChar32>(character);
+    return !U_IS_BMP(code) || (U_GET_GC_MASK(code) & (U_GC_MN_MASK | U_GC_CS_MASK | U_GC_SK_MASK | U_GC_SO_MASK)) != 0;
 }
 
 } // namespace base

@@ -11,4 +11,7 @@ int Utf16Length(std::string_view text);
 /// As much of the text's start as fits in that many units, without splitting a character.
 std::string_view Utf16Prefix(std::string_view text, int units);
 
+/// Whether the character is a combining mark, a modifier or pictographic symbol, or lies beyond the basic plane.
+bool IsMarkOrPictograph(char32_t character);
+
 } // namespace base

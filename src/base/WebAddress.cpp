@@ -12,4 +12,11 @@ bool IsWebAddress(std::string_view text) {
            std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
 }
 
+bool IsSameOrigin(std::string_view first, std::string_view second) {
+    const auto origin = [](std::string_view address) {
+        return ToLower(address.substr(0, address.find_first_of("/?#", address.find("//") + 2)));
+    };
+    return IsWebAddress(first) && IsWebAddress(second) && origin(first) == origin(second);
+}
+
 } // namespace base

@@ -4,7 +4,6 @@
 #include "core/EnvironmentManager.h"
 #include "core/JsonKey.h"
 #include "core/MyDebug.h"
-#include "core/Settings.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TextureManager.h"
@@ -17,6 +16,7 @@
 #include "market/InAppManager.h"
 #include "net/NetManager.h"
 #include "net/SocketManager.h"
+#include "platform/Device.h"
 #include "quests/QuestManager.h"
 #include "shell/NativeBinding.h"
 #include "shell/NotificationManager.h"
@@ -50,16 +50,6 @@ constexpr float checkOrientationDelay = 0.5f;
 /// Icons have their own size at the first zoom, and grow by that size with each further step.
 constexpr float NaturalIconZoom = 180;
 constexpr float ZoomPerIconSize = 250;
-
-LanguageCode SystemLanguage() {
-    if (const std::string& locale = Settings::Get().Locale; !locale.empty())
-        return LanguageOfLocale(locale);
-    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* locale = std::getenv(variable); locale && *locale)
-            return LanguageOfLocale(locale);
-    }
-    return LanguageCode::en;
-}
 
 /// A window has no sensor, so its shape stands for the way it is held.
 DeviceOrientation CurrentOrientation() {
@@ -188,7 +178,7 @@ void Main::InitLanguage() {
     Preferences& preferences = Preferences::Get();
     const auto wanted = preferences.HasKey(JsonKey::LanguageCode)
                             ? static_cast<game::LanguageCode>(preferences.GetInt(JsonKey::LanguageCode, -1))
-                            : SystemLanguage();
+                            : LanguageOfLocale(platform::Device::Get().Locale());
     LanguageCode = check_OpenLanguageCode(wanted) ? wanted : LanguageCode::en;
     preferences.SetInt(JsonKey::LanguageCode, static_cast<int>(LanguageCode));
     TextData::Init(LanguageCode);

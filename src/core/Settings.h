@@ -14,6 +14,8 @@ struct SettingValues {
     std::filesystem::path DataDirectory;
     /// The locale that decides the language until the player chooses one, such as "ko_KR"; empty for the system's.
     std::string Locale;
+    /// The two-letter code that decides which terms are asked for; empty for the locale's.
+    std::string Country;
     /// Twelve cells of a 3 x 3 grid (1 is bottom left, 9 top right) which, drawn in one stroke, unlock the debug menu.
     std::string DebugUnlockSequence = "123698741258";
 
@@ -31,6 +33,8 @@ struct SettingValues {
     std::string ChatHelloMessage = "TESSARA-CHAT-HELLO-1";
 
     std::string SignInWebClientId;
+    /// Signs in with a made-up id instead of the identity service.
+    bool EditorSignIn = false;
 
     std::string AdApplicationId;
     std::string RewardedAdUnitId;

@@ -8,7 +8,7 @@
 #include "platform/WebView.h"
 #include "shell/hud/UIHud.h"
 #include "social/FriendManager.h"
-#include "social/UIFriend2.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -32,7 +32,11 @@ void RecvCommunityInfo(const Json& reply) {
 void RecvFriendLists(const Json& reply) {
     FriendManager::Instance().Init();
     UserDataManager::Instance().RecvServerData(reply);
-    UIFriend2::OpenOrRedraw();
+    UIManager& ui = UIManager::Instance();
+    if (UIBase* top = ui.GetUIBaseNow(); top && top->Name == "UIFriend2")
+        top->Open();
+    else
+        ui.OpenUI("UIFriend2", UIManager::Hash("path", "Friend")); // TODO(social): the screen is not there yet.
 }
 
 } // namespace

@@ -65,7 +65,8 @@ void NotificationManager::OnCreate() {
     platform::PushMessaging& push = platform::PushMessaging::Get();
     // The token itself would let a reader of the log push to this device.
     push.OnTokenReceived.Add(this, [](const std::string&) { Log::Info("Received Registration Token: (hidden)"); });
-    push.OnMessageReceived.Add(this, [](const std::string& from) { Log::Info("Received a new message from: " + from); });
+    push.OnMessageReceived.Add(this,
+                               [](const std::string& from) { Log::Info("Received a new message from: " + from); });
 }
 
 void NotificationManager::Init() {
@@ -94,7 +95,8 @@ void NotificationManager::setEventPushEnable() {
     Guard("the push settings", [&] {
         platform::Analytics& analytics = platform::Analytics::Get();
         analytics.SetUserProperty(Firebase_EventPush, ad ? "True" : "False");
-        analytics.SetUserProperty(Firebase_NightPush, GetNotificationKind(NotificationKind::AdNight) ? "True" : "False");
+        analytics.SetUserProperty(Firebase_NightPush,
+                                  GetNotificationKind(NotificationKind::AdNight) ? "True" : "False");
         if (ad)
             platform::PushMessaging::Get().Subscribe(topic);
         else
@@ -102,7 +104,8 @@ void NotificationManager::setEventPushEnable() {
     });
 }
 
-void NotificationManager::SendNotification(int id, const std::string& title, const std::string& text, DateTime fireTime) {
+void NotificationManager::SendNotification(int id, const std::string& title, const std::string& text,
+                                           DateTime fireTime) {
     if (!m_NotiIndexDic.insert(id).second)
         return MyDebug::Log(Format("NotiIndex Already Has:{0}", id));
     const bool isNight = fireTime.Hour() >= QuietFromHour || fireTime.Hour() < QuietUntilHour;
@@ -130,7 +133,8 @@ void NotificationManager::AddNotification_ConnectReward() {
     const DateTime today = Clock::LocalNow().Date();
     for (const RewardHour& reward : NOTI_CONNECT_REWARD_HOURS) {
         for (int day = 0; day < RewardDays; ++day)
-            SendNotification(reward.Id + IdsPerRewardDay * day, CommonText(0), CommonText(reward.TextIdx), today.AddDays(day).AddHours(reward.Hour));
+            SendNotification(reward.Id + IdsPerRewardDay * day, CommonText(0), CommonText(reward.TextIdx),
+                             today.AddDays(day).AddHours(reward.Hour));
     }
 }
 
@@ -141,14 +145,17 @@ void NotificationManager::AddProductionNotifications() {
     for (const auto& [key, record] : BuildingManager::Instance().buildingDataDic) {
         if (!record->BaseData)
             continue;
-        if (record->ItemType == ItemType::Builds && record->TimeKind == TimeKind::InProgress && !record->TimeKindComplete())
+        if (record->ItemType == ItemType::Builds && record->TimeKind == TimeKind::InProgress &&
+            !record->TimeKindComplete())
             KeepEarlier(firstByName[record->BaseData->GetItemTypeName()], record);
         else if (record->DecoKind() == DecoKind::DevPointProduction)
             KeepEarlier(firstDeco, record);
     }
 
     const auto send = [this](int ids, const BuildingData& record) {
-        SendNotification(NotiIndex(ids, record.Idx), CommonText(144), Format(CommonText(147), record.BaseData->GetItemTypeName()), OnDeviceClock(record.KindEndTime));
+        SendNotification(NotiIndex(ids, record.Idx), CommonText(144),
+                         Format(CommonText(147), record.BaseData->GetItemTypeName()),
+                         OnDeviceClock(record.KindEndTime));
     };
     for (const auto& [name, record] : firstByName)
         send(BuildingIds, *record);
@@ -159,15 +166,20 @@ void NotificationManager::AddProductionNotifications() {
 void NotificationManager::AddShipNotification(const ShipData& ship) {
     const auto send = [&](NotificationKind kind, const std::string& title, const std::string& text, DateTime moment) {
         if (GetNotificationKind(kind))
-            SendNotification(NotiIndex(ShipIds, ship.Idx), title, Format(text, ship.NotColorShipName()), OnDeviceClock(moment));
+            SendNotification(NotiIndex(ShipIds, ship.Idx), title, Format(text, ship.NotColorShipName()),
+                             OnDeviceClock(moment));
     };
     if (ship.TimeKind == TimeKind::InBuild) {
-        send(NotificationKind::ProductionComplete, TextData::GetText(TextCategory::Ship, 62), TextData::GetText(TextCategory::Ship, 15), ship.KindEndTime);
+        send(NotificationKind::ProductionComplete, TextData::GetText(TextCategory::Ship, 62),
+             TextData::GetText(TextCategory::Ship, 15), ship.KindEndTime);
     } else if (ship.TimeKind == TimeKind::InProgress && ship.BattleTimePer == 0) {
-        send(NotificationKind::TradeComplete, TextData::GetText(TextCategory::Trade, 0), TextData::GetText(TextCategory::Trade, 13), ship.KindEndTime);
-    } else if (ship.TimeKind == TimeKind::InProgress && ship.BattleTimePer > 0 && ship.BattleResult == BattleResult::BeforeBattle) {
+        send(NotificationKind::TradeComplete, TextData::GetText(TextCategory::Trade, 0),
+             TextData::GetText(TextCategory::Trade, 13), ship.KindEndTime);
+    } else if (ship.TimeKind == TimeKind::InProgress && ship.BattleTimePer > 0 &&
+               ship.BattleResult == BattleResult::BeforeBattle) {
         const double secondsOut = (ship.KindEndTime - ship.KindStartTime).TotalSeconds() * ship.BattleTimePer / 100;
-        send(NotificationKind::Pirate, TextData::GetText(TextCategory::Trade, 43), CommonText(195), ship.KindStartTime.AddSeconds(secondsOut));
+        send(NotificationKind::Pirate, TextData::GetText(TextCategory::Trade, 43), CommonText(195),
+             ship.KindStartTime.AddSeconds(secondsOut));
     }
 }
 

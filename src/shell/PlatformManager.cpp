@@ -10,7 +10,8 @@
 namespace game {
 
 /// Makes the caller the one who is answered, and gives the callback for the provider.
-PlatformResultDel PlatformManager::Begin(PlatformResultDel caller, void (PlatformManager::*onResult)(bool, const std::string&)) {
+PlatformResultDel PlatformManager::Begin(PlatformResultDel caller,
+                                         void (PlatformManager::*onResult)(bool, const std::string&)) {
     resultDel_ = std::move(caller);
     return WhileAlive([this, onResult](bool success, const std::string& text) {
         (this->*onResult)(success, text);
@@ -110,7 +111,8 @@ void PlatformManager::SwitchAccount(LgnChnID channel, PlatformResultDel del) {
 
 void PlatformManager::GuestBinding(LgnChnID channel, PlatformResultDel del) {
     bindingChannel_ = channel;
-    PlatformNativeExtension::Instance().GuestBinding(channel, Begin(std::move(del), &PlatformManager::GuestBindingResult));
+    PlatformNativeExtension::Instance().GuestBinding(channel,
+                                                     Begin(std::move(del), &PlatformManager::GuestBindingResult));
 }
 
 void PlatformManager::GuestBindingResult(bool success, const std::string&) {

@@ -27,7 +27,9 @@ public:
     void Payment(const std::string& productId, const std::string& payload, PlatformResultDel del) const {
         Plugin().RequestPayment(productId, payload, std::move(del));
     }
-    std::vector<std::string> GetProductPrice(const std::string& productId) const { return Plugin().GetProductPrice(productId); }
+    std::vector<std::string> GetProductPrice(const std::string& productId) const {
+        return Plugin().GetProductPrice(productId);
+    }
 
 private:
     std::unique_ptr<PlatformPluginBase> plugin_;

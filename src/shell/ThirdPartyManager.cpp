@@ -38,7 +38,8 @@ void ThirdPartyManager::send_FirebaseLevelUpEventLog(int level) {
     LogEvent(Analytics::EventLevelUp, {{std::string(Analytics::ParameterLevel), level}});
 }
 
-void ThirdPartyManager::paymentResult(const std::string& productId, double, const std::string&, const std::optional<std::string>& transactionId) {
+void ThirdPartyManager::paymentResult(const std::string& productId, double, const std::string&,
+                                      const std::optional<std::string>& transactionId) {
     Preferences& preferences = Preferences::Get();
     if (transactionId != preferences.GetString(LastTrID, "0"))
         LogEvent(FireBase_InApp, {{ReplaceAll(productId, ".", "_"), 1}});

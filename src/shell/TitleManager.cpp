@@ -172,11 +172,12 @@ void TitleManager::RecvVersion(const Json& reply) {
     if (URLData::MinorVersion >= JsonDecode::To<int>(JsonKey::Ver, market))
         return SetState(TitleState::PlatformLogin);
 
-    PopupData data(PopupType::Two, TextData::GetText(TextCategory::Common, 176), [](PopupResult result, const std::any&) {
-        if (result == PopupResult::Yes)
-            platform::Browser::Get().Open(URLData::MarketUrl);
-        Main::Instance().ApplicationQuit();
-    });
+    PopupData data(PopupType::Two, TextData::GetText(TextCategory::Common, 176),
+                   [](PopupResult result, const std::any&) {
+                       if (result == PopupResult::Yes)
+                           platform::Browser::Get().Open(URLData::MarketUrl);
+                       Main::Instance().ApplicationQuit();
+                   });
     data.OnUnanswered = [this] { After(0, [] { Main::Instance().ApplicationQuit(); }); };
     PopupManager::Instance().Open<PopupNormal>(std::move(data));
 }
@@ -218,7 +219,8 @@ void TitleManager::RecvMemberLogin(const Json& reply) {
     UITitle& title = *Handle<UITitle>(UITitle::Instance());
     title.SetGameStartActive(true);
     if (reply.Has(JsonKey::DelUserID)) {
-        PopupManager::Instance().Open<PopupGDPRLeavePop>(PopupData(JsonDecode::To<std::string>(JsonKey::DelUserID, reply)));
+        PopupManager::Instance().Open<PopupGDPRLeavePop>(
+            PopupData(JsonDecode::To<std::string>(JsonKey::DelUserID, reply)));
     } else if (reply.Has(JsonKey::NewSignup)) {
         title.SetNickname("");
     } else {
@@ -230,7 +232,8 @@ void TitleManager::RecvMemberLogin(const Json& reply) {
 void TitleManager::LoadTableData() {
     if (UITitle* title = UITitle::Instance())
         title->SetLoadingAni(true);
-    Require(NetManager::Instance().GetReferenceDBTime([](const Json& reply) { TableDataManager::Instance().LoadTableData(reply); }));
+    Require(NetManager::Instance().GetReferenceDBTime(
+        [](const Json& reply) { TableDataManager::Instance().LoadTableData(reply); }));
 }
 
 void TitleManager::RecvUserInfo(const Json& reply) {
@@ -263,8 +266,8 @@ void TitleManager::RecvImgNotices(const Json& reply) {
 }
 
 void TitleManager::OpenPopupInputNickname() {
-    PopupData data(PopupType::One, TextData::GetText(TextCategory::Common, 164), TextData::GetText(TextCategory::Common, 165),
-                   std::bind_front(&TitleManager::NicknameResult, this));
+    PopupData data(PopupType::One, TextData::GetText(TextCategory::Common, 164),
+                   TextData::GetText(TextCategory::Common, 165), std::bind_front(&TitleManager::NicknameResult, this));
     data.AddHash("PlaceholderText", TextData::GetText(TextCategory::Chat, 15));
     PopupManager::Instance().Open<PopupInputNickName>(std::move(data));
 }
@@ -276,7 +279,8 @@ void TitleManager::NicknameResult(PopupResult result, const std::any& name) {
     if (!name.has_value())
         return Tell(TextData::GetText(TextCategory::Chat, 3), askAgain);
     NetManager::Instance()
-        .SetMemberJoin(Attached<std::string>(name), Receiver(&TitleManager::RecvMemberJoin), Receiver(&TitleManager::RecvJoinRefused))
+        .SetMemberJoin(Attached<std::string>(name), Receiver(&TitleManager::RecvMemberJoin),
+                       Receiver(&TitleManager::RecvJoinRefused))
         .AfterFailurePopup(askAgain);
 }
 

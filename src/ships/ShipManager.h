@@ -4,6 +4,8 @@
 
 namespace game {
 
+class ShipData;
+
 /// The fleet and its harbour.
 // TODO(ships): only what others call is declared, and it does nothing yet.
 class ShipManager : public Singleton<ShipManager> {
@@ -13,6 +15,8 @@ public:
     void RefreshShip() {}
     bool isPossiblePort() const { return false; }
     void set_NotiIconScale(Vec3 /*scale*/) {}
+
+    OrderedMap<int, std::shared_ptr<ShipData>> ShipDataDic;
 };
 
 } // namespace game

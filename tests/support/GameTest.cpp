@@ -2,6 +2,9 @@
 
 #include "app/Application.h"
 #include "core/Main.h"
+#include "shell/TitleManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -29,6 +32,41 @@ void GameTest::Start() {
             return main && main->State == MainState::Title;
         },
         "the title");
+}
+
+void GameTest::SignInAsGuest() {
+    Play().Until([] { return Driver::Sees("Login_Guest") || Driver::Sees("BtnGameStart"); }, "the sign-in");
+    if (Driver::Sees("Login_Guest")) {
+        Play().Tap("Login_Guest");
+        Play().Tap("BtnYes");
+        Play().Until([] { return TitleManager::Instance().State == TitleState::MemberLogin; }, "the member login");
+        Play().Frames(2);
+        Play().Settle();
+    }
+    Play().Until("BtnGameStart");
+}
+
+void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
+    if (!driver_ || Main::Instance().State != MainState::Title)
+        Start();
+    SignInAsGuest();
+    Play().Tap("BtnGameStart");
+    Play().Frames();
+    if (PopupManager::Instance().GetPopupCnt() > 0) {
+        Play().Until("InputField");
+        Play().Type(nickname);
+        Play().Tap("BtnOk");
+    }
+    Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
+    Play().Settle();
+    if (keepOpeningScreens)
+        return;
+    PopupManager::Instance().CloseAll();
+    while (UIManager::Instance().get_UIStackCount() > 0) {
+        UIManager::Instance().CloseUI();
+        Play().Frames();
+        Play().Settle();
+    }
 }
 
 void GameTest::Quit() {

@@ -27,6 +27,11 @@ public:
     /// Starts the game with `Options`, after quitting it if it runs, and runs it as far as the title screen.
     void Start();
     void Quit();
+    /// Starts the game, unless it stands at the title, and taps through to the town: as a new guest with that
+    /// nickname, or as the player whom the folder remembers. What the HUD opens by itself is put away unless kept.
+    void EnterTown(std::string_view nickname = "Marco", bool keepOpeningScreens = false);
+    /// From the title to its start button, choosing the guest channel if the game asks.
+    void SignInAsGuest();
 
     /// The player at the controls.
     Driver& Play() { return driver_.value(); }

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     /// Wheel steps in this frame; positive is away from the player.
     float Wheel() const { return wheel_; }
     bool BackPressed() const { return back_; }
+    /// The same, but whoever asks later in this frame gets false.
+    bool TakeBack() { return std::exchange(back_, false); }
     const std::vector<TextEdit>& TextEdits() const { return edits_; }
 
     /// Set by the focused input field to its place on the screen; the window then lets the input method work.

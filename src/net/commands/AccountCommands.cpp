@@ -18,7 +18,7 @@ namespace {
 /// Who is signed in.
 void AddIdentity(PacketForm& packet) {
     packet.AddData(JsonKey::LgnKey, PlatformManager::Instance().PlatformId);
-    packet.AddData(JsonKey::Email, PlatformNativeExtension::getEmail());
+    packet.AddData(JsonKey::Email, PlatformNativeExtension::Instance().getEmail());
     packet.AddData(JsonKey::PlfID, PlatformManager::Instance().LastLoginChnnelId);
 }
 

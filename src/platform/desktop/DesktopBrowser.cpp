@@ -25,7 +25,8 @@ bool DesktopBrowser::Open(const std::string& address) {
 }
 
 bool DesktopBrowser::ComposeMail(const std::string& to, const std::string& subject, const std::string& body) {
-    return Desktop::Get().Launch(Format("mailto:{0}?subject={1}&body={2}", Escape(to, "@"), Escape(subject), Escape(body)));
+    return Desktop::Get().Launch(
+        Format("mailto:{0}?subject={1}&body={2}", Escape(to, "@"), Escape(subject), Escape(body)));
 }
 
 } // namespace platform

@@ -22,7 +22,8 @@ public:
         OnTap("BtnProviderSignIn", [this] { Submit(); });
         OnTap("BtnProviderCancel", [this] { Cancel(); });
         InputAccount->OnSubmit.Add(this, [this](const std::string&) { Submit(); });
-        InputAccount->OnValueChanged.Add(this, [this](const std::string&) { BtnSignIn->SetInteractable(!AccountName().empty()); });
+        InputAccount->OnValueChanged.Add(
+            this, [this](const std::string&) { BtnSignIn->SetInteractable(!AccountName().empty()); });
         InputAccount->Focus();
     }
 
@@ -56,11 +57,12 @@ private:
 REGISTER_COMPONENT(ProviderDialog);
 
 void LocalProviders::SignIn(Provider provider, Callback<Credential> done) {
-    SystemDialog::Open<ProviderDialog>().Ask(provider, [this, done = std::move(done)](const Result<Credential>& result) {
-        if (result.IsCompleted())
-            signedIn_[result.Value.Provider] = result.Value;
-        done(result);
-    });
+    SystemDialog::Open<ProviderDialog>().Ask(provider,
+                                             [this, done = std::move(done)](const Result<Credential>& result) {
+                                                 if (result.IsCompleted())
+                                                     signedIn_[result.Value.Provider] = result.Value;
+                                                 done(result);
+                                             });
 }
 
 std::optional<Credential> LocalProviders::Current(Provider provider) const {

@@ -47,7 +47,9 @@ void PlatformPluginAndroid::Login(LgnChnID channel, PlatformResultDel del) {
     if (!provider)
         return RefuseChannel(channel, del);
 
-    const auto signIn = [finish = Finish(channel, del)](const Credential& credential) { Identity::Get().SignIn(credential, finish); };
+    const auto signIn = [finish = Finish(channel, del)](const Credential& credential) {
+        Identity::Get().SignIn(credential, finish);
+    };
     AccountProviders& providers = AccountProviders::Get();
     if (provider == Provider::Google)
         providers.SignOut(*provider);
@@ -74,7 +76,8 @@ void PlatformPluginAndroid::GuestBinding(LgnChnID channel, PlatformResultDel del
         return RefuseChannel(channel, del);
     if (provider == Provider::Facebook)
         AccountProviders::Get().SignOut(*provider);
-    AskProvider(*provider, del, [this, channel, del](const Credential& credential) { GuestToLink(channel, credential, del); });
+    AskProvider(*provider, del,
+                [this, channel, del](const Credential& credential) { GuestToLink(channel, credential, del); });
 }
 
 void PlatformPluginAndroid::GuestToLink(LgnChnID channel, const Credential& credential, PlatformResultDel del) {
@@ -90,7 +93,8 @@ void PlatformPluginAndroid::GuestToLink(LgnChnID channel, const Credential& cred
 platform::Callback<IdentityUser> PlatformPluginAndroid::Finish(LgnChnID channel, PlatformResultDel del) {
     return [this, channel, del = std::move(del)](const Result<IdentityUser>& result) {
         if (!result.IsCompleted())
-            return del(false, result.Outcome == Outcome::Cancelled ? TextData::GetText(TextCategory::Popup, 802) : result.Error);
+            return del(false, result.Outcome == Outcome::Cancelled ? TextData::GetText(TextCategory::Popup, 802)
+                                                                   : result.Error);
         setEmail(channel, result.Value.Email);
         del(true, result.Value.Id);
     };

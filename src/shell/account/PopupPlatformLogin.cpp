@@ -30,17 +30,19 @@ void PopupPlatformLogin::Open() {
 }
 
 void PopupPlatformLogin::AddRow(LgnChnID channel) {
-    const Handle<UIPlatformLoginListItem> row = ResourceManager::Instance().LoadPrefabs<UIPlatformLoginListItem>(PrefabsType::ListItem, GridPlatform);
+    const Handle<UIPlatformLoginListItem> row =
+        ResourceManager::Instance().LoadPrefabs<UIPlatformLoginListItem>(PrefabsType::ListItem, GridPlatform);
     row->Init(channel, [this](LgnChnID chosen) { OnClickPlatform(chosen); });
 }
 
 void PopupPlatformLogin::OnClickPlatform(LgnChnID channel) {
     if (channel != LgnChnID::Guest)
         return Continue(channel);
-    PopupNormal::Ask(TextData::GetText(TextCategory::Common, 216), WhileAlive([this](PopupResult result, const std::any&) {
-        if (result == PopupResult::Yes)
-            Continue(LgnChnID::Guest);
-    }));
+    PopupNormal::Ask(TextData::GetText(TextCategory::Common, 216),
+                     WhileAlive([this](PopupResult result, const std::any&) {
+                         if (result == PopupResult::Yes)
+                             Continue(LgnChnID::Guest);
+                     }));
 }
 
 void PopupPlatformLogin::Continue(LgnChnID channel) {

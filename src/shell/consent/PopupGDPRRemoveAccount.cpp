@@ -18,7 +18,8 @@ void PopupGDPRRemoveAccount::Open() {
     m_RemoveBtn->AddOnPointClick(OnClickRemove);
     m_NoBtn->AddOnPointClick([this] { Close(); });
     m_RemoveBtn->GetNode().SetActive(false);
-    InputField->OnValueChanged.Add(this, [this](const std::string& text) { m_RemoveBtn->GetNode().SetActive(text == Phrase); });
+    InputField->OnValueChanged.Add(
+        this, [this](const std::string& text) { m_RemoveBtn->GetNode().SetActive(text == Phrase); });
     InputField->Focus();
 }
 

@@ -61,7 +61,9 @@ void UIProvision::Toggle(bool& agreed, std::optional<NotificationKind> notice) {
 void UIProvision::OnClickAllAgree() {
     const bool showsNotice = m_bKo && !(m_bTermAgree && m_bNightAgree);
     if (showsNotice) {
-        const NotificationKind newlyAgreed = m_bTermAgree ? NotificationKind::AdNight : m_bNightAgree ? NotificationKind::Ad : NotificationKind::All;
+        const NotificationKind newlyAgreed = m_bTermAgree    ? NotificationKind::AdNight
+                                             : m_bNightAgree ? NotificationKind::Ad
+                                                             : NotificationKind::All;
         PopupManager::Instance().make_AgreeTimePop(newlyAgreed, true);
     }
     m_bTermAgree = m_bPrivacyAgree = m_bNightAgree = true;

@@ -12,6 +12,7 @@ public:
     bool CheckDeviceBack() override;
     void RefreshInfoAll() {}
     void RefreshUserStorage() {}
+    void RefreshUserInfo() {}
     void RefreshRightTop() {}
     void PlayFadeEffect(bool on) { IsFadeOn = on; }
 

@@ -15,7 +15,9 @@ void PopupInputNickName::Open() {
     PopupBase::Open();
     BtnOk->AddOnPointClick([this] { OnClickOk(); });
     BtnNo->AddOnPointClick([this] { OnClickNo(); });
-    InputField->OnValidateInput = [](const std::string&, int, char32_t typed) { return IsMarkOrPictograph(typed) ? U'\0' : typed; };
+    InputField->OnValidateInput = [](const std::string&, int, char32_t typed) {
+        return IsMarkOrPictograph(typed) ? U'\0' : typed;
+    };
     InputField->OnSubmit.Add(this, [this](const std::string&) { OnClickOk(); });
     TxtOk->SetText(PopupData.BtnOkText());
     TxtMsg->SetText(PopupData.Msg);

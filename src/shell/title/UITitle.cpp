@@ -32,7 +32,8 @@ Tween& MoveLetter(Node& letter, float height) {
 
 bool IsUnderMaintenance() {
     const auto& server = URLData::SelectServerData;
-    return server && server->Status == ServerStatus::Close && !server->ServerCheckComplete() && !Main::Instance().passServerCheck;
+    return server && server->Status == ServerStatus::Close && !server->ServerCheckComplete() &&
+           !Main::Instance().passServerCheck;
 }
 
 void OpenMaintenanceNotice() {
@@ -87,11 +88,13 @@ void UITitle::PlayLoadingWave() {
         Node& letter = TxtLoadings[i]->GetNode();
         const bool isLast = i == TxtLoadings.Count() - 1;
         Tweens::Kill(letter);
-        MoveLetter(letter, LetterTopHeight).SetDelay(LetterDelay * static_cast<float>(i)).OnComplete([this, &letter, isLast] {
-            Tween& fall = MoveLetter(letter, LetterRestHeight);
-            if (isLast)
-                fall.OnComplete([this] { PlayLoadingWave(); });
-        });
+        MoveLetter(letter, LetterTopHeight)
+            .SetDelay(LetterDelay * static_cast<float>(i))
+            .OnComplete([this, &letter, isLast] {
+                Tween& fall = MoveLetter(letter, LetterRestHeight);
+                if (isLast)
+                    fall.OnComplete([this] { PlayLoadingWave(); });
+            });
     }
 }
 
