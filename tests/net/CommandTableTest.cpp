@@ -97,9 +97,9 @@ TEST_F(CommandTable, Buildings) {
     building->FlipX = true;
     building->StorageIdx = 9;
     const auto unmoved = std::make_shared<BuilderData>();
-    unmoved->BuildingData = building;
+    unmoved->SetBuildingData(building);
     const auto mirrored = std::make_shared<BuilderData>(*unmoved);
-    mirrored->CurFlipX = true;
+    mirrored->StartFlipX = false;
     BuildingManager::Instance().BuyItIdx = 2;
     const std::string place = R"("XPos":4,"YPos":5,"Course":1,)";
 

@@ -213,7 +213,7 @@ def pictures():
         ("B1_2", lambda s: pier_piece(s, False), (0, 0)),
         ("B2_2", lambda s: pier_piece(s, True), (0, 0)),
         ("ground_plate", ground_mark(EARTH, TIMBER, 0.85), (0, 0)),
-        ("edit_grid", ground_mark("#5BE36F", WHITE, 0.6), (0, 0)),
+        ("edit_grid", ground_mark("#0FA85A", WHITE, 0.8), (0, 0)),
     )
     for name, recipe, offset in sprites:
         s = Sketch(name)
