@@ -2,16 +2,38 @@
 
 #include "core/MainState.h"
 #include "core/Singleton.h"
+#include "engine/world/Camera.h"
+#include "engine/world/PolygonCollider.h"
+#include "engine/world/TouchCamera.h"
 
 namespace game {
 
-/// The town's and the battle's cameras.
-// TODO(town): only what others call is declared, and it does nothing yet.
+/// The town's and the battle's cameras. The overlays need none of their own: a canvas is laid out in screen pixels.
 class CameraManager : public Singleton<CameraManager> {
 public:
-    void MoveMainCamera(Vec3) {}
-    Vec3 GetCameraCenterPos() const { return Vec3(0); }
-    void SetCameraMode(MainState /*state*/) {}
+    /// Fits the zoom and the pan limits to the land on show, and looks at its middle.
+    void Init() override;
+    void SetCameraMode(MainState mainState);
+
+    /// The zoom that was last used on the land on show, or its default.
+    float get_CameraZoomSize() const;
+    void MoveMainCamera(Vec3 movePos);
+    Vec3 GetCameraCenterPos() const;
+    /// The colliders at a point of the world, front to back.
+    static std::vector<Handle<PolygonCollider>> GetRaycastHit2Ds(Vec2 worldPoint);
+
+    /// Empty in a scene without cameras, where all of the above do nothing.
+    Bound<Camera> MainCamera{this, "MainCamera", Binding::Optional};
+    Bound<engine::TouchCamera> TouchCamera{this, "MainCamera", Binding::Optional};
+    Bound<Camera> BattleCamera{this, "BattleCamera", Binding::Optional};
+
+private:
+    void OnCreate() override;
+    void OnZoomSet(float before, float zoom);
+    static void save_CameraZoomSize(float value);
+    void FitMainCamera();
+    void FitPanLimits();
+    void FitBattleCamera();
 };
 
 } // namespace game

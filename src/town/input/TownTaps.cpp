@@ -1,0 +1,124 @@
+#include "town/input/TownTaps.h"
+
+#include "data/UserData.h"
+#include "data/UserDataManager.h"
+#include "net/NetManager.h"
+#include "quests/LuckyDraw.h"
+#include "ships/Ship.h"
+#include "ships/Shipyard.h"
+#include "story/StoryManager.h"
+#include "town/BuildingManager.h"
+#include "town/CameraManager.h"
+#include "town/storage/UIStorage.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace game::TownTaps {
+namespace {
+
+/// The step of the tutorial that opens the port.
+constexpr int PortTutorial = 6;
+
+bool AtHome() {
+    return UserDataManager::Instance().UserMode;
+}
+
+/// 0 stands for the player.
+int TownOwnerId() {
+    return AtHome() ? 0 : UserDataManager::Instance().OtherUserData->UserID;
+}
+
+bool StoryWaitsFor(const BuildingData& record) {
+    const bool mayBeAskedFor = record.ItemType != ItemType::Etc_Builds || record.EtcBuildingType == EtcBuildingType::Storage;
+    return mayBeAskedFor && record.Key == StoryManager::instance().subData.CallFuncdata_1;
+}
+
+void OpenStorage(Building& building) {
+    BuildingManager::Instance().SetSelectBuilding(&building, false);
+    UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
+}
+
+void OpenExchange(Handle<Building> building) {
+    NetManager::Instance().GetExchangeInfos(TownOwnerId(), [building](const Json& reply) {
+        if (AtHome())
+            BuildingManager::Instance().SetSelectBuilding(building, false);
+        UserDataManager::Instance().RecvServerData(reply);
+        // TODO(voyage): open the screen by its class, once there is one.
+        UIManager::Instance().OpenUI("UIExchange", UIManager::Hash("path", "Exchange"));
+    });
+}
+
+void OnPort() {
+    // TODO(ships): open the screen by its class, once there is one.
+    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial))
+        UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship"));
+}
+
+void OnShip(Ship& ship) {
+    if (AtHome())
+        return ship.OnClickShipAction();
+    PopupData data;
+    data.PopupObject = ship.ShipData;
+    // TODO(ships): open the popup by its class, once there is one.
+    PopupManager::Instance().Open("PopupShipInfo", std::move(data));
+}
+
+void OnLuckyDraw(Handle<LuckyDraw> luckyDraw) {
+    NetManager::Instance().GetLukHelp(TownOwnerId(), [luckyDraw](const Json& reply) {
+        UserDataManager::Instance().RecvServerData(reply);
+        if (luckyDraw)
+            luckyDraw->OnClickAction();
+    });
+}
+
+void OnHarbourObject(const Node& hit) {
+    if (hit.Tag == "Port")
+        OnPort();
+    else if (auto* ship = hit.GetInParents<Ship>(); ship && hit.Tag == "Ships")
+        OnShip(*ship);
+    else if (auto* luckyDraw = hit.GetInParents<LuckyDraw>(); luckyDraw && hit.Tag == "MiniGame")
+        OnLuckyDraw(luckyDraw);
+    else if (auto* shipyard = hit.GetInParents<Shipyard>(); shipyard && hit.Tag == "Shipyard" && AtHome())
+        shipyard->OnClickAction();
+}
+
+} // namespace
+
+void InEditMode(const Building* picked) {
+    if (StoryManager& story = StoryManager::instance(); story.isPlay()) {
+        if (picked && story.SelectBuilding == &picked->GetNode())
+            story.next_BUILDING_TOUCH();
+        return;
+    }
+    BuildingManager& buildings = BuildingManager::Instance();
+    const Building* lifted = buildings.SelectBuilding;
+    if (!picked && lifted && buildings.BuilderTemplate.BuilderState == BuilderState::Editor &&
+        !lifted->BuildingData->IsStoredCopy())
+        buildings.ReleaseBuildingMode(false, lifted->BuildingData);
+}
+
+void OnBuilding(Building& building, bool wasPressed) {
+    const BuildingData& record = *building.BuildingData;
+    if (StoryManager& story = StoryManager::instance(); story.isPlay()) {
+        if (!StoryWaitsFor(record))
+            return;
+        story.next_BUILDING_TOUCH();
+    }
+    if (record.ItemType != ItemType::Etc_Builds) {
+        if (wasPressed)
+            building.OnClickBuildingAction();
+    } else if (record.EtcBuildingType == EtcBuildingType::Exchange) {
+        OpenExchange(&building);
+    } else if (record.EtcBuildingType == EtcBuildingType::Storage && AtHome()) {
+        OpenStorage(building);
+    }
+}
+
+void OnHarbour(Vec2 worldPoint) {
+    for (const Handle<PolygonCollider>& hit : CameraManager::GetRaycastHit2Ds(worldPoint)) {
+        if (hit && !StoryManager::instance().chk_SelectBUilding(hit->GetNode().Tag))
+            OnHarbourObject(hit->GetNode());
+    }
+}
+
+} // namespace game::TownTaps
