@@ -293,7 +293,7 @@ void Main::reset_IconScale(float zoom) {
     m_vResetIconScale = Vec3((zoom - NaturalIconZoom) / ZoomPerIconSize + 1);
     BuildingManager::Instance().set_NotiIconScale(m_vResetIconScale);
     ShipManager::Instance().set_NotiIconScale(m_vResetIconScale);
-    WorldUIManager::Instance().SetIconScale(m_vResetIconScale);
+    WorldUIManager::Instance().set_IconScale(m_vResetIconScale);
 }
 
 Routine Main::CheckForChange() {

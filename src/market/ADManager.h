@@ -9,6 +9,11 @@ namespace game {
 class ADManager : public Singleton<ADManager> {
 public:
     void LoadAdMobRV() {}
+    /// Shows a rewarded ad, or spends an ad skip, and then runs the action.
+    void ShowRV(std::function<void()> /*action*/) {}
+
+    /// The last rewarded ad was watched rather than skipped.
+    bool bShowAdReal = false;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+class BuildingData;
+
 /// Quests and daily quests.
 // TODO(quests): only what others call is declared, and it does nothing yet.
 class QuestManager : public Singleton<QuestManager> {
@@ -11,6 +13,8 @@ public:
     void RecvServerData(const Json& /*reply*/) {}
     void SendQuestReward() {}
     void RefreshNewQuest() {}
+    /// Whether a running quest asks for help with that building of a friend.
+    bool Chk_QuestBd(const BuildingData& /*building*/) const { return false; }
 };
 
 } // namespace game

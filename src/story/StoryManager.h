@@ -15,9 +15,20 @@ public:
     bool Chk_QuestClear(int /*idx*/) { return true; }
     void EndStory() {}
     void next_BUILDING_TOUCH() {}
+    /// Whether the story drops a tap on that building, or on a collider with that tag.
+    bool chk_SelectBUilding(const Node& /*building*/) { return false; }
+    bool chk_SelectBUilding(std::string_view /*tag*/) { return false; }
+    /// Whether the town may be touched anywhere: no story plays, or it waits for a decoration to be moved.
+    bool IsMoveTutoPlay() const { return true; }
 
     /// The building that the current step waits for.
     Handle<Node> SelectBuilding;
+    /// The current step.
+    struct {
+        int CallFuncdata_1 = 0;
+    } subData;
+    /// Touches on the town leave the building panel open.
+    bool BuildStateLock = false;
 };
 
 } // namespace game

@@ -12,7 +12,14 @@ class ScrollView;
 
 namespace game {
 
-enum class EventTriggerType { PointerDown = 2, PointerUp = 3, PointerClick = 4 };
+enum class EventTriggerType {
+    PointerDown = 2,
+    PointerUp = 3,
+    PointerClick = 4,
+    Drag = 5,
+    BeginDrag = 13,
+    EndDrag = 14
+};
 
 /// The one button of the game. It has one handler for each kind of event, so that a screen can bind its handlers
 /// every time it opens; it ignores several fingers and drags, and it keeps the town still while it is held.

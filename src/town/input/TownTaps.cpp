@@ -29,7 +29,8 @@ int TownOwnerId() {
 }
 
 bool StoryWaitsFor(const BuildingData& record) {
-    const bool mayBeAskedFor = record.ItemType != ItemType::Etc_Builds || record.EtcBuildingType == EtcBuildingType::Storage;
+    const bool mayBeAskedFor =
+        record.ItemType != ItemType::Etc_Builds || record.EtcBuildingType == EtcBuildingType::Storage;
     return mayBeAskedFor && record.Key == StoryManager::instance().subData.CallFuncdata_1;
 }
 

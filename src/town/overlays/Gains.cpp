@@ -68,9 +68,9 @@ void WorldUIManager::AddLuckySpinTicket(Building& building) {
     ticket->LuckySpinItemInit({GoodsType::LuckySpinTicket, 1}, building.WhileAlive([this, ticket, &building] {
         std::erase(building.uiGetItem, ticket);
         ReleaseGetItem(ticket);
-        NetManager::Instance().GetLuckSpin(
-            *building.BuildingData,
-            building.KeepAlive([&building](const Json& reply) { building.RecvLucSpinServerData(reply); }));
+        NetManager::Instance().GetLuckSpin(*building.BuildingData, building.KeepAlive([&building](const Json& reply) {
+            building.RecvLucSpinServerData(reply);
+        }));
     }));
     ticket->MoveAni(building, Straight);
     building.uiGetItem.emplace_back(ticket);

@@ -57,7 +57,8 @@ void UIFriendBuildingNotice::RefreshNoticeInfo() {
 }
 
 void UIFriendBuildingNotice::ShowHelper() {
-    const auto helper = UserDataManager::Instance().GetBuildHelpUserData(TargetBuilding->BuildingData->HelpFriendUserID);
+    const auto helper =
+        UserDataManager::Instance().GetBuildHelpUserData(TargetBuilding->BuildingData->HelpFriendUserID);
     if (helper && helper->UserID > 0)
         return Overlays::ShowFriend(*helper, *ImgHelpUserThumbnail, *TxtNickname);
     ImgHelpUserThumbnail->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, "gflbox_5"));

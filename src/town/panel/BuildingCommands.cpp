@@ -57,7 +57,8 @@ void UIBuildingState::UndoOnFailure(const NetCommand& command, std::function<voi
 }
 
 void UIBuildingState::OnClickImpossibleBuy() {
-    if (const std::string obstacle = production_.Explain(*Record()->BaseData.As<BuildingTableData>()); !obstacle.empty())
+    if (const std::string obstacle = production_.Explain(*Record()->BaseData.As<BuildingTableData>());
+        !obstacle.empty())
         PopupManager::Instance().Open<PopupTime>(PopupData(obstacle));
 }
 
@@ -91,11 +92,12 @@ void UIBuildingState::OnClickImmediateProduction() {
     record->ImmediateCompleteProduction();
     SetBuilding(TargetBuilding);
 
-    UndoOnFailure(NetManager::Instance().SetCmpItem(static_cast<int>(record->ItemType), record->Idx, RecvBuildTmStart()),
-                  [record, end, shortened = record->KindEndTime] {
-                      if (record->KindEndTime == shortened)
-                          record->KindEndTime = end;
-                  });
+    UndoOnFailure(
+        NetManager::Instance().SetCmpItem(static_cast<int>(record->ItemType), record->Idx, RecvBuildTmStart()),
+        [record, end, shortened = record->KindEndTime] {
+            if (record->KindEndTime == shortened)
+                record->KindEndTime = end;
+        });
 }
 
 void UIBuildingState::OnClickDoubleProduction() {

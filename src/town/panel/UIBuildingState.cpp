@@ -122,7 +122,8 @@ void UIBuildingState::Offer(BtnCommand command) {
 void UIBuildingState::ShowPrice(BtnCommand command, const ItemData& price) {
     ImgCommandPrices[command]->SetSprite(price.GetSprite());
     ImgCommandPrices[command]->GetNode().SetActive(price.Cnt > 0);
-    TxtCommandPrices[command]->SetText(command == Possible && price.Cnt == 0 ? CommonText(17) : Format("{0}", price.Cnt));
+    TxtCommandPrices[command]->SetText(command == Possible && price.Cnt == 0 ? CommonText(17)
+                                                                             : Format("{0}", price.Cnt));
 }
 
 void UIBuildingState::ShowProduction(const BuildingTableData& row, bool isIdle) {
@@ -178,7 +179,8 @@ void UIBuildingState::ShowStars(const DecoTableData& row) {
     const float bonus = BuildingManager::Instance().DevExpUpValue;
     const std::string stars = Times(ToInt(row.DecoValue));
     TxtDecoMsg->SetText(MarketText(130));
-    TxtDevExp->SetText(bonus == 0 ? stars : Format(TextData::Formats[25], stars, ToInt(row.DecoValue * (bonus * 0.01))));
+    TxtDevExp->SetText(bonus == 0 ? stars
+                                  : Format(TextData::Formats[25], stars, ToInt(row.DecoValue * (bonus * 0.01))));
     Offer(ImmediateComplete);
 }
 
@@ -229,7 +231,8 @@ void UIBuildingState::UpdateState() {
     const BuildingData& record = *Record();
     const TimeSpan remaining = record.KindEndTime - TimeManager::Now();
     const double totalSec = (record.KindEndTime - record.KindStartTime).TotalSeconds();
-    ImgWorkingTime->FillAmount = totalSec > 0 ? Clamp01(static_cast<float>(1 - remaining.TotalSeconds() / totalSec)) : 1;
+    ImgWorkingTime->FillAmount =
+        totalSec > 0 ? Clamp01(static_cast<float>(1 - remaining.TotalSeconds() / totalSec)) : 1;
     TxtWorkingTime->SetText(TimeManager::GetTimeText2(remaining));
     if (ToInt(remaining.TotalMinutes()) != saveRemainMin)
         RefreshImmediateCompletePrice();
