@@ -97,7 +97,9 @@ TEST_F(CommandTable, Buildings) {
     building->FlipX = true;
     building->StorageIdx = 9;
     const auto unmoved = std::make_shared<BuilderData>();
-    unmoved->SetBuildingData(building);
+    unmoved->BuildingData = building;
+    unmoved->StartCell = unmoved->CurCell = {4, 5};
+    unmoved->StartFlipX = unmoved->CurFlipX = true;
     const auto mirrored = std::make_shared<BuilderData>(*unmoved);
     mirrored->StartFlipX = false;
     BuildingManager::Instance().BuyItIdx = 2;

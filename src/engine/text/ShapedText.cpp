@@ -16,6 +16,13 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+#ifdef __SANITIZE_THREAD__
+/// Pango matches fonts on threads of its own, under GLib locks that the race checker cannot see.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libfontconfig.so\nrace:libglib-2.0.so\nrace:libpango";
+}
+#endif
+
 namespace engine {
 namespace {
 
