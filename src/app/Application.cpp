@@ -55,6 +55,8 @@ platform::DesktopOptions DesktopOptionsOf(const Options& options) {
         .Headless = options.Engine.Headless || options.Engine.Window.Offscreen,
         .Locale = options.Settings.Locale,
         .Country = options.Settings.Country,
+        .PicturesFolder = options.PicturesFolder,
+        .AdFailure = options.AdFailure,
     };
 }
 

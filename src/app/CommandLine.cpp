@@ -69,6 +69,13 @@ void DeclareSettings(CLI::App& file, Options& options) {
     file.add_option("--ad-application-id", settings.AdApplicationId);
     file.add_option("--rewarded-ad-unit", settings.RewardedAdUnitId);
     file.add_option("--interstitial-ad-unit", settings.InterstitialAdUnitId);
+    using platform::AdFailure;
+    file.add_option("--ad-failure", options.AdFailure)
+        ->transform(CLI::CheckedTransformer(std::map<std::string, AdFailure>{{"none", AdFailure::None},
+                                                                             {"load", AdFailure::Load},
+                                                                             {"stall", AdFailure::Stall},
+                                                                             {"show", AdFailure::Show}}));
+    file.add_option("--pictures-folder", options.PicturesFolder);
     file.add_option("--static-map", settings.StaticMapUrl)->check(CheckAddress);
     file.add_option("--static-map-key", settings.StaticMapKey);
     file.add_option("--raster-map", settings.RasterMapUrl)->check(CheckAddress);

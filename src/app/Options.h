@@ -2,6 +2,7 @@
 
 #include "core/Settings.h"
 #include "engine/host/Engine.h"
+#include "platform/desktop/AdFailure.h"
 
 /// Puts the layers together into a program.
 namespace app {
@@ -10,6 +11,8 @@ namespace app {
 struct Options {
     engine::EngineOptions Engine;
     game::SettingValues Settings;
+    std::filesystem::path PicturesFolder;
+    platform::AdFailure AdFailure = platform::AdFailure::None;
 };
 
 } // namespace app

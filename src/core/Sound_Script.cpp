@@ -14,6 +14,11 @@ void Sound_Script::Configure(const Attributes& attributes) {
     DelayTime = attributes.GetFloat("DelayTime", DelayTime);
 }
 
+void Sound_Script::PlayBeside(const Component& control) {
+    if (const auto* sound = control.GetNode().Get<Sound_Script>())
+        sound->Sound_One_Play();
+}
+
 void Sound_Script::Sound_One_Play() const {
     SoundManager::Instance().Play(SoundKind::Sfx, soundName);
 }

@@ -10,6 +10,9 @@ class Sound_Script : public Component {
 public:
     static constexpr float Never = -1;
 
+    /// Plays the sound on the same node as that control, if it has one.
+    static void PlayBeside(const Component& control);
+
     void Sound_One_Play() const;
     void Sound_Loop_Play() const;
     void Configure(const Attributes& attributes) override;

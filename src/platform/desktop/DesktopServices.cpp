@@ -9,6 +9,7 @@
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/LocalIdentity.h"
 #include "platform/desktop/LocalProviders.h"
+#include "platform/desktop/PlaceholderAds.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ struct DesktopServices::All {
     LocalIdentity Identity{Options.DataFolder / "identity"};
     LocalProviders Providers;
     LocalAnalytics Analytics{Options.DataFolder / "analytics.jsonl"};
+    PlaceholderAds Ads{Options.AdFailure};
 };
 
 DesktopServices::DesktopServices(const DesktopOptions& options) : all_(std::make_unique<All>(options)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop/AdFailure.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +15,9 @@ struct DesktopOptions {
     /// Each overrides the system's, unless it is empty.
     std::string Locale;
     std::string Country;
+    /// What the gallery offers; empty for the user's own, or, when headless, for "Pictures" in the data folder.
+    std::filesystem::path PicturesFolder;
+    platform::AdFailure AdFailure = AdFailure::None;
 };
 
 /// Runs the desktop's implementation of every service. Construct it before the engine, whose objects use the services
