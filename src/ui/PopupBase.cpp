@@ -43,16 +43,30 @@ bool PopupBase::CheckDeviceBack() {
     return AllowBackOutsideStory();
 }
 
+void PopupBase::SetUpAnswers(CustomButton& yes, CustomButton& no) {
+    yes.Label().SetText(PopupData.BtnYesText());
+    yes.AddOnPointClick([this] { OnClickYes(); });
+    no.Label().SetText(PopupData.BtnNoText());
+    no.AddOnPointClick([this] { OnClickNo(); });
+}
+
 void PopupBase::SetUpAnswers(CustomButton& ok, CustomButton& yes, CustomButton& no) {
+    SetUpAnswers(yes, no);
+    ok.Label().SetText(PopupData.BtnOkText());
+    ok.AddOnPointClick([this] { OnClickOk(); });
+
     const bool isChoice = PopupData.PopupType == PopupType::Two;
-    const auto setUp = [this](CustomButton& button, bool shown, const std::string& text, void (PopupBase::*handler)()) {
-        button.GetNode().SetActive(shown);
-        button.Label().SetText(text);
-        button.AddOnPointClick([this, handler] { (this->*handler)(); });
-    };
-    setUp(ok, !isChoice, PopupData.BtnOkText(), &PopupBase::OnClickOk);
-    setUp(yes, isChoice, PopupData.BtnYesText(), &PopupBase::OnClickYes);
-    setUp(no, isChoice, PopupData.BtnNoText(), &PopupBase::OnClickNo);
+    ok.GetNode().SetActive(!isChoice);
+    yes.GetNode().SetActive(isChoice);
+    no.GetNode().SetActive(isChoice);
+}
+
+bool PopupBase::AnswerBackKey() {
+    if (PopupData.PopupType == PopupType::Two)
+        OnClickNo();
+    else if (PopupData.PopupType == PopupType::One)
+        OnClickOk();
+    return false;
 }
 
 } // namespace game

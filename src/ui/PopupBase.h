@@ -30,8 +30,12 @@ public:
     virtual void OnClickNo() { SendPopupResult(PopupResult::No); }
 
 protected:
-    /// Gives OK, Yes and No their handlers and texts, and shows those that the popup's type calls for.
+    /// Gives Yes and No their handlers and texts.
+    void SetUpAnswers(CustomButton& yes, CustomButton& no);
+    /// The same with OK, and shows those that the popup's type calls for.
     void SetUpAnswers(CustomButton& ok, CustomButton& yes, CustomButton& no);
+    /// The back key answers No to a choice and OK to a message, even during a story. For `CheckDeviceBack` to return.
+    bool AnswerBackKey();
 
 private:
     Node& ScaleNode() const { return m_ScaleTr ? *m_ScaleTr : GetNode(); }

@@ -22,12 +22,4 @@ void PopupNormal::Open() {
     TxtMsg->SetText(ReplaceAll(PopupData.Msg, "\\n", "\n"));
 }
 
-bool PopupNormal::CheckDeviceBack() {
-    if (PopupData.PopupType == PopupType::Two)
-        OnClickNo();
-    else if (PopupData.PopupType == PopupType::One)
-        OnClickOk();
-    return false;
-}
-
 } // namespace game

@@ -13,7 +13,7 @@ public:
     static void Ask(std::string msg, PopupResultDel answered);
 
     void Open() override;
-    bool CheckDeviceBack() override;
+    bool CheckDeviceBack() override { return AnswerBackKey(); }
     void OnClickYes() override { SendPopupResult(PopupResult::Yes, PopupData.PopupObject); }
 
 private:
