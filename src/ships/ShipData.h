@@ -19,6 +19,8 @@ public:
     static std::string GetPrefixShipColor(int /*lukIdx*/, bool /*dark*/) { return "FFFFFFFF"; }
 
     bool TimeKindComplete() const { return false; }
+    std::string GetPrefixShipName() const { return {}; }
+    int MaxLoad() const { return 0; }
     std::string NotColorShipName() const { return {}; }
 
     int Idx;

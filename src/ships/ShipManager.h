@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/ItemData.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ public:
     void RecvServerData(std::string_view /*key*/, const Json& /*section*/) {}
     void RefreshPort() {}
     void RefreshShip() {}
+    std::vector<ItemData> GetShipItemList(int /*shipIdx*/) const { return {}; }
     bool isPossiblePort() const { return false; }
     void set_NotiIconScale(Vec3 /*scale*/) {}
 

@@ -13,6 +13,7 @@ public:
     void RefreshInfoAll() {}
     void RefreshUserStorage() {}
     void RefreshUserInfo() {}
+    void RefreshNewMenus() {}
     void RefreshRightTop() {}
     void PlayFadeEffect(bool on) { IsFadeOn = on; }
 

@@ -70,7 +70,8 @@ void PopupBuildCommand::ShowDecoration(const DecoTableData& row) {
     case DecoKind::AutomaticProduction:
     case DecoKind::AutomaticHarvesting:
         TxtProductionCnt->SetText(CommonText(74));
-        TxtDecoMsg->SetText(TextData::GetText(TextCategory::Market, row.DecoKind == DecoKind::AutomaticProduction ? 51 : 73));
+        TxtDecoMsg->SetText(
+            TextData::GetText(TextCategory::Market, row.DecoKind == DecoKind::AutomaticProduction ? 51 : 73));
         break;
     case DecoKind::DevPointProduction:
         TxtProductionCnt->SetText(Times(ToInt(row.DecoValue)));
@@ -88,8 +89,9 @@ void PopupBuildCommand::ShowDecoration(const DecoTableData& row) {
 
 void PopupBuildCommand::ShowProduction(const BuildingTableData& row) {
     const BuildingManager& buildings = BuildingManager::Instance();
-    const int count = buildCommandKind == BuildCommandKind::Storage ? buildings.GetBuildCnt(ItemType::Builds, row.Idx)
-                                                                    : buildings.GetBuildCntAll(ItemType::Builds, row.Idx);
+    const int count = buildCommandKind == BuildCommandKind::Storage
+                          ? buildings.GetBuildCnt(ItemType::Builds, row.Idx)
+                          : buildings.GetBuildCntAll(ItemType::Builds, row.Idx);
     IsMax = count >= row.GetBuildCntMax();
     TxtBuildingCnt->SetText(Format("{0}/{1}", count, row.GetBuildCntMax()));
     TxtBuildingCnt->Color = Resources::Get().GetColor(IsMax ? "coral" : "ink");

@@ -14,7 +14,8 @@ struct BuildPurchase {
     RowPtr<BuildingBaseData> Row;
 };
 
-/// The card of a building or decoration: what it makes and needs, and either its prices or what to do with a stored one.
+/// The card of a building or decoration: what it makes and needs, and either its prices or what to do with a stored
+/// one.
 class PopupBuildCommand : public PopupBase {
 public:
     void Open() override;

@@ -59,9 +59,11 @@ void UIBuildEdit::Refresh() {
             buildStorageDatas.push_back(entry);
     }
     TxtEmptyInven->GetNode().SetActive(buildStorageDatas.empty());
-    ScrollInven->Show<UIInvenListItem>(std::ssize(buildStorageDatas), [buildStorageDatas](UIInvenListItem& row, int index) {
-        row.Init(buildStorageDatas.at(index), [](UIInvenListItem& tapped) { OnClickBuildStorageItem(tapped.BuildingData); });
-    });
+    ScrollInven->Show<UIInvenListItem>(
+        std::ssize(buildStorageDatas), [buildStorageDatas](UIInvenListItem& row, int index) {
+            row.Init(buildStorageDatas.at(index),
+                     [](UIInvenListItem& tapped) { OnClickBuildStorageItem(tapped.BuildingData); });
+        });
 }
 
 void UIBuildEdit::Close() {
@@ -79,7 +81,7 @@ bool UIBuildEdit::CheckDeviceBack() {
 void UIBuildEdit::OnClickCloseUI() {
     BuildingManager& buildings = BuildingManager::Instance();
     UIManager::Instance().CloseUI();
-    InputManager::Instance().OnDragStop({}, {});
+    InputManager::Instance().OnDragStop();
     if (IsTakingOut())
         buildings.SelectBuilding->SetBuildingModeCmd(BuildCommand::Cancel);
     buildings.EndBuildingMode();
@@ -111,18 +113,18 @@ void UIBuildEdit::TakeOut(const Entry& entry) {
 
 void UIBuildEdit::AskHowManyToSell(const Entry& entry) {
     PopupData question(PopupType::Two, "", PopupItemCnt::OnCount([storageIdx = entry->StorageIdx](int count) {
-        NetManager::Instance().SellStrgBuild(storageIdx, count, [](const Json& reply) {
-            UserDataManager::Instance().RecvServerData(reply);
-        });
-    }));
+                           NetManager::Instance().SellStrgBuild(storageIdx, count, [](const Json& reply) {
+                               UserDataManager::Instance().RecvServerData(reply);
+                           });
+                       }));
     question.AddHash("PopupItemCntType", PopupItemCntType::EditStorageSell);
     question.AddHash("BuildingData", entry);
     PopupManager::Instance().Open<PopupItemCnt>(std::move(question));
 }
 
 void UIBuildEdit::set_PrePutinBuild(RowPtr<BuildingBaseData> row) {
-    const bool offered =
-        row && UserDataManager::Instance().check_StorageSameBuildCnt(row->ItemType, row->Idx, 1) && HasOtherCopies(*row);
+    const bool offered = row && UserDataManager::Instance().check_StorageSameBuildCnt(row->ItemType, row->Idx, 1) &&
+                         HasOtherCopies(*row);
     m_PrePutinBuildingData = offered ? std::move(row) : nullptr;
     ShowOffer(m_PrePutinBuildingData, *m_AllStorageBtn, *m_BuildingImg);
 }

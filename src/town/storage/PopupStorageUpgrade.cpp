@@ -29,7 +29,8 @@ void PopupStorageUpgrade::Open() {
     }
 }
 
-void PopupStorageUpgrade::ShowLevels(const BuildingBaseData& now, int nowCapacity, const BuildingBaseData& next, int nextCapacity) {
+void PopupStorageUpgrade::ShowLevels(const BuildingBaseData& now, int nowCapacity, const BuildingBaseData& next,
+                                     int nextCapacity) {
     ImgNowStorage->SetSprite(now.GetMarketIcon());
     TxtNowStorageValue->SetText(std::to_string(nowCapacity));
     TxtNowStorageLv->SetText(std::to_string(now.Level));

@@ -55,7 +55,8 @@ void UIStorage::RecvServerData(const Json& reply) {
 void UIStorage::RefreshStorageInfo() {
     const auto row = StorageRow(0);
     const int fill = UserDataManager::Instance().GetUserItemCnt();
-    TxtStorageLevelName->SetText(Format("{0} {1}", Format(TextData::LevelFormat, row->Level), TextData::GetItemTypeText(ItemType::Etc_Builds, 1)));
+    TxtStorageLevelName->SetText(Format("{0} {1}", Format(TextData::LevelFormat, row->Level),
+                                        TextData::GetItemTypeText(ItemType::Etc_Builds, 1)));
     ImgStorage->SetSprite(row->GetMarketIcon());
     TxtStorageValue->SetText(Format("{0} / {1}", fill, row->StorageValue));
     SliderStorageValue->SetValue(static_cast<float>(fill) / static_cast<float>(std::max(row->StorageValue, 1)));
@@ -65,10 +66,11 @@ void UIStorage::RefreshStorageInfo() {
 void UIStorage::RefreshStorageList() {
     const std::vector<ItemDataPtr> storageDataList = UserDataManager::Instance().GetUserItemList();
     TxtEmpty->SetActive(storageDataList.empty());
-    ScrollStorage->Show<UIStorageListItem>(std::ssize(storageDataList), [this, storageDataList](UIStorageListItem& cell, int index) {
-        cell.Init(*storageDataList.at(index), [this](const ItemData& product) { OnClickStorageItem(product); });
-        cell.SetDumpSell(isDumpSellMode);
-    });
+    ScrollStorage->Show<UIStorageListItem>(
+        std::ssize(storageDataList), [this, storageDataList](UIStorageListItem& cell, int index) {
+            cell.Init(*storageDataList.at(index), [this](const ItemData& product) { OnClickStorageItem(product); });
+            cell.SetDumpSell(isDumpSellMode);
+        });
 }
 
 void UIStorage::OnClickDumpSell() {
@@ -86,8 +88,8 @@ void UIStorage::OnClickStorageItem(const ItemData& product) {
         RecvServerData(reply);
     });
     PopupData question(PopupType::Two, "", PopupItemCnt::OnCount([idx = product.Idx, sold](int count) {
-        NetManager::Instance().DumpSellItem(idx, count, sold);
-    }));
+                           NetManager::Instance().DumpSellItem(idx, count, sold);
+                       }));
     question.AddHash("PopupItemCntType", PopupItemCntType::DumpSell);
     question.AddHash("SelectItemData", product);
     PopupManager::Instance().Open<PopupItemCnt>(std::move(question));
@@ -97,9 +99,9 @@ void UIStorage::OnClickUpgrade() {
     if (BuildingManager::Instance().UserStorageLevel >= Define::StorageLevelMax)
         return PopupNormal::Tell(TextData::GetText(TextCategory::Storage, 7));
     PopupData question(PopupType::Two, "", WhileAlive([this](PopupResult result, const std::any&) {
-        if (result == PopupResult::Yes)
-            Upgrade();
-    }));
+                           if (result == PopupResult::Yes)
+                               Upgrade();
+                       }));
     question.PopupObject = EtcBuildingType::Storage;
     PopupManager::Instance().Open<PopupStorageUpgrade>(std::move(question));
 }

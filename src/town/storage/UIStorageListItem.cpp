@@ -3,7 +3,7 @@
 #include "data/TableDataManager.h"
 #include "data/rows/ItemTableData.h"
 #include "story/StoryManager.h"
-#include "town/CustomDragHandler.h"
+#include "town/input/CustomDragHandler.h"
 #include "voyage/ExchangeItemData.h"
 
 namespace game {
@@ -48,19 +48,20 @@ void UIStorageListItem::SetPrice(std::int64_t price) {
     TxtPrice->SetText(std::to_string(price));
 }
 
-void UIStorageListItem::InitDragDel(ScrollView* scrollView, DragAction onBeginDrag, DragAction onDrag, DragAction onEndDrag) {
+void UIStorageListItem::InitDragDel(ScrollView* scrollView, DragAction onBeginDrag, DragAction onDrag,
+                                    DragAction onEndDrag) {
     if (!dragHandler)
         dragHandler = &GetNode().Add<CustomDragHandler>();
     dragHandler->SetScrollRect(scrollView);
-    const auto report = [this](DRAGKIND kind, DragAction action) {
-        dragHandler->AddEventTriggerType(kind, [this, action = std::move(action)](auto&&...) {
+    const auto report = [this](EventTriggerType kind, DragAction action) {
+        dragHandler->AddEventTriggerType(kind, [this, action = std::move(action)](CustomDragHandler&) {
             if (action)
                 action(*this);
         });
     };
-    report(DRAGKIND::BeginDrag, std::move(onBeginDrag));
-    report(DRAGKIND::Drag, std::move(onDrag));
-    report(DRAGKIND::EndDrag, std::move(onEndDrag));
+    report(EventTriggerType::BeginDrag, std::move(onBeginDrag));
+    report(EventTriggerType::Drag, std::move(onDrag));
+    report(EventTriggerType::EndDrag, std::move(onEndDrag));
 }
 
 void UIStorageListItem::DragEnabled(bool enabled) {

@@ -22,14 +22,15 @@ bool MakeRoomForUpgrade(const BuildingDataPtr& building, const BuildingBaseData&
                             : grid.FindCreateBuildCell(0, 0, next.Width, next.Height);
     grid.UpdateCellState(here, now.Width, now.Height, CellState::Build);
     if (!place) {
-        grid.OpenLackLand(OPENEXPANSION);
+        grid.OpenLackLand(UIMarket::GoToOnYes(MarketTab::Lands));
         return false;
     }
     if (place != here) {
         // The reply moves the building itself, so that a refusal leaves nothing to undo.
         BuildingData moved = *building;
         moved.UpdatePosition(place, moved.FlipX);
-        NetManager::Instance().MoveBuild(moved, [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
+        NetManager::Instance().MoveBuild(moved,
+                                         [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
     }
     return true;
 }
