@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr float LongestClickTravel = 50;
+/// For a button whose template names none.
+constexpr SoundName UsualSound = SoundName::btn_tab;
 
 bool SeveralFingers() {
     return Input::Get().TouchCount() > 1;
@@ -22,7 +24,7 @@ REGISTER_COMPONENT(CustomButton);
 
 void CustomButton::Configure(const Attributes& attributes) {
     Button::Configure(attributes);
-    soundName = attributes.GetEnum("sound", soundName);
+    soundName = attributes.GetEnum("sound", UsualSound);
     useTween = attributes.GetBool("useTween", useTween);
     tweenTime = attributes.GetFloat("tweenTime", tweenTime);
     tweenScaleUp = attributes.GetVec3("tweenScaleUp", tweenScaleUp);

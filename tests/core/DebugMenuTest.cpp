@@ -5,7 +5,10 @@
 #include "engine/host/Screen.h"
 #include "net/URLData.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Script.h"
 #include "ui/popups/PopupNormal.h"
+
+#include <iostream>
 
 namespace game {
 namespace {
@@ -49,6 +52,14 @@ TEST_F(DebugMenuTest, OnTheTitleOnlyTheExactStrokeLiftsTheMaintenanceCheck) {
     Stroke(Code);
     EXPECT_TRUE(Main::Instance().passServerCheck);
     EXPECT_FALSE(Driver::Reads("DebugLog"));
+}
+
+TEST_F(DebugMenuTest, AScriptCanDrawTheDefaultCode) {
+    Settings::Get().DebugUnlockSequence = SettingValues().DebugUnlockSequence;
+    DebugManager::Instance().set_DebugCheckType(DebugCheckType::DebugMode);
+    drive::RunCommand(Play(), "drag 200 600 to 1080 600 to 1080 120 to 200 120 to 200 600 to 640 600 to 640 120",
+                      std::cout);
+    Play().Until(Label{"DebugLog"});
 }
 
 TEST_F(DebugMenuTest, ShowsTheLogAndSwitchesTheServer) {

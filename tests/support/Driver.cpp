@@ -10,6 +10,7 @@
 #include "engine/host/OutsideWait.h"
 #include "engine/overlay/Overlay.h"
 
+#include <span>
 #include <thread>
 
 namespace drive {
@@ -139,9 +140,10 @@ void Driver::Hold(const Target& target, float seconds) {
     Release();
 }
 
-void Driver::Drag(const Target& from, const Target& to) {
-    Press(from);
-    MoveTo(to);
+void Driver::Stroke(const std::vector<Target>& path) {
+    Press(path.at(0));
+    for (const Target& target : std::span(path).subspan(1))
+        MoveTo(target);
     Wait(0.5);
     Release();
 }

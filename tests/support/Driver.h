@@ -26,7 +26,9 @@ public:
     void Tap(const Target& target) { Hold(target, 0); }
     void Hold(const Target& target, float seconds);
     /// Glides to a stop before it lets go, so that nothing is flung.
-    void Drag(const Target& from, const Target& to);
+    void Drag(const Target& from, const Target& to) { Stroke({from, to}); }
+    /// The same through several targets, without lifting the finger.
+    void Stroke(const std::vector<Target>& path);
     /// The steps of a gesture, for one that the above do not make.
     void Press(const Target& target, int finger = 0);
     void MoveTo(const Target& target, int finger = 0);

@@ -39,10 +39,16 @@ void Hold(Driver& driver, std::string_view arguments) {
 
 void Drag(Driver& driver, std::string_view arguments) {
     constexpr std::string_view To = " to ";
-    const auto to = arguments.find(To, arguments.starts_with('"') ? arguments.find('"', 1) : 0);
-    if (to == None)
-        throw DriverError("usage: drag TARGET to TARGET");
-    driver.Drag(ReadTarget(arguments.substr(0, to)), ReadTarget(arguments.substr(to + To.size())));
+    std::vector<Target> path;
+    for (std::size_t to = 0; to != None;) {
+        to = arguments.find(To, arguments.starts_with('"') ? arguments.find('"', 1) : 0);
+        path.push_back(ReadTarget(arguments.substr(0, to)));
+        if (to != None)
+            arguments = Trim(arguments.substr(to + To.size()));
+    }
+    if (path.size() < 2)
+        throw DriverError("usage: drag TARGET to TARGET [to TARGET]...");
+    driver.Stroke(path);
 }
 
 void PrintLabels(std::ostream& out) {

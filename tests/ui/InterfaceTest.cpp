@@ -175,7 +175,9 @@ TEST_F(InterfaceTest, OneTapActsOnce) {
     buttons.set_AllBtnEnable(true);
     EXPECT_FALSE(screen.BtnClose->Enabled());
     EXPECT_EQ(screen.Clicks, 0);
+    EXPECT_EQ(Audio::Get().Effect(0), "");
     play.Tap("BtnCount");
+    EXPECT_EQ(Audio::Get().Effect(0), "Sounds/btn_tab");
     EXPECT_EQ(screen.Clicks, 1);
 
     // As a story does: it acts on the press, and takes the rest of the touch away.

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <map>
 
@@ -34,6 +35,9 @@ std::filesystem::path FindClip(std::string_view clip) {
     return {};
 }
 
+/// ALSA would print a page about every card that it does not find; SDL's one line says enough.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 int MixerVolume(float volume) {
     return RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
 }
@@ -43,6 +47,7 @@ int MixerVolume(float volume) {
 struct Audio::Device {
     /// Null when there is none.
     static std::unique_ptr<Device> Open() {
+        snd_lib_error_set_handler(IgnoreAlsaError);
         const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (started && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
             Mix_AllocateChannels(EffectPlayers);

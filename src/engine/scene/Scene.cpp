@@ -56,10 +56,11 @@ void Scene::Update(float seconds) {
 void Scene::EndFrame() {
     ResumeRoutines(true);
 
+    // Freed last, because the locals of an ended routine may still refer to its owner.
+    const auto buried = std::exchange(buried_, {});
     // Ended routines are let go only after the list is whole again, since their locals' destructors may start others.
     const auto routines = std::exchange(routines_, {});
     std::ranges::copy_if(routines, std::back_inserter(routines_), &RunningRoutine::IsRunning);
-    const auto buried = std::exchange(buried_, {});
 }
 
 void Scene::NotifyPause(bool paused) {
