@@ -4,8 +4,17 @@
 
 namespace game {
 
-/// Announces a new development level.
-// TODO(town): only what others call is declared, and it does nothing yet.
-class PopupDevLevelUp : public PopupBase {};
+/// Announces a new development level, and what it opens.
+class PopupDevLevelUp : public PopupBase {
+public:
+    void Open() override;
+
+private:
+    Bound<Node> title_{this, "Title"};
+    Bound<Node> rays_{this, "Rays"};
+    Bound<Text> TxtMsg{this, "TxtMsg"};
+    BoundList<Text> TxtInfos{this, "TxtInfo"};
+    Bound<CustomButton> BtnClose{this, "BtnClose"};
+};
 
 } // namespace game
