@@ -58,7 +58,8 @@ std::string SaleClause(const BuildTreeTableData& node) {
 }
 
 std::string FirstLevelGain(const BuildTreeTableData& node, const BuildTreeLevelTableData& level) {
-    const std::string gain = Format("{0}({1})", Market(BuildsText, NameOf(node.Idx)), Market(AtMostText, level.BuildCnt));
+    const std::string gain =
+        Format("{0}({1})", Market(BuildsText, NameOf(node.Idx)), Market(AtMostText, level.BuildCnt));
     const std::string sale = SaleClause(node);
     return sale.empty() ? gain : Format("{0}, {1}", gain, sale);
 }

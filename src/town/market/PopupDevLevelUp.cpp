@@ -31,7 +31,8 @@ std::vector<std::string> NewsOf(int level) {
     std::vector<std::string> news;
     if (std::ranges::any_of(tables.GetBuildingBaseDataList(ItemType::Lands), opensLand))
         news.push_back(Common(NewLandText));
-    if (std::ranges::any_of(tables.GetPortTableDataList(), [&](const auto& port) { return port->OpenDevLevel == level; }))
+    if (std::ranges::any_of(tables.GetPortTableDataList(),
+                            [&](const auto& port) { return port->OpenDevLevel == level; }))
         news.push_back(Common(NewPortText));
     news.push_back(TextData::GetText(TextCategory::Ship, HarbourText));
     return news;

@@ -26,7 +26,9 @@ constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
 
 /// Null when the first prerequisite is no node.
 const Arrow* ArrowTo(const BuildTreeTableData& node) {
-    const auto find = [&](int idx) { return TableDataManager::Instance().GetBuildTreeTableData(node.ProductType, idx); };
+    const auto find = [&](int idx) {
+        return TableDataManager::Instance().GetBuildTreeTableData(node.ProductType, idx);
+    };
     const auto first = find(node.NeedIdxList[0]);
     if (!first)
         return nullptr;

@@ -59,7 +59,8 @@ void UIMarketContentBuildTree::Init(game::ItemType itemType) {
 void UIMarketContentBuildTree::InitToggleBuildTree() {
     for (int i = 0; i < ToggleBuildTreeList.Count(); ++i) {
         ToggleBuildTreeList[i]->SetIsOn(false);
-        ToggleBuildTreeList[i]->OnValueChanged.Add(this, [this, i](bool isOn) { OnValueChangedBuildTreeType(isOn, i); });
+        ToggleBuildTreeList[i]->OnValueChanged.Add(this,
+                                                   [this, i](bool isOn) { OnValueChangedBuildTreeType(isOn, i); });
     }
     ToggleBuildTreeList[0]->SetIsOn(true);
 }
@@ -143,7 +144,8 @@ void UIMarketContentBuildTree::RefreshBuildTreeDesc() {
         const int level = build_tree::LevelOf(node);
         description = build_tree::Describe(node);
         closed = !build_tree::IsOpen(node);
-        atTop = !closed && level > 0 && level >= std::ssize(TableDataManager::Instance().GetBuildTreeLevelTableDataList());
+        atTop =
+            !closed && level > 0 && level >= std::ssize(TableDataManager::Instance().GetBuildTreeLevelTableDataList());
     }
     TxtBuildTreeDesc->SetText(description.Text);
     TxtUpgrade->SetText(atTop ? Common(MaxText) : Market(RaiseText));

@@ -44,8 +44,9 @@ void UIMarketContentBuilding::OnClickMarketItem(const UIMarketBuildingListItem& 
     const RowPtr<BuildingBaseData> row = card.BuildingBaseData;
     if (card.IsLock()) {
         if (!StoryManager::instance().isPlay())
-            PopupNormal::Ask(Format("{0}\n{1}", Market(NotResearchedText, row->GetItemTypeName()), Market(GoToTreeText)),
-                             UIMarket::GoToOnYes(MarketTab::BuildTree));
+            PopupNormal::Ask(
+                Format("{0}\n{1}", Market(NotResearchedText, row->GetItemTypeName()), Market(GoToTreeText)),
+                UIMarket::GoToOnYes(MarketTab::BuildTree));
     } else if (card.IsMax) {
         ExplainLimit(*row);
     } else {
