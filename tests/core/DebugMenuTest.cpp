@@ -17,6 +17,7 @@ struct DebugMenuTest : GameTest {
     void SetUp() override {
         Options.Settings.DebugUnlockSequence = Code;
         Start();
+        SignInAsGuest();
     }
 
     /// Draws one stroke through the screen's very corners and edges.

@@ -1,5 +1,4 @@
 #include "core/Main.h"
-#include "core/Settings.h"
 #include "core/TextData.h"
 #include "data/UserDataManager.h"
 #include "engine/audio/Audio.h"
@@ -17,7 +16,6 @@ namespace {
 using MainTest = GameTest;
 
 TEST_F(MainTest, TheSavedLanguageWinsOverTheSystemsAndClosedOnesBecomeEnglish) {
-    Start();
     const struct {
         const char* Locale;
         std::optional<int> Saved;
@@ -26,9 +24,10 @@ TEST_F(MainTest, TheSavedLanguageWinsOverTheSystemsAndClosedOnesBecomeEnglish) {
         {"ja_JP.UTF-8", {}, LanguageCode::ja}, {"zh_HK", {}, LanguageCode::zh_tw}, {"fr_FR", {}, LanguageCode::en},
         {"ja_JP", 0, LanguageCode::ko},        {"ja_JP", 7, LanguageCode::en},     {"ja_JP", -1, LanguageCode::en},
     };
-    Preferences& saved = Preferences::Get();
     for (const auto& c : cases) {
-        Settings::Get().Locale = c.Locale;
+        Options.Settings.Locale = c.Locale;
+        Start();
+        Preferences& saved = Preferences::Get();
         c.Saved ? saved.SetInt("LanguageCode", *c.Saved) : saved.DeleteKey("LanguageCode");
         Main::Instance().InitLanguage();
         EXPECT_EQ(Main::Instance().LanguageCode, c.Chosen) << c.Locale;
@@ -47,7 +46,7 @@ TEST_F(MainTest, AManagerMadeOnFirstUseStandsUnderTheRootUninitialised) {
 }
 
 TEST_F(MainTest, ARefusedNameIsExplained) {
-    Start();
+    EnterTown();
     EXPECT_TRUE(TextData::checkNickStr("마르코폴로", 2, 5));
     EXPECT_EQ(PopupManager::Instance().GetPopupCnt(), 0);
     const std::pair<const char*, const char*> cases[] = {
@@ -61,10 +60,7 @@ TEST_F(MainTest, ARefusedNameIsExplained) {
 }
 
 struct MainInTownTest : GameTest {
-    void SetUp() override {
-        Start();
-        Main::Instance().InitTown();
-    }
+    void SetUp() override { EnterTown(); }
 };
 
 TEST_F(MainInTownTest, TheBackKeyTakesOneLayerAtATime) {

@@ -1,12 +1,9 @@
 #include "core/JsonDecode.h"
-#include "core/ResourceManager.h"
 #include "data/rows/ShopTableData.h"
 #include "data/tables/TableDownload.h"
 #include "engine/prefs/Preferences.h"
-#include "net/NetManager.h"
-#include "net/URLData.h"
+#include "net/NetCommand.h"
 #include "server/LocalServer.h"
-#include "shell/PlatformManager.h"
 #include "tests/data/DataFixtures.h"
 #include "tests/support/GameTest.h"
 
@@ -44,24 +41,7 @@ protected:
 
     /// Starts the game and loads the tables; gives the batches that the server was asked for.
     std::vector<Batch> StartAndLoad() {
-        Start();
-        ResourceManager::Instance().LoadSpriteAtlasAll();
-        Play().Settle();
-        auto& net = NetManager::Instance();
-        net.GetServerList(
-            [](const Json& reply) { URLData::SelectServerData = std::make_shared<ServerData>(reply["Data"]); });
-        Play().Settle();
-
-        const auto apply = [](const Json& reply) { Player().RecvServerData(reply); };
-        PlatformManager::Instance().PlatformId = "guest-of-the-download-test";
-        if (!std::exchange(joined_, true))
-            net.SetMemberJoin("Marco", {}, {});
-        net.SetMemberLogin(apply);
-        net.GetReferenceDBTime([](const Json& reply) { Tables().LoadTableData(reply); });
-        Play().Settle();
-        net.GetUserInfos(apply);
-        Play().Settle();
-
+        EnterTown();
         const std::scoped_lock lock(mutex_);
         return std::exchange(batches_, {});
     }
@@ -81,7 +61,6 @@ private:
     const std::filesystem::path tablesFolder_ = serverFolder_.Path / "tables";
     std::mutex mutex_;
     std::vector<Batch> batches_;
-    bool joined_ = false;
     std::optional<server::LocalServer> server_;
 };
 

@@ -1,6 +1,8 @@
 #include "base/Log.h"
 #include "core/Main.h"
+#include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/InputField.h"
 #include "engine/host/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "net/URLData.h"
@@ -9,6 +11,7 @@
 #include "shell/NotificationManager.h"
 #include "shell/PlatformManager.h"
 #include "shell/TitleManager.h"
+#include "shell/consent/PopupGDPROption.h"
 #include "tests/support/GameTest.h"
 #include "ui/PopupManager.h"
 
@@ -259,6 +262,50 @@ TEST_F(TitleJourney, ADamagedIdentityStopsTheTitleInsteadOfStartingANewTown) {
     Play().Until("BtnOk");
     EXPECT_TRUE(Driver::Reads("PlatformInit fail "));
     EXPECT_EQ(ReadFile(Folder.Path / "identity/accounts.json"), "{\"curr");
+}
+
+TEST_F(TitleJourney, ASavedChannelWithoutItsIdFallsBackToAGuest) {
+    Start();
+    Preferences::Get().SetInt(PlatformManager::LgnChnIdKey, static_cast<int>(LgnChnID::Google));
+    Play().Until("BtnGameStart");
+    EXPECT_EQ(Driver::TextOf("TxtPlatformLogin"), "Guest");
+}
+
+TEST_F(TitleJourney, OnlyAChangedNoticeStampBringsBackTheNoticesOfTheDay) {
+    EnterTown();
+    const std::string dayKey = Format("OpenNoticeDay_{0}", UserID());
+    Preferences::Get().SetString(dayKey, "20200101");
+    EnterTown("", true);
+    EXPECT_TRUE(Preferences::Get().HasKey(dayKey));
+    Preferences::Get().SetString(TableDataManager::Instance().GetCheckNewNoticeDataKey(), "older");
+    EnterTown("", true);
+    EXPECT_FALSE(Preferences::Get().HasKey(dayKey));
+}
+
+TEST_F(TitleJourney, WithdrawingConsentRemovesTheAccountAndAsksAgain) {
+    Options.Settings.Country = "fr";
+    Start();
+    Play().Until("BtnAgree");
+    Play().Tap("BtnAgree");
+    EnterTown();
+    const int removed = UserID();
+
+    PopupManager::Instance().Open<PopupGDPROption>(PopupData(""));
+    Play().Tap("BtnDisAgree");
+    Play().Tap("m_YesBtn");
+    Play().Until("InputField");
+    Play().Type("remove my account");
+    EXPECT_FALSE(Driver::Sees("m_RemoveBtn"));
+    Scene::Get().Find<InputField>()->SetText("Remove my account");
+    Play().Tap("m_RemoveBtn");
+
+    Play().Until("BtnAgree");
+    Play().Tap("BtnAgree");
+    Play().Until("m_OkBtn");
+    EXPECT_TRUE(Driver::Reads(Format("Your Account:{0}", removed)));
+    Play().Tap("m_OkBtn");
+    EnterTown();
+    EXPECT_NE(UserID(), removed);
 }
 
 TEST_F(TitleJourney, TheEditorsSignInNeedsNoIdentity) {

@@ -23,7 +23,7 @@ constexpr float LetterSeconds = 0.15f;
 constexpr float LetterDelay = 0.1f;
 
 void Blink(Text& text, float seconds) {
-    Tweens::Fade(text, 0, seconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    Tweens::Fade(text, 0, seconds).SetEase(ease::InQuad).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 Tween& MoveLetter(Node& letter, float height) {
