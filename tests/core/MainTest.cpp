@@ -5,6 +5,7 @@
 #include "engine/prefs/Preferences.h"
 #include "shell/hud/UIHud.h"
 #include "tests/support/GameTest.h"
+#include "town/BuildingManager.h"
 #include "town/panel/UIBuildingState.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
@@ -66,7 +67,7 @@ struct MainInTownTest : GameTest {
 TEST_F(MainInTownTest, TheBackKeyTakesOneLayerAtATime) {
     const UIManager& ui = UIManager::Instance();
     const PopupManager& popups = PopupManager::Instance();
-    ui.BuildingState->Show();
+    Play().Tap(BuildingManager::Instance().GetBuilding(ItemType::Decos, 1)->GetNode());
     PopupNormal::Tell("Hello");
 
     Play().Back();

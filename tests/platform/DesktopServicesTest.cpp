@@ -1,10 +1,10 @@
+#include "platform/desktop/DesktopServices.h"
 #include "base/Files.h"
 #include "engine/host/Engine.h"
 #include "platform/Browser.h"
 #include "platform/Identity.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopDevice.h"
-#include "platform/desktop/DesktopServices.h"
 
 #include <gmock/gmock.h>
 
@@ -17,8 +17,9 @@ TEST(DesktopDeviceTest, TheCountryIsTheSettingsOrTheLocalesOrTheUnitedStates) {
     const struct {
         const char *Locale, *Setting, *Country;
     } cases[] = {
-        {"de_AT.UTF-8", "", "AT"}, {"ca_ES@valencia", "", "ES"}, {"zh-Hant-TW", "", "TW"}, {"de_DE", "kr", "kr"},
-        {"C.UTF-8", "", "us"},     {"ko", "", "us"},             {"zh_Hant", "", "us"},
+        {"de_AT.UTF-8", "", "AT"}, {"ca_ES@valencia", "", "ES"}, {"zh-Hant-TW", "", "TW"},
+        {"de_DE", "kr", "kr"},     {"C.UTF-8", "", "us"},        {"ko", "", "us"},
+        {"zh_Hant", "", "us"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DesktopDevice(c.Locale, c.Setting).Country(), c.Country) << c.Locale;
@@ -65,7 +66,8 @@ TEST_F(DesktopServicesTest, OnlyWebAddressesAndOurOwnMailAreOpened) {
     Browser::Get().Open("https://tessara.example/?a=1");
     Browser::Get().ComposeMail("help@tessara.example", "a&attach=/x", "1\n2");
     EXPECT_THAT(Desktop::Get().Launched,
-                testing::ElementsAre("https://tessara.example/?a=1", "mailto:help@tessara.example?subject=a%26attach%3D%2Fx&body=1%0A2"));
+                testing::ElementsAre("https://tessara.example/?a=1",
+                                     "mailto:help@tessara.example?subject=a%26attach%3D%2Fx&body=1%0A2"));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ TEST_F(NativeBridgeTest, ClosingTheWebViewRefreshesWhatTheCommunitysOwnPagesChan
 TEST_F(NativeBridgeTest, APermissionIsAskedForUntilItIsGranted) {
     std::vector<bool> answers;
     const auto request = [&] {
-        platform::Permissions::Get().Request(platform::Permission::Photos, [&](bool granted) { answers.push_back(granted); });
+        platform::Permissions::Get().Request(platform::Permission::Photos,
+                                             [&](bool granted) { answers.push_back(granted); });
     };
     Start();
     request();

@@ -22,7 +22,8 @@ struct NotificationTest : GameTest {
     void SetUp() override {
         EnterTown();
         Clock::Advance(Clock::LocalNow().Date().AddDays(1).AddHours(13) - Clock::LocalNow());
-        TimeManager::Instance().RecvGetServerTime(Json::Map({{"ServerTime", Clock::LocalNow().AddHours(2).ToString()}}));
+        TimeManager::Instance().RecvGetServerTime(
+            Json::Map({{"ServerTime", Clock::LocalNow().AddHours(2).ToString()}}));
         BuildingManager::Instance().buildingDataDic.clear();
     }
 
@@ -60,10 +61,12 @@ struct NotificationTest : GameTest {
 };
 
 TEST_F(NotificationTest, GiftHoursAreAnnouncedThreeDaysAheadButNotInThePast) {
-    EXPECT_THAT(Schedule(), ElementsAre("12:00 Tessara", "12:00 Tessara", "18:00 Tessara", "18:00 Tessara", "18:00 Tessara"));
+    EXPECT_THAT(Schedule(),
+                ElementsAre("12:00 Tessara", "12:00 Tessara", "18:00 Tessara", "18:00 Tessara", "18:00 Tessara"));
     SwitchOff(NotificationKind::Ad);
     EXPECT_THAT(Schedule(), ElementsAre());
-    EXPECT_THAT(ReadFile(Folder.Path / "analytics.jsonl").value(), HasSubstr(R"("topic":"news","value":"unsubscribed")"));
+    EXPECT_THAT(ReadFile(Folder.Path / "analytics.jsonl").value(),
+                HasSubstr(R"("topic":"news","value":"unsubscribed")"));
 }
 
 TEST_F(NotificationTest, TheFirstOwnHarvestOfAKindIsAnnouncedUnlessItFallsInTheQuietHours) {
@@ -98,7 +101,8 @@ TEST_F(NotificationTest, OneShowsOnceWhileMinimisedAndTheRestAreCancelledOnRetur
     EXPECT_EQ(shown.size(), 0u);
     Play().Wait(10);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_THAT(shown[0].Text, HasSubstr(BuildingManager::Instance().buildingDataDic.at(1)->BaseData->GetItemTypeName()));
+    EXPECT_THAT(shown[0].Text,
+                HasSubstr(BuildingManager::Instance().buildingDataDic.at(1)->BaseData->GetItemTypeName()));
     BuildingManager::Instance().buildingDataDic.clear();
     Play().Restore();
     EXPECT_TRUE(platform::Notifications::Get().Scheduled().empty());
