@@ -51,6 +51,18 @@ struct SceneTest : testing::Test {
     Node& node = scene.Root().CreateChild("Node");
 };
 
+TEST_F(SceneTest, ARoutinesLocalsGoBeforeTheMemoryOfItsOwner) {
+    struct Waiter : Component {
+        Routine Hold(std::shared_ptr<void>) { co_await WaitSeconds(100); }
+    };
+    Waiter& owner = node.Add<Waiter>();
+    const auto witness = [&, memory = owner.weak_from_this()](void*) { log = memory.expired() ? "freed" : "there"; };
+    owner.StartRoutine(owner.Hold({nullptr, witness}));
+    node.Destroy();
+    Frame();
+    EXPECT_EQ(log, "there");
+}
+
 TEST_F(SceneTest, LifeCycleFollowsInheritedActivity) {
     node.SetActive(false);
     node.CreateChild("Child").Add<Probe>(log);

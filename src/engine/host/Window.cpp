@@ -53,7 +53,9 @@ void FeedFinger(const SDL_TouchFingerEvent& finger) {
 
 Window::Video::Video(bool offscreen) {
     // Left to itself, SDL falls back on a driver that shows nothing, and the player would wait for a window for ever.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    // Wayland is tried only where it is announced, since its library prints a complaint of its own.
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : drivers,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     if (!offscreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
