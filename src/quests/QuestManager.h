@@ -4,6 +4,8 @@
 
 namespace game {
 
+class QuestData;
+
 class BuildingData;
 
 /// Quests and daily quests.
@@ -13,6 +15,12 @@ public:
     void RecvServerData(const Json& /*reply*/) {}
     void SendQuestReward() {}
     void RefreshNewQuest() {}
+    void CheckAttendance() {}
+    int GetQuestCnt() const { return 0; }
+    std::vector<std::shared_ptr<QuestData>> GetQuestDataList() const { return {}; }
+    bool isPreQuest() const { return false; }
+
+    bool ActiveNewQuest = false;
     /// Whether a running quest asks for help with that building of a friend.
     bool Chk_QuestBd(const BuildingData& /*building*/) const { return false; }
 };

@@ -17,8 +17,11 @@ public:
     std::vector<ItemData> GetShipItemList(int /*shipIdx*/) const { return {}; }
     bool isPossiblePort() const { return false; }
     void set_NotiIconScale(Vec3 /*scale*/) {}
+    /// Starts that ship's battle, or the first waiting one's.
+    void SetWaitBattleShip(const std::shared_ptr<ShipData>& /*ship*/) {}
 
     OrderedMap<int, std::shared_ptr<ShipData>> ShipDataDic;
+    OrderedMap<int, std::shared_ptr<ShipData>> WaitBattleShipDic;
 };
 
 } // namespace game

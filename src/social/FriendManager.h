@@ -5,6 +5,8 @@
 
 namespace game {
 
+enum class RunAfterReturnMyCity;
+
 /// Friends, visits and help.
 // TODO(social): only what others call is declared, and it does nothing yet.
 class FriendManager : public Singleton<FriendManager> {
@@ -12,6 +14,8 @@ public:
     void RecvServerData(const Json& /*friends*/) {}
     void RecvFriendInfos(const Json& /*reply*/) {}
     std::vector<UserDataPtr> GetFriendDatas(FriendKind /*kind*/) const { return {}; }
+    void VisitFriend(const UserDataPtr& /*user*/, const Json& /*reply*/, RunAfterReturnMyCity /*run*/) {}
+    FriendKind GetFriendKind(int /*userId*/) const { return FriendKind::None; }
 };
 
 } // namespace game

@@ -9,6 +9,10 @@ namespace game {
 class RankingManager : public Singleton<RankingManager> {
 public:
     void RecvServerData(const Json& /*reply*/) {}
+
+    /// The highest peerage reached, and the last whose reward was taken.
+    int TopRankIdx = 0;
+    int RewardRankIdx = 0;
 };
 
 } // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+enum class STORY_START_POINT { NONE, FIRST_MEMBER_JOIN };
+
 /// Plays scripted stories over the other screens.
 // TODO(story): only what others call is declared, and it does nothing yet.
 class StoryManager : public Singleton<StoryManager> {
@@ -13,6 +15,9 @@ public:
     bool isPlay() const { return false; }
     /// Whether the features behind that tutorial are open; if not, a popup says so.
     bool Chk_QuestClear(int /*idx*/) { return true; }
+    void StartStory(STORY_START_POINT /*point*/, const std::string& /*key*/) {}
+    /// Starts that tutorial, unless it was passed.
+    void Chk_TutoBit(int /*idx*/) {}
     void EndStory() {}
     void next_BUILDING_TOUCH() {}
     /// Whether the story drops a tap on that building, or on a collider with that tag.

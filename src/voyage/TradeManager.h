@@ -12,6 +12,10 @@ class TradeManager : public Singleton<TradeManager> {
 public:
     void RecvServerData(const Json& /*reply*/) {}
     std::shared_ptr<PortData> GetPortData(int /*portIdx*/) const { return nullptr; }
+    int GetPossibleCrazeTradeCount(std::int64_t /*devLevel*/) const { return 0; }
+
+    /// Never, so that the HUD does not ask for the next event each time it opens.
+    DateTime CrazeTradeEndTime = DateTime::MaxValue();
 };
 
 } // namespace game

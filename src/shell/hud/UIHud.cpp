@@ -1,17 +1,113 @@
 #include "shell/hud/UIHud.h"
 
+#include "core/Main.h"
 #include "core/TextData.h"
+#include "data/TableDataManager.h"
+#include "data/UserDataManager.h"
+#include "quests/QuestManager.h"
+#include "story/StoryManager.h"
+#include "town/BuildingManager.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
 
 namespace game {
+namespace {
+
+constexpr float FadeSeconds = 0.1f;
+constexpr float TickSeconds = 0.5f;
+
+} // namespace
 
 REGISTER_COMPONENT(UIHud);
+
+void UIHud::OnCreate() {
+    UISingleton::OnCreate();
+    for (const auto& entry : ObjMenuDummy->Children())
+        BtnMenuList.emplace_back(entry->Get<CustomButton>());
+    // The last entry, the guild's, is not on offer.
+    BtnMenuList.back()->GetNode().SetActive(false);
+    BtnMenuList.pop_back();
+}
+
+void UIHud::Init() {
+    UIBase::Init();
+    BindButtons();
+    m_nGuildOpenLevel = TableDataManager::Instance().GetConstValue(ConstValueKind::GuildOpenLevel);
+    TxtGuildLockLevel->SetText(Format(TextData::LevelFormat, m_nGuildOpenLevel));
+}
+
+void UIHud::Open() {
+    UIBase::Open();
+    RefreshUserInfo();
+    RefreshLvReward();
+    RefreshUserGoods();
+    RefreshUserStorage();
+    RefreshPirateAppearance();
+    RefreshQuestIcon();
+    RefreshInvestIp();
+    RefreshRightTop();
+    RefreshRightBottom();
+    RefreshChangeLandIcon();
+    RefreshNewMenus();
+
+    CheckStory();
+    CheckDailyReset();
+    CheckNoticePop();
+    QuestManager::Instance().CheckAttendance();
+    CheckPopupPackage();
+    RefreshGuildBtn();
+    if (!StoryManager::instance().isPlay()) {
+        CheckHelpInfos();
+        CheckCrazeTrade();
+    }
+}
+
+void UIHud::InitFriendMode(RunAfterReturnMyCity run) {
+    Open();
+    runAfterReturnMyCity = run;
+}
 
 bool UIHud::CheckDeviceBack() {
     const PopupData question(PopupType::Two, TextData::GetText(TextCategory::Popup, 5), PopUpResult);
     PopupManager::Instance().Open<PopupNormal>(question, PopupUI::AppQuit);
     return false;
+}
+
+void UIHud::PlayFadeEffect(bool isOn) {
+    IsFadeOn = isOn;
+    fadeGroup_->BlocksRaycasts = isOn;
+}
+
+void UIHud::LateUpdate() {
+    const float step = Time::UnscaledDelta / FadeSeconds;
+    fadeGroup_->Alpha = std::clamp(fadeGroup_->Alpha + (IsFadeOn ? step : -step), 0.0f, 1.0f);
+
+    checkRunTime -= Time::Delta;
+    if (checkRunTime > 0)
+        return;
+    checkRunTime = TickSeconds;
+    RefreshFriendHearts();
+    RefreshAdRemainTime();
+    CheckPushReward();
+}
+
+void UIHud::CancelPlacement() {
+    Building* selected = BuildingManager::Instance().SelectBuilding;
+    if (selected && Main::Instance().State == MainState::Build)
+        selected->SetBuildingModeCmd(BuildCommand::Cancel);
+}
+
+UserData* UIHud::Host() {
+    const UserDataManager& player = UserDataManager::Instance();
+    return player.UserMode ? nullptr : player.OtherUserData.get();
+}
+
+std::int64_t UIHud::OwnGoods(GoodsType goods) {
+    return UserDataManager::Instance().GetUserGoods(goods)->Cnt;
+}
+
+std::int64_t UIHud::ShownGoods(GoodsType goods) {
+    return Host() ? Host()->GetUserGoods(goods)->Cnt : OwnGoods(goods);
 }
 
 } // namespace game

@@ -1,0 +1,362 @@
+#include "core/Define.h"
+#include "core/JsonDecode.h"
+#include "core/JsonKey.h"
+#include "core/Main.h"
+#include "core/MyDebug.h"
+#include "core/TextData.h"
+#include "core/Util.h"
+#include "data/UserDataManager.h"
+#include "engine/prefs/Preferences.h"
+#include "market/ADManager.h"
+#include "market/UIMarket.h"
+#include "market/UIMarketContenGoods.h"
+#include "net/NetManager.h"
+#include "net/SocketManager.h"
+#include "platform/Permissions.h"
+#include "quests/PopupGetItem.h"
+#include "quests/QuestManager.h"
+#include "shell/hud/LaterScreens.h"
+#include "shell/hud/UIHud.h"
+#include "shell/options/UIOption.h"
+#include "ships/ShipManager.h"
+#include "social/FriendManager.h"
+#include "social/GuildManager.h"
+#include "story/StoryManager.h"
+#include "town/BuildingManager.h"
+#include "town/GridManager.h"
+#include "town/panel/UIBuildingState.h"
+#include "town/storage/UIStorage.h"
+#include "ui/LoadingManager.h"
+#include "ui/UIManager.h"
+#include "ui/popups/PopupNormal.h"
+#include "ui/popups/PopupTime.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view ApplicationName = "Tessara";
+/// The tutorial that opens trade, and with it the mail and the packages.
+constexpr int TradeTutorial = 6;
+constexpr int AllFriendLists = 7;
+constexpr int RankingPlaces = 100;
+constexpr int WeeklyRanking = 1;
+constexpr int NotInAGuild = 606;
+
+/// A screen that is opened by name; see `CheckOpenYet`.
+struct LaterScreen {
+    std::string_view Name;
+    std::string_view Folder;
+
+    bool Check() const { return CheckOpenYet(Name); }
+    void Open(Hashtable parameters = {}) const {
+        parameters.Set("path", Folder);
+        if (Check())
+            UIManager::Instance().OpenUI(Name, std::move(parameters));
+    }
+    /// A reply callback that applies the reply and then opens the screen.
+    NetReceiveDel OpenOnReply() const {
+        return [*this](const Json& reply) {
+            UserDataManager::Instance().RecvServerData(reply);
+            Open();
+        };
+    }
+};
+
+constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
+constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
+constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
+constexpr LaterScreen Ranking{"UIRanking", "Ranking"};       // TODO(social)
+constexpr LaterScreen Peerage{"UIPeerage", "Peerage"};       // TODO(social)
+constexpr LaterScreen Friends{"UIFriend2", "Friend"};        // TODO(social)
+constexpr LaterScreen Mailbox{"UIPost", "Post"};             // TODO(social)
+constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
+constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
+constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
+
+void OnClickMarket() {
+    UIHud::CancelPlacement();
+    UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
+}
+
+void OpenMarketAt(MarketTab tab) {
+    OnClickMarket();
+    UIMarket::GoTo(tab);
+}
+
+void OnClickMarketGoods(int goodsTab) {
+    OpenMarketAt(MarketTab::Goods);
+    if (const UIMarket* market = UIMarket::Instance()) {
+        const auto& page = market->marketContentList.at(static_cast<int>(MarketTab::Goods));
+        dynamic_cast<UIMarketContenGoods&>(*page).ToggleGoodsList.at(goodsTab)->SetIsOn(true);
+    }
+}
+
+void OnClickInvestIp() {
+    OpenMarketAt(MarketTab::BuildTree);
+}
+
+void OnClickPackage() {
+    if (StoryManager::instance().Chk_QuestClear(TradeTutorial))
+        OpenMarketAt(MarketTab::Package);
+}
+
+void OnClickPopupPackage() {
+    OpenLaterPopup("PopupPackageShop"); // TODO(market)
+}
+
+void OnClickTrade() {
+    if (!TradeMap.Check())
+        return;
+    UIHud::CancelPlacement();
+    NetManager::Instance().ShipCrazeTrade(TradeMap.OpenOnReply());
+}
+
+void OnClickRanking() {
+    if (Ranking.Check())
+        NetManager::Instance().ShipTradeRank(1, RankingPlaces, WeeklyRanking, Ranking.OpenOnReply());
+}
+
+void OnClickPeerage() {
+    Peerage.Open();
+}
+
+void OnClickFriend() {
+    if (!Friends.Check())
+        return;
+    NetManager::Instance().GetFriendList(AllFriendLists, [](const Json& reply) {
+        FriendManager::Instance().Init();
+        Friends.OpenOnReply()(reply);
+    });
+}
+
+void OnClickLevelReward() {
+    LevelRewards.Open();
+}
+
+void OnClickQuest() {
+    if (!Quests.Check())
+        return;
+    if (QuestManager::Instance().GetQuestDataList().empty())
+        PopupNormal::Tell(TextData::GetText(TextCategory::Quest, 10));
+    else
+        Quests.Open();
+}
+
+void OnClickPost() {
+    if (Mailbox.Check() && StoryManager::instance().Chk_QuestClear(TradeTutorial))
+        NetManager::Instance().PostGetList([](const Json& reply) { Mailbox.Open(UIManager::Hash("recvData", reply)); });
+}
+
+void OnClickChat() {
+    SocketManager& link = SocketManager::Instance();
+    if (link.CheckConnect())
+        return Chat.Open();
+    PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
+                             TextData::GetText(TextCategory::Chat, 9)));
+    link.RecvCloseSocket();
+}
+
+void OnClickOption() {
+    UIManager::Instance().OpenUI<UIOption>(UIManager::Hash("path", "Option"));
+}
+
+void OnClickQuillet() {
+    UserDataManager::Instance().OpenQuillet();
+}
+
+void OnClickStorageMove() {
+    BuildingManager& buildings = BuildingManager::Instance();
+    if (Building* storage = buildings.GetBuilding(ItemType::Etc_Builds, static_cast<int>(EtcBuildingType::Storage))) {
+        buildings.SetSelectBuilding(storage, false);
+        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
+    }
+}
+
+void OnClickPirateAppearance() {
+    if (UIBuildingState* panel = UIManager::Instance().BuildingState)
+        panel->SetBuilding(nullptr);
+    ShipManager::Instance().SetWaitBattleShip(nullptr);
+}
+
+void OnClickNextFriend() {
+    const UserDataPtr host = UserDataManager::Instance().OtherUserData;
+    if (!host)
+        return;
+    const int sort =
+        Preferences::Get().GetInt(Util::GetSaveKey(Define::UIFriendSort), static_cast<int>(SortType::SortName));
+    auto friends = FriendManager::Instance().GetFriendDatas(FriendKind::My);
+    std::ranges::stable_sort(friends, CompareUserDataData(static_cast<SortType>(sort)));
+    const auto visited = std::ranges::find(friends, host->UserID, &UserData::UserID);
+    if (visited == friends.end())
+        return;
+    const UserDataPtr next = visited + 1 == friends.end() ? friends.front() : visited[1];
+    NetManager::Instance().GetUserInfos(next->UserID, [next](const Json& reply) {
+        FriendManager::Instance().VisitFriend(next, reply, RunAfterReturnMyCity::UIFriend);
+    });
+}
+
+} // namespace
+
+void UIHud::BindButtons() {
+    const CustomButton::Handler menu[] = {
+        OnClickEdit,   [this] { OnClickImHere(); }, OnClickPeerage, OnClickRanking, OnClickTrade, OnClickMarket,
+        OnClickFriend,
+    };
+    for (std::size_t i = 0; i < std::size(menu); ++i)
+        BtnMenuList.at(i)->AddOnPointClick(menu[i]);
+    BtnMenu->AddOnPointClick([this] { OnClickMenu(); });
+    BtnDia->AddOnPointClick([] { OnClickMarketGoods(0); });
+    BtnGold->AddOnPointClick([] { OnClickMarketGoods(1); });
+    BtnLuckyCoin->AddOnPointClick([] { OnClickMarketGoods(2); });
+    BtnReward->AddOnPointClick([this] { OnClickReward(); });
+    BtnLandSwitch->AddOnPointClick([this] { OnClickLandSwitch(); });
+    BtnMyCity->AddOnPointClick([this] { OnClickMyCity(); });
+    BtnNextFriend->AddOnPointClick(OnClickNextFriend);
+    BtnLevelReward->AddOnPointClick(OnClickLevelReward);
+    BtnPirateAppearance->AddOnPointClick(OnClickPirateAppearance);
+    BtnQuest->AddOnPointClick(OnClickQuest);
+    BtnPacakge->AddOnPointClick(OnClickPackage);
+    BtnPopupPackage->AddOnPointClick(OnClickPopupPackage);
+    BtnInvestIp->AddOnPointClick(OnClickInvestIp);
+    BtnPost->AddOnPointClick(OnClickPost);
+    BtnChat->AddOnPointClick(OnClickChat);
+    BtnOption->AddOnPointClick(OnClickOption);
+    BtnQuillet->AddOnPointClick(OnClickQuillet);
+    BtnStorage->AddOnPointClick(OnClickStorageMove);
+}
+
+void UIHud::OnClickEdit() {
+    Main& main = Main::Instance();
+    if (main.State != MainState::Build)
+        return main.SetBuildMode();
+    CancelPlacement();
+    main.EndBuildMode();
+}
+
+void UIHud::OnClickImHere() {
+    const auto isShowing = [] { return !ADManager::Instance().GetADRemainTime(ADKind::GPS).empty(); };
+    if (isShowing())
+        return OpenGPSMap();
+
+    const auto answered = [this, isShowing](PopupResult result, const std::any&) {
+        if (result != PopupResult::Yes)
+            return;
+        if (isShowing())
+            return OpenGPSMap();
+        if (const auto views = UserDataManager::Instance().GetUserAdData(ADKind::GPS); views && views->ShowCnt != 1)
+            return;
+        NetManager::Instance().GpsShowTm(KeepAlive([this](const Json& reply) {
+            UserDataManager::Instance().RecvServerData(reply);
+            if (IsAlive())
+                OpenGPSMap();
+        }));
+    };
+    OpenLaterPopup("PopupGPS", PopupData("", WhileAlive(answered))); // TODO(social)
+}
+
+void UIHud::OpenGPSMap() {
+    CancelPlacement();
+    gpsRemainTimeTx->GetNode().SetActive(true);
+    CheckPermissionAndroid();
+}
+
+void UIHud::CheckPermissionAndroid() {
+    using platform::Permission;
+    using platform::Permissions;
+    const bool granted = Permissions::Get().Has(Permission::Location);
+    const bool mayAsk = Permissions::Get().MayAsk(Permission::Location);
+    MyDebug::Log(Format("Location permission: {0}", granted ? "Granted" : mayAsk ? "ShouldAsk" : "Denied"));
+    if (granted)
+        return GpsMap.Open();
+
+    const auto text = [](int index) { return Format(TextData::GetText(TextCategory::Gps, index), ApplicationName); };
+    PopupData explanation(PopupType::One, text(14), text(mayAsk ? 17 : 18));
+    if (mayAsk) {
+        explanation.PopupResultDel = [](PopupResult, const std::any&) {
+            Permissions::Get().Request(Permission::Location, [](bool allowed) {
+                if (allowed)
+                    GpsMap.Open();
+            });
+        };
+    }
+    PopupManager::Instance().Open<PopupNormal>(std::move(explanation));
+}
+
+void UIHud::OnClickReward() {
+    if (!ADManager::Instance().GetADRemainTime(ADKind::LuckyCoin).empty())
+        return;
+    const NetReceiveDel rewarded = KeepAlive([this](const Json& reply) {
+        UserDataManager& player = UserDataManager::Instance();
+        PopupData popup(TextData::GetText(TextCategory::Common, 113));
+        popup.PopupObject = player.GetRewards(reply);
+        player.RecvServerData(reply);
+        if (!IsAlive())
+            return;
+        RefreshUserGoods();
+        PopupManager::Instance().Open<PopupGetItem>(std::move(popup));
+    });
+    ADManager::Instance().ShowRV([rewarded] {
+        LoadingManager::Instance().SetLoading(false);
+        NetManager::Instance().ShowADRwd(ADKind::LuckyCoin, ADManager::Instance().bShowAdReal, rewarded);
+    });
+}
+
+void UIHud::OnClickLandSwitch() {
+    if (UserDataManager::Instance().GetUserLand(LandKind::Lido)->Cnt == 0)
+        return;
+    BuildingManager& buildings = BuildingManager::Instance();
+    if (buildings.BuilderTemplate.BuilderState != BuilderState::None)
+        CancelPlacement();
+    GridManager& grid = GridManager::Instance();
+    grid.RefreshLandKind(grid.SelectLandKind == LandKind::Tessara ? LandKind::Lido : LandKind::Tessara);
+    buildings.RefreshDecoCourseCheck();
+    RefreshChangeLandIcon();
+}
+
+void UIHud::OnClickMyCity() {
+    UserDataManager& player = UserDataManager::Instance();
+    if (player.UserMode)
+        return;
+    player.SetUserMode(true, nullptr);
+    GridManager::Instance().RefreshLandKind(LandKind::Tessara);
+    Open();
+    switch (runAfterReturnMyCity) {
+    case RunAfterReturnMyCity::UIGpsMap:
+        OpenGPSMap();
+        break;
+    case RunAfterReturnMyCity::UIRanking:
+        Ranking.Open();
+        break;
+    case RunAfterReturnMyCity::UIFriend:
+        Friends.Open();
+        break;
+    case RunAfterReturnMyCity::None:
+        break;
+    }
+    UIManager::Instance().SetFade();
+    runAfterReturnMyCity = RunAfterReturnMyCity::None;
+}
+
+void UIHud::OnClickGuild() {
+    if (OwnGoods(GoodsType::UserLevel) < m_nGuildOpenLevel) {
+        const std::string locked = Format(TextData::GetText(TextCategory::Guild, 113), m_nGuildOpenLevel);
+        PopupManager::Instance().Open<PopupTime>(PopupData(locked));
+        return;
+    }
+    if (!GuildSearch.Check())
+        return;
+    GuildManager::Instance().Init();
+    NetManager::Instance().GuildInfo(
+        [](const Json& reply) {
+            GuildManager::Instance().Receive_GuildData(reply);
+            GuildSearch.Open();
+        },
+        [](const Json& refusal) {
+            if (const int code = JsonDecode::To<int>(JsonKey::ResultCode, refusal); code == NotInAGuild)
+                GuildSearch.Open();
+            else
+                MyDebug::Log(Format("Unknown ResultCode:{0}", code));
+        });
+}
+
+} // namespace game

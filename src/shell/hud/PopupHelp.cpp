@@ -1,0 +1,16 @@
+#include "shell/hud/PopupHelp.h"
+
+#include "base/Strings.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PopupHelp);
+
+void PopupHelp::Open() {
+    PopupBase::Open();
+    BtnClose->AddOnPointClick([this] { OnClickBack(); });
+    TxtTitle->SetText(PopupData.Title);
+    TxtMsg->SetText(ReplaceAll(PopupData.Msg, " ", "\u00A0"));
+}
+
+} // namespace game
