@@ -1,0 +1,97 @@
+#include "data/UserData.h"
+#include "tests/town/ScriptedTown.h"
+#include "town/WorldUIManager.h"
+#include "town/overlays/UIBuildingHelpNotice.h"
+#include "town/overlays/UIFriendBuildingNotice.h"
+#include "town/overlays/UIGetItem.h"
+
+namespace game {
+namespace {
+
+struct OverlaysTest : ScriptedTown {
+    static constexpr int Helper = 77;
+
+    static Building& Works(int idx) { return Object(ItemType::Builds, idx); }
+    static Json Helped(Json record, int userId = Helper) { return record.Set("HelpFrdUserID", userId); }
+    static void MeetHelper() {
+        const Json helper = Json::Map({{"UserID", Helper}, {"NkNm", "Isabella"}});
+        User().RecvServerData(Json::Map({{"user_build_help_infos", Json::List({helper})}}));
+    }
+    static bool Shows(const Component& overlay, std::string_view part) {
+        return overlay.GetNode().Find(part)->ActiveInHierarchy();
+    }
+    static std::string Nickname(const Component& overlay) {
+        return overlay.GetNode().Find("Nickname")->Get<Text>()->GetText();
+    }
+    static void Click(const Component& overlay, std::string_view button) {
+        overlay.GetNode().Find(button)->Get<CustomButton>()->EventTriggerAction(EventTriggerType::PointerClick);
+    }
+};
+
+TEST_F(OverlaysTest, OneTapCollectsAllTheHelpOfAFriendAndCanBeRepeatedAfterARefusal) {
+    MeetHelper();
+    Enter({Helped(Finished(Workshop(1, Hut, 0, 0))), Helped(Finished(Workshop(2, Hut, 8, 0)))});
+    ASSERT_EQ(Town().buildingHelpList.size(), 2);
+    const Handle<UIBuildingHelpNotice> marker = Town().buildingHelpList.front();
+    const int first = marker->TargetBuilding->BuildingData->Idx;
+    EXPECT_EQ(Nickname(*marker), "Is...");
+
+    Click(*marker, "BtnGetFriendHelp");
+    EXPECT_EQ(Town().buildingHelpList.size(), 1);
+    Refuse("GetFriendBdHelp");
+    EXPECT_FALSE(Works(first).isCompleting);
+
+    Click(*marker, "BtnGetFriendHelp");
+    Click(*marker, "BtnGetFriendHelp");
+    for (const int idx : {first, 3 - first}) {
+        const Json sent = Answer("GetFriendBdHelp", Reply({Workshop(idx, Hut, idx == 1 ? 0 : 8, 0)}));
+        EXPECT_EQ(sent["BdIdx"].Dump(), std::to_string(idx));
+        Pass(0.6);
+    }
+    EXPECT_FALSE(marker);
+    EXPECT_TRUE(Town().buildingHelpList.empty());
+}
+
+TEST_F(OverlaysTest, AVisitedBuildingOffersHelpUntilItFinishesOrSomebodyHelps) {
+    Enter({});
+    const auto host = std::make_shared<UserData>();
+    host->RecvServerData(Reply({Running(Workshop(1, Hut, 0, 0)), Workshop(2, Hut, 4, 0),
+                                Helped(Running(Workshop(3, Hut, 8, 0)), Helper + 1)}));
+    host->RecvServerData(Count("user_lands", LandKind::Tessara, 16));
+    User().SetUserMode(false, host);
+    Grid().RefreshLandKind(LandKind::Tessara);
+
+    const UIFriendBuildingNotice& offer = *Works(1).uiFriendBuildingNotice;
+    EXPECT_TRUE(Shows(offer, "BtnSetBuildingHelp/Heart0"));
+    EXPECT_FALSE(Shows(offer, "BtnSetBuildingHelp/Heart1"));
+    EXPECT_FALSE(Shows(*Works(2).uiFriendBuildingNotice, "BtnSetBuildingHelp"));
+    EXPECT_FALSE(Shows(*Works(3).uiFriendBuildingNotice, "BtnSetBuildingHelp"));
+    EXPECT_EQ(Nickname(*Works(3).uiFriendBuildingNotice), "???");
+
+    Pass(32);
+    EXPECT_FALSE(Shows(offer, "BtnSetBuildingHelp"));
+    EXPECT_TRUE(Shows(offer, "BtnGetBuildingHelp/Heart0"));
+}
+
+TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
+    Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
+    for (int harvest = 0; harvest < 3; ++harvest)
+        WorldUIManager::Instance().PlayGetItem(GetItemKind::Production, &Works(1));
+    Pass(3);
+    const auto tickets = Works(1).uiGetItem;
+    ASSERT_EQ(tickets.size(), 2);
+
+    Click(*tickets[0], "BtnTicket");
+    EXPECT_EQ(Refuse("GetLuckSpin")["BdIdx"].Dump(), "1");
+    EXPECT_FALSE(Shows(*tickets[0], "BtnTicket"));
+    EXPECT_TRUE(Shows(*tickets[1], "BtnTicket"));
+
+    Main::Instance().SetBuildMode();
+    EXPECT_FALSE(Shows(*tickets[1], "BtnTicket"));
+    User().RecvServerData(Reply({Workshop(1, 0, 0, 0)}));
+    Frames(2);
+    EXPECT_EQ(WorldUIManager::Instance().MakeGetItem(), tickets[1]);
+}
+
+} // namespace
+} // namespace game
