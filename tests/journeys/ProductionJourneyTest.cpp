@@ -96,9 +96,9 @@ TEST_F(ProductionJourney, ARefusedStartDoublingOrFinishIsUndone) {
 
 TEST_F(ProductionJourney, MissingInputsAreBoughtUnlessSomethingBarsTheRun) {
     // Flour is milled from bought wheat. A bakery needs flour, which nobody sells.
-    constexpr int Mill = 2001, Bakery = 2002, Wheat = 2201;
+    static constexpr int Mill = 2001, Bakery = 2002, Wheat = 2201;
     EnterWith([](server::Call& call) {
-        for (const auto [row, x] : {std::pair(Mill, 0), {Bakery, 12}}) {
+        for (const auto& [row, x] : {std::pair(Mill, 0), {Bakery, 12}}) {
             server::Place(call, server::ItemType::Builds, row, server::LandKind::Tessara, {x, x / 2});
             call.Player.BuildTree.Set(row, 1);
         }

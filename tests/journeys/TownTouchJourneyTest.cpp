@@ -108,7 +108,7 @@ TEST_F(TownTouchJourney, TheZoomKeepsToTheLandsLimitsAndIsRememberedWhileNotices
     const auto noticeScale = [] { return Scene::Get().Root().Find("BuildingNotices")->Child(0).LocalToWorld().A; };
     const float usual = noticeScale();
     Play().Tap(OpenSea);
-    for (const auto [steps, limit] : {std::pair(-20, 332), {20, 140}}) {
+    for (const auto& [steps, limit] : {std::pair(-20, 332), {20, 140}}) {
         ZoomBy(steps);
         EXPECT_FLOAT_EQ(Zoom(), limit);
         EXPECT_NEAR(noticeScale() / usual, 1, 0.1);

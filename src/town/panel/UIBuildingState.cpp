@@ -2,6 +2,7 @@
 
 #include "town/panel/UIBuildingState.h"
 
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
@@ -198,6 +199,8 @@ void UIBuildingState::ShowSkill(const DecoTableData& row) {
         return OfferExtension(row);
     isUpdate = true;
     TxtCommands[SpecialSkill]->SetText(MarketText(starts ? 49 : 50));
+    ImgCommands[SpecialSkill]->SetSprite(
+        ResourceManager::Instance().GetSprite(AtlasName::UI_New, starts ? "icon_produce" : "icon_harvest"));
     Offer(SpecialSkill);
     UpdateState();
 }

@@ -98,6 +98,7 @@ private:
 
     /// By `BtnCommand`.
     BoundList<CustomButton> BtnCommands{this, "BtnCommand"};
+    BoundList<Image> ImgCommands{this, "ImgCommand"};
     BoundList<Image> ImgCommandPrices{this, "ImgCommandPrice"};
     BoundList<Text> TxtCommands{this, "TxtCommand"};
     BoundList<Text> TxtCommandPrices{this, "TxtCommandPrice"};
