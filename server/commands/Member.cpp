@@ -77,8 +77,12 @@ void SetMemberChange(Call& call) {
     const std::string& loginKey = LoginKeyOf(call);
     const int channel = call.Params["PlfID"].Int(GuestChannel + 1, LastChannel);
     const int userId = call.Player.Id;
-    Require(call.Store.Accounts.FindByLoginKey(loginKey).value_or(userId) == userId, Code::SignInTaken);
-    call.Store.Accounts.SetLoginKey(userId, loginKey);
+    Accounts& accounts = call.Store.Accounts;
+    if (const int holder = accounts.FindByLoginKey(loginKey).value_or(userId); holder != userId) {
+        Require(accounts.IsRemoved(holder), Code::SignInTaken);
+        accounts.Forget(holder);
+    }
+    accounts.SetLoginKey(userId, loginKey);
     call.Player.Profile.Edit().Channel = channel;
 }
 

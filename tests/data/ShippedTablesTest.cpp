@@ -67,6 +67,11 @@ void ExpectReal(const std::vector<ItemData>& items) {
         EXPECT_TRUE(Exists(item.ItemType, item.Idx) && item.Cnt > 0) << testing::PrintToString(item);
 }
 
+/// A reward names a row of luck chances, not one of the luck options that a ship ends up with.
+void ExpectRealChances(int shipLukIdx) {
+    EXPECT_TRUE(shipLukIdx == 0 || Tables().GetShopShipLukPerTableData(shipLukIdx)) << shipLukIdx;
+}
+
 std::vector<ItemData> InputsOf(const BuildingTableData& building) {
     std::vector<ItemData> inputs = building.NeedProductItemList;
     std::erase_if(inputs, [](const ItemData& input) { return input.Idx == 0; });
@@ -200,18 +205,22 @@ TEST_F(ShippedTablesTest, QuestsShopsAndRewardsReferOnlyToWhatExists) {
             EXPECT_TRUE(shop->isBonusShop() || !TextData::GetText(TextCategory::Package, shop->Idx).empty());
             EXPECT_TRUE(kind != ShopType::Package || shop->BuyEndTime > shop->BuyStartTime)
                 << "it would never be listed";
-            EXPECT_TRUE(shop->ShipLukIdx == 0 || Tables().GetShopShipLukPerTableData(shop->ShipLukIdx));
+            ExpectRealChances(shop->ShipLukIdx);
         }
     }
     EXPECT_EQ(Tables().GetShopTableData(static_cast<int>(ShopType::Package), Define::FreePackageItemIdx)->NeedItem.Cnt,
               0);
 
-    for (const auto& [idx, reward] : Tables().Level_RewardsDic())
+    for (const auto& [idx, reward] : Tables().Level_RewardsDic()) {
         ExpectReal({reward->RwdItemData});
+        ExpectRealChances(reward->ShipLukIdx);
+    }
     for (const auto& day : Tables().GetAttendanceRewardTableDatas(1))
         ExpectReal({day->RewardItem});
-    for (const auto& day : Tables().GetEvAttendRwdTable(1))
+    for (const auto& day : Tables().GetEvAttendRwdTable(1)) {
         ExpectReal({day->rewardItemData});
+        ExpectRealChances(day->shipLuckIdx);
+    }
     for (const auto& rank : Tables().GetPeerageRankTableDatas())
         ExpectReal(Tables().GetPeerageRankAchieveRewardTableData(rank->Idx)->RewardItems);
 }

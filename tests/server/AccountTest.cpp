@@ -86,7 +86,10 @@ TEST_F(Account, BindingKeepsTheTownAndCannotTakeAnothersKey) {
         return RefusalOf(marco_.Send("Member/SetMemberChange", {{"LgnKey", key}, {"PlfID", 2}}));
     };
     EXPECT_FALSE(bind(marco_.LoginKey));
-    EXPECT_EQ(bind(NewPlayer("Lucia").LoginKey), Code::SignInTaken);
+    TestClient lucia = NewPlayer("Lucia");
+    EXPECT_EQ(bind(lucia.LoginKey), Code::SignInTaken);
+    lucia.Send("Member/DeleteMember");
+    EXPECT_FALSE(bind(lucia.LoginKey)) << "a removed account holds no key";
     EXPECT_FALSE(bind("the provider's key"));
     EXPECT_TRUE(marco_.LogIn().Has("NewSignup"));
     EXPECT_EQ(TestClient(server_->Port(), "the provider's key").LogIn()["users"]["UserID"], Json(marco_.UserId));
