@@ -2,7 +2,6 @@
 
 #include "base/Faults.h"
 #include "core/Main.h"
-#include "core/TextData.h"
 #include "data/rows/NoticeData.h"
 #include "data/tables/DesignTables.h"
 #include "data/tables/TableDownload.h"
@@ -14,11 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr int NetworkErrorText = 1;
-
 void RestartAfterError() {
-    NetManager::Instance().SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, NetworkErrorText),
-                                                   [] { Main::Instance().ApplicationRestart(); });
+    NetManager::Instance().ShowFailure([] { Main::Instance().ApplicationRestart(); });
 }
 
 void RequestTables(const TableDownload::Batch& batch, NetReceiveDel onReply) {

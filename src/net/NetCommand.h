@@ -25,8 +25,9 @@ public:
     /// given up. It runs before any popup or refusal callback; use it to undo a local change or clear a busy flag.
     NetCommand OnFailure(std::function<void()> action) const;
 
-    /// Runs when the player has closed the failure's popup, or at once for an empty reply, which has none. It does not
-    /// run when the command's own refusal callback took the reply, or when the failure restarts the client anyway.
+    /// Runs when the player has closed the failure's popup, for a caller that cannot go on without the reply: even an
+    /// empty reply, which is otherwise silent, then gets a popup. It does not run when the command's own refusal
+    /// callback took the reply, or when the failure restarts the client anyway.
     NetCommand AfterFailurePopup(std::function<void()> action) const;
 
 private:

@@ -46,6 +46,9 @@ public:
     void SetNetworldErrorCode(const Json& recvData);
     /// Shows a message in a one-button popup, and gives input back so that it can be answered.
     void SetNetworldErrorMessage(const std::string& msg, std::function<void()> onAnswer = {});
+    /// Tells the player that the server has failed. The action runs once the popup is gone, answered or not, unless a
+    /// restart comes first.
+    void ShowFailure(std::function<void()> afterPopup);
 
     /// The "Msg" of the last reply that the standard error popup showed.
     std::string Msg;
@@ -198,6 +201,7 @@ private:
 
     void CheckReceiveData(NetData& netData, const std::string& text);
     void RouteFailure(NetData& netData, const std::string& text);
+    void AfterTopPopup(std::function<void()> action);
     void WatchPopups();
     void SetTimeOutError();
     void TimeOutPopupResult(PopupResult result);

@@ -51,7 +51,9 @@ void NetManager::CheckReceiveData(NetData& netData, const std::string& text) {
     if (text.empty()) {
         Log::Error("!!!!!!!! IsNullOrEmpty :");
         CallOnce(netData.FailureDel);
-        CallOnce(netData.AfterPopupDel);
+        // Starting over at once would ask a broken server again and again, and tell the player nothing.
+        if (netData.AfterPopupDel)
+            ShowFailure(std::move(netData.AfterPopupDel));
     } else {
         retryCnt = 0;
         receiveData = DecodeObject(text);
@@ -78,7 +80,16 @@ void NetManager::RouteFailure(NetData& netData, const std::string& text) {
         SetNetworldErrorCode(receiveData);
     }
     if (netData.AfterPopupDel)
-        shownFailures_.push_back({PopupManager::Instance().GetLastPopupBase(), std::move(netData.AfterPopupDel)});
+        AfterTopPopup(std::move(netData.AfterPopupDel));
+}
+
+void NetManager::ShowFailure(std::function<void()> afterPopup) {
+    SetNetworldErrorMessage(TextData::GetText(TextCategory::Popup, ConnectionFailedText));
+    AfterTopPopup(std::move(afterPopup));
+}
+
+void NetManager::AfterTopPopup(std::function<void()> action) {
+    shownFailures_.push_back({PopupManager::Instance().GetLastPopupBase(), std::move(action)});
 }
 
 void NetManager::SetNetworldErrorCode(const Json& recvData) {

@@ -1,4 +1,5 @@
 #include "core/JsonDecode.h"
+#include "core/Main.h"
 #include "data/rows/ShopTableData.h"
 #include "data/tables/TableDownload.h"
 #include "engine/prefs/Preferences.h"
@@ -6,7 +7,9 @@
 #include "server/LocalServer.h"
 #include "tests/data/DataFixtures.h"
 #include "tests/support/GameTest.h"
+#include "ui/PopupManager.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace game {
@@ -32,14 +35,15 @@ protected:
             server::ServerOptions{.DataFolder = serverFolder_.Path / "data", .TablesFolder = tablesFolder_});
         server_->Intercept([this](const std::string& command, const Json& params) {
             const std::scoped_lock lock(mutex_);
-            if (command == "Info/GetReferenceDB")
-                batches_.push_back(JsonDecode::ToList<int>(params["DataIdxLst"]));
-            return server::Fate::Serve;
+            if (command != "Info/GetReferenceDB")
+                return server::Fate::Serve;
+            batches_.push_back(JsonDecode::ToList<int>(params["DataIdxLst"]));
+            return batches_.size() == RefusedBatch ? server::Fate::Refuse : server::Fate::Serve;
         });
         Options.Settings.ServerListUrlLive = server_->ServerListUrl();
     }
 
-    /// Starts the game and loads the tables; gives the batches that the server was asked for.
+    /// Plays from the title into the town; gives the batches that the server was asked for.
     std::vector<Batch> StartAndLoad() {
         EnterTown();
         const std::scoped_lock lock(mutex_);
@@ -55,6 +59,9 @@ protected:
     static RowPtr<ShopTableData> FreePackage() {
         return Tables().GetShopTableData(static_cast<int>(ShopType::Package), 60001);
     }
+
+    /// Counted from 1; 0 is none.
+    std::atomic<std::size_t> RefusedBatch = 0;
 
 private:
     const TemporaryDirectory serverFolder_;
@@ -91,6 +98,23 @@ TEST_F(DownloadTest, WhatIsDamagedOrForgottenIsDownloadedAgain) {
 
     Preferences::Get().SetString("QN_FileTimes_en", "[nonsense");
     EXPECT_THAT(StartAndLoad(), SizeIs(5));
+}
+
+TEST_F(DownloadTest, ARefusedBatchLeadsBackToTheTitleAndTheNextTryIsWhole) {
+    StartAndLoad();
+    Preferences::Get().DeleteKey("QN_FileTimes_en");
+    RefusedBatch = 2;
+    Start();
+    SignInAsGuest();
+    Play().Tap("BtnGameStart");
+    Play().Until([] { return PopupManager::Instance().GetPopupCnt() > 0; }, "the error");
+    Play().Settle();
+    Play().Tap("BtnOk");
+    Play().Until([] { return Player().LgnToken.empty(); }, "the restart");
+    Play().Until([] { return Main::Instance().State == MainState::Title; }, "the title");
+
+    EXPECT_THAT(StartAndLoad(), SizeIs(10)) << "five batches for each try";
+    EXPECT_TRUE(Tables().GetUserLevelTableData(1));
 }
 
 /// A load whose batches the test answers by hand.

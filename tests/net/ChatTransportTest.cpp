@@ -5,7 +5,21 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
+#include <netdb.h>
+
 #include <mutex>
+
+constexpr std::string_view TwoAddressHost = "two-addresses.test";
+
+/// Stands in front of the system's resolver, to add a host whose first address nobody listens on.
+extern "C" int getaddrinfo(const char* host, const char* port, const addrinfo* hints, addrinfo** found) {
+    static const auto resolve = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    if (!host || host != TwoAddressHost)
+        return resolve(host, port, hints, found);
+    const int error = resolve("127.0.0.2", port, hints, found);
+    return error != 0 ? error : resolve("127.0.0.1", port, hints, &(*found)->ai_next);
+}
 
 namespace game {
 namespace {
@@ -107,9 +121,15 @@ TEST_F(ChatTransport, AnImpossibleLengthClosesTheLink) {
     }
 }
 
+TEST_F(ChatTransport, TriesAHostsAddressesInTurn) {
+    Connect(std::string(TwoAddressHost));
+    Server.Write(Welcome);
+    EXPECT_THAT(Take(1), ElementsAre(Welcome));
+    EXPECT_EQ(Losses, 0);
+}
+
 TEST_F(ChatTransport, SendsKeepTheirOrderAndALossIsReportedOnce) {
-    // By name: where that also has an IPv6 address, nobody listens on it.
-    Connect("localhost");
+    Connect();
     std::string sent;
     for (int i = 0; i < 500; ++i) {
         Socket.BeginSend(std::to_string(i));

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "core/MyDebug.h"
 #include "core/TextData.h"
+#include "data/TableDataManager.h"
 #include "tests/net/CommandFixture.h"
 #include "town/InputManager.h"
 #include "ui/LoadingManager.h"
@@ -74,7 +75,7 @@ TEST_F(Commands, EveryReplyTakesItsRoute) {
         bool TakesRefusals = false;
     } cases[] = {
         {R"({"Msg":"just data"})", "", {"reply"}},
-        {"", "", shown},
+        {"", unreachable, shown},
         {R"({"ErrorCode":2,"Msg":"Later"})", "Later", shown},
         {R"({"ErrorCode":9876,"Msg":""})", "9876", shown},
         {R"({"ErrorCode":9876,"ResultCode":9877})", "9877", shown, false, true},
@@ -104,13 +105,29 @@ TEST_F(Commands, EveryReplyTakesItsRoute) {
     Faults::Take(); // Those codes have no texts.
 }
 
-TEST_F(Commands, ARefusedTableDownloadRestartsHoweverItsPopupGoes) {
-    Net().GetReferenceDBTime(nullptr);
-    Finish(R"({"ErrorCode":1,"Msg":"No"})");
-    EXPECT_FALSE(TakeRestart());
-    PopupManager::Instance().CloseAll();
-    Frames(1);
-    EXPECT_TRUE(TakeRestart());
+TEST_F(Commands, AnEmptyReplyIsSilentWhenNobodyWaitsForAPopup) {
+    Net().GuildList(nullptr).OnFailure([this] { Heard.push_back("failure"); });
+    Finish("");
+    EXPECT_THAT(Heard, ElementsAre("failure"));
+    EXPECT_FALSE(TopPopup());
+}
+
+TEST_F(Commands, AFailedTableDownloadRestartsOnlyAfterItsPopupHoweverThatGoes) {
+    constexpr int Batches = 5;
+    for (const std::string reply : {R"({"ErrorCode":1,"Msg":"No"})", "", R"({"1":[]})"}) {
+        SCOPED_TRACE(reply);
+        TableDataManager::Instance().LoadTableData(Json::Map());
+        for (int batch = 1; batch < Batches; ++batch)
+            Web.Answer(reply);
+        Finish(reply);
+        Frames(2);
+        EXPECT_FALSE(TakeRestart());
+        ASSERT_TRUE(TopPopup());
+        TopPopup()->Close();
+        Frames(2);
+        EXPECT_TRUE(TakeRestart());
+        EXPECT_FALSE(TopPopup());
+    }
 }
 
 TEST_F(Commands, ATimeOutHoldsTheQueueAndYesSendsTheSameBytes) {
@@ -147,7 +164,7 @@ TEST_F(Commands, ThreeResendsAreAllowedUntilAReplyWithABodyComes) {
         return tries;
     };
     EXPECT_EQ(countTries(), 4);
-    Queue();
+    Net().GuildList(nullptr);
     Finish("");
     EXPECT_EQ(countTries(), 1);
     Queue();

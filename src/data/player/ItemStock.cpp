@@ -23,10 +23,11 @@ void ItemStock::UpdateAll(const Json& section) {
 }
 
 std::int64_t ItemStock::Total() const {
-    std::int64_t total = 0;
+    // Summed as a real number, so that absurd counts saturate instead of overflowing.
+    double total = 0;
     for (const auto& [idx, entry] : entries_)
-        total += entry->Cnt;
-    return total;
+        total += static_cast<double>(entry->Cnt);
+    return ToInt64(total);
 }
 
 std::vector<ItemData> ItemStock::Gains(const Json& section) {

@@ -174,7 +174,7 @@ std::vector<ItemData> UserDataManager::GetRewards(const Json& reply) {
     for (const auto& [key, record] : reply[JsonKey::user_build_storages].Members()) {
         const BuildingData next(record);
         const auto stored = ValueOr(BuildStorageDic, next.StorageIdx);
-        if (const int gain = next.StorageCnt - (stored ? stored->StorageCnt : 0); gain > 0)
+        if (const auto gain = std::int64_t{next.StorageCnt} - (stored ? stored->StorageCnt : 0); gain > 0)
             rewards.emplace_back(next.ItemType, next.TableIdx, gain);
     }
     return rewards;

@@ -96,7 +96,7 @@ bool UserDataManager::CheckUserItem(int idx, std::int64_t need, bool alert) {
 bool UserDataManager::CheckUserStorage(int addCnt, bool alert) {
     // Without a row for its level, the storage building holds nothing.
     const auto storage = TableDataManager::Instance().GetStorageTableData(BuildingManager::Instance().UserStorageLevel);
-    if (UserItemsDic.Total() + addCnt <= (storage ? storage->StorageValue : 0))
+    if (UserItemsDic.Total() <= std::int64_t{storage ? storage->StorageValue : 0} - addCnt)
         return true;
     if (alert) {
         PopupData popup(PopupType::Two, TextData::GetText(TextCategory::Storage, StorageFullText), OpenStorageOnYes);
