@@ -6,7 +6,7 @@ namespace platform {
 enum class AdFailure {
     None,
     Load,
-    /// A load never ends.
+    /// A load hangs for as long as this is set.
     Stall,
     Show,
 };

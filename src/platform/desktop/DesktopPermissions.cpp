@@ -46,6 +46,7 @@ bool DesktopPermissions::Has(Permission permission) const {
 }
 
 void DesktopPermissions::Request(Permission permission, std::function<void(bool granted)> done) {
+    asked_.insert(permission);
     if (Has(permission))
         Post([done = std::move(done)] { done(true); });
     else

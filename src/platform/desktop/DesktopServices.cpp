@@ -3,6 +3,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopBrowser.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopWebView.h"
@@ -26,6 +27,7 @@ struct DesktopServices::All {
     LocalIdentity Identity{Options.DataFolder / "identity"};
     LocalProviders Providers;
     LocalAnalytics Analytics{Options.DataFolder / "analytics.jsonl"};
+    DesktopGallery Gallery{Options.PicturesFolder.empty() && Options.Headless ? Options.DataFolder / "Pictures" : Options.PicturesFolder};
     PlaceholderAds Ads{Options.AdFailure};
 };
 

@@ -62,14 +62,7 @@ public:
 
     void Load(const AdRequest& request) override {
         personalized_ = !request.Extras.contains("npa");
-        Post([this, self = shared_from_this()] {
-            if (service_.Failure == AdFailure::Load) {
-                OnFailedToLoad.Invoke("No ad to show");
-            } else if (service_.Failure != AdFailure::Stall) {
-                loaded_ = true;
-                OnLoaded.Invoke();
-            }
-        });
+        Post([self = shared_from_this()] { self->FinishLoading(); });
     }
 
     bool IsLoaded() const override { return loaded_; }
@@ -84,6 +77,13 @@ public:
     }
 
 private:
+    void FinishLoading() {
+        if (service_.Failure == AdFailure::Stall)
+            return Post([self = shared_from_this()] { self->FinishLoading(); });
+        loaded_ = service_.Failure != AdFailure::Load;
+        loaded_ ? OnLoaded.Invoke() : OnFailedToLoad.Invoke("No ad to show");
+    }
+
     const PlaceholderAds& service_;
     bool loaded_ = false;
     bool personalized_ = false;

@@ -19,24 +19,24 @@ void PopupInputField::Open() {
     TxtMsg->SetText(PopupData.Msg);
     m_bCoupon = Attached<bool>(PopupData.PopupObject);
 
-    InputField->OnValueChanged.Add(this, [this](const std::string& text) { OnValueChangedShipName(text); });
     if (PopupData.HasHash("PlaceholderText"))
         InputField->Placeholder().SetText(PopupData.GetHash<std::string>("PlaceholderText"));
     InputField->Focus();
 }
 
-void PopupInputField::OnValueChangedShipName(std::string_view text) {
+bool PopupInputField::CheckWidth(std::string_view text) {
     // ASCII counts 1, and any other character 2 for each of its UTF-16 units; a character's first byte tells which.
-    byteCount = 0;
+    int byteCount = 0;
     for (const unsigned char byte : text)
         byteCount += byte < 0x80 ? 1 : byte < 0xC0 ? 0 : byte < 0xF0 ? 2 : 4;
+    if (byteCount > WidestInput)
+        PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 81));
+    return byteCount <= WidestInput;
 }
 
 void PopupInputField::Answer(PopupResult result, bool anyWidth) {
-    if (byteCount <= WidestInput || anyWidth)
+    if (anyWidth || CheckWidth(InputField->GetText()))
         SendPopupResult(result, InputField->GetText());
-    else
-        PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 81));
 }
 
 } // namespace game
