@@ -41,7 +41,7 @@ struct AdJourney : GameTest {
     }
     void ExpectBackInTownUnpaid() {
         Play().Wait(1);
-        Play().Until("");
+        Play().Until("BtnReward");
         EXPECT_FALSE(LoadingManager::Instance().IsShown());
         EXPECT_NE(Audio::Get().Music(), "");
         EXPECT_EQ(*claims_, 0);
@@ -55,14 +55,14 @@ private:
 TEST_F(AdJourney, AVideoPaysOnlyWhenWatchedToItsEndAndThenCoolsDown) {
     Arrive();
     EXPECT_EQ(ADManager::Instance().GetADRemainTime(ADKind::ShopDia), "Free");
-    Play().Tap("");
+    Play().Tap("BtnReward");
     Play().Until("BtnAdSkip");
     EXPECT_EQ(Audio::Get().Music(), "");
     Play().Wait(3);
     Play().Tap("BtnAdSkip");
     ExpectBackInTownUnpaid();
 
-    Play().Tap("");
+    Play().Tap("BtnReward");
     WatchToTheEnd();
     ExpectPaidOnce();
     EXPECT_NE(Audio::Get().Music(), "");
@@ -74,7 +74,7 @@ struct FailingAdJourney : AdJourney, testing::WithParamInterface<AdFailure> {};
 TEST_P(FailingAdJourney, PaysNothingAndTheNextTryCanSucceed) {
     Options.AdFailure = GetParam();
     Arrive();
-    Play().Tap("");
+    Play().Tap("BtnReward");
     Play().Wait(1);
     EXPECT_EQ(Driver::Reads("No video"), GetParam() == AdFailure::Load);
     if (GetParam() != AdFailure::Show) {
@@ -84,7 +84,7 @@ TEST_P(FailingAdJourney, PaysNothingAndTheNextTryCanSucceed) {
     ExpectBackInTownUnpaid();
 
     MendTheService();
-    Play().Tap("");
+    Play().Tap("BtnReward");
     WatchToTheEnd();
     ExpectPaidOnce();
 }
@@ -96,7 +96,7 @@ TEST_F(AdJourney, APlayerWhoMaySkipAdsIsPaidWithoutAVideo) {
     Server().WithPlayer(UserDataManager::Instance().UserID,
                         [](server::Call& call) { call.Player.Goods.Put(server::GoodsType::AdSkip).Cnt = 1; });
     Arrive();
-    Play().Tap("");
+    Play().Tap("BtnReward");
     ExpectPaidOnce();
     EXPECT_FALSE(ADManager::Instance().bShowAdReal);
 }
@@ -108,7 +108,7 @@ TEST_F(AdJourney, InEuropeAdsArePersonalisedOnlyForThoseOverSixteen) {
     for (const bool over16 : {false, true}) {
         Preferences::Get().SetInt(JsonKey::Over16Age, over16);
         Arrive();
-        Play().Tap("");
+        Play().Tap("BtnReward");
         Play().Until("BtnAdSkip");
         EXPECT_TRUE(Driver::Reads(over16 ? "Personalised ads: allowed" : "Personalised ads: not allowed"));
     }
