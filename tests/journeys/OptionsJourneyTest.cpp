@@ -97,7 +97,8 @@ struct OptionsJourney : GameTest {
     }
     Bitmap UploadedPortrait() {
         std::string png;
-        Server().WithPlayer(User().UserID, [&](server::Call& call) { png = call.Store.Accounts.FindPortrait(call.Player.Id).value(); });
+        Server().WithPlayer(
+            User().UserID, [&](server::Call& call) { png = call.Store.Accounts.FindPortrait(call.Player.Id).value(); });
         return Bitmap::Decode(png).value();
     }
 };
@@ -367,7 +368,8 @@ TEST_F(OptionsJourney, NotificationSwitchesMoveTogetherAndInKoreanEachConsentIsC
             continue;
         std::string lines;
         for (const int text : step.Notice)
-            lines += Format(TextData::GetText(TextCategory::Common, text), TimeManager::Now().ToString("yyyy.MM.dd")) + "\n";
+            lines +=
+                Format(TextData::GetText(TextCategory::Common, text), TimeManager::Now().ToString("yyyy.MM.dd")) + "\n";
         EXPECT_EQ(PopupManager::Instance().GetLastPopupBase()->PopupData.Msg + "\n", lines);
         Play().Tap("BtnOk");
     }

@@ -27,7 +27,8 @@ struct DesktopServices::All {
     LocalIdentity Identity{Options.DataFolder / "identity"};
     LocalProviders Providers;
     LocalAnalytics Analytics{Options.DataFolder / "analytics.jsonl"};
-    DesktopGallery Gallery{Options.PicturesFolder.empty() && Options.Headless ? Options.DataFolder / "Pictures" : Options.PicturesFolder};
+    DesktopGallery Gallery{Options.PicturesFolder.empty() && Options.Headless ? Options.DataFolder / "Pictures"
+                                                                              : Options.PicturesFolder};
     PlaceholderAds Ads{Options.AdFailure};
 };
 

@@ -190,8 +190,9 @@ void UIOptionContentAccount::OnNickNameChange() {
     if (const DateTime now = TimeManager::Now(); possible > now)
         return PopupNormal::Tell(Format(CommonText(215), TimeManager::GetTimeText(possible - now, false)));
 
-    PopupData entry(PopupType::One, CommonText(164), CommonText(165),
-                    WhileAlive([this](PopupResult result, const std::any& text) { NickChangeResultDel(result, text); }));
+    PopupData entry(
+        PopupType::One, CommonText(164), CommonText(165),
+        WhileAlive([this](PopupResult result, const std::any& text) { NickChangeResultDel(result, text); }));
     entry.AddHash("PlaceholderText", user.Nickname);
     PopupManager::Instance().Open<PopupInputNickName>(std::move(entry));
 }

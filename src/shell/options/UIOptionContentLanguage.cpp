@@ -48,9 +48,8 @@ void UIOptionContentLanguage::OnValueChangedLanguage(bool isOn, int languageIdx)
     Sound_Script::PlayBeside(*ToggleLanguages[languageIdx]);
     if (!isOn || languageIdx == selectLanguage)
         return;
-    PopupData question(PopupType::Two,
-                       Format("{0}\n\n{1}", TextData::GetText(TextCategory::Common, 181),
-                              TextData::GetText(TextCategory::Common, 182)));
+    PopupData question(PopupType::Two, Format("{0}\n\n{1}", TextData::GetText(TextCategory::Common, 181),
+                                              TextData::GetText(TextCategory::Common, 182)));
     question.OnUnanswered = WhileAlive([this] { ToggleLanguages[selectLanguage]->SetIsOn(true); });
     question.PopupResultDel = [languageIdx, keep = question.OnUnanswered](PopupResult result, const std::any&) {
         result == PopupResult::Yes ? RestartIn(languageIdx) : keep();
