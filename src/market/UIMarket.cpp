@@ -75,8 +75,7 @@ void UIMarket::OnValueChangedTab(bool isOn, int index) {
         !StoryManager::instance().Chk_QuestClear(TradeTutorial))
         return ToggleMarketList.at(SelectMaretTab)->SetIsOn(true);
 
-    if (const auto* sound = ToggleMarketList[index]->GetNode().Get<Sound_Script>())
-        sound->Sound_One_Play();
+    Sound_Script::PlayBeside(*ToggleMarketList[index]);
     if (isOn && index != SelectMaretTab) {
         SelectMaretTab = index;
         RefreshMarketContent();

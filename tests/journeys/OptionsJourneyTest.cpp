@@ -371,7 +371,7 @@ TEST_F(OptionsJourney, NotificationSwitchesMoveTogetherAndInKoreanEachConsentIsC
             lines +=
                 Format(TextData::GetText(TextCategory::Common, text), TimeManager::Now().ToString("yyyy.MM.dd")) + "\n";
         EXPECT_EQ(PopupManager::Instance().GetLastPopupBase()->PopupData.Msg + "\n", lines);
-        Play().Tap("BtnOk");
+        Play().Until([] { return Popups() == 0; }, "the confirmation to go");
     }
 }
 

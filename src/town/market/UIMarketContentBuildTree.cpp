@@ -77,8 +77,7 @@ ProductType UIMarketContentBuildTree::ShownType() const {
 }
 
 void UIMarketContentBuildTree::OnValueChangedBuildTreeType(bool isOn, int index) {
-    if (const auto* sound = ToggleBuildTreeList[index]->GetNode().Get<Sound_Script>())
-        sound->Sound_One_Play();
+    Sound_Script::PlayBeside(*ToggleBuildTreeList[index]);
     if (!isOn || index == selectBuildTreeTab)
         return;
     selectBuildTreeTab = index;
