@@ -58,7 +58,9 @@ void UIHud::RefreshUserInfo() {
 
     const int peerage = host ? host->PeerageIdx : player.peerageIdx;
     const auto rank = TableDataManager::Instance().GetPeerageRankTableData(peerage);
-    m_crownIcon->SetSprite(rank ? rank->GetPeereageIcon() : nullptr);
+    m_crownIcon->GetNode().SetActive(static_cast<bool>(rank));
+    if (rank)
+        m_crownIcon->SetSprite(rank->GetPeereageIcon());
     TxtNickname->SetText(
         TextData::GetColorText(rank && rank->IsCrown() ? TextData::CrownColor : TextData::ColorCodes[0],
                                Text::Escape(host ? host->Nickname : player.Nickname)));

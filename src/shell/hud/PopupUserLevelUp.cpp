@@ -1,5 +1,6 @@
 #include "shell/hud/PopupUserLevelUp.h"
 
+#include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "data/UserDataManager.h"
 #include "engine/tween/Tween.h"
@@ -34,6 +35,7 @@ void PopupUserLevelUp::Open() {
     TxtYes->SetText(Format(TextData::GetText(TextCategory::Common, 125), TextData::GetText(TextCategory::Common, 59)));
     TxtMsg->SetText(TextData::GetText(TextCategory::Common, 126));
     TxtLevel->SetText(std::to_string(UserLevel()));
+    SoundManager::Instance().Play(SoundKind::Sfx, SoundName::lv_up);
     TrTitle->SetAsLastSibling();
     if (!Tweens::IsTweening(*TrTitle))
         Tweens::MoveAnchored(*TrTitle, TrTitle->AnchoredPosition() + Bob, BobSeconds)
