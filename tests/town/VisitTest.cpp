@@ -10,6 +10,7 @@ protected:
     static UserDataPtr Visit(const std::vector<Json>& records) {
         const auto host = std::make_shared<UserData>();
         host->UserID = 77;
+        host->GetUserGoods(GoodsType::DevLevel)->Cnt = 1;
         host->CheckStartTime = TimeManager::Now();
         host->RecvServerData(Reply(records));
         host->RecvServerData(Count("user_lands", LandKind::Tessara, 20));
