@@ -52,6 +52,10 @@ void LocalServer::Intercept(Interceptor interceptor) {
     parts_->Web.Intercept(std::move(interceptor));
 }
 
+void LocalServer::FilterReplies(ReplyFilter filter) {
+    parts_->Web.FilterReplies(std::move(filter));
+}
+
 void LocalServer::WithPlayer(int userId, const std::function<void(Call&)>& action) {
     parts_->Game.WithPlayer(userId, action);
 }

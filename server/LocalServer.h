@@ -23,6 +23,9 @@ enum class Fate {
 /// Sees every command, such as "Build/MakeBuild" or "Base/GetServerList", one at a time and on the server's threads.
 using Interceptor = std::function<Fate(const std::string& command, const base::Json& params)>;
 
+/// Sees the text of every reply before it is sent, and may change it. It is called as an interceptor is.
+using ReplyFilter = std::function<void(const std::string& command, std::string& reply)>;
+
 /// The game server and the chat server, which run on threads of their own for as long as this object lives.
 /// Its operations are for any thread.
 class LocalServer {
@@ -42,6 +45,7 @@ public:
     /// Clients with a lower minor version must update.
     void RequireVersion(int minorVersion);
     void Intercept(Interceptor interceptor);
+    void FilterReplies(ReplyFilter filter);
 
     /// Reads or changes a player in one transaction, as a command would. A client learns of it at its next login.
     void WithPlayer(int userId, const std::function<void(Call&)>& action);

@@ -80,6 +80,11 @@ void WebServer::Intercept(Interceptor interceptor) {
     interceptor_ = std::move(interceptor);
 }
 
+void WebServer::FilterReplies(ReplyFilter filter) {
+    const std::scoped_lock lock(interceptorMutex_);
+    filter_ = std::move(filter);
+}
+
 Request WebServer::ReadRequest(const httplib::Request& http, const httplib::ContentReader& reader) const {
     Form form = ReadForm(http, reader);
     const bool isServerList = http.path == Addresses::LiveServerList || http.path == Addresses::DevServerList;
@@ -102,6 +107,13 @@ Fate WebServer::FateOf(const Request& request) {
     return fate;
 }
 
+std::string WebServer::Filtered(const Request& request, std::string reply) {
+    const std::scoped_lock lock(interceptorMutex_);
+    if (filter_)
+        base::Guard("the reply filter", [&] { filter_(request.Command, reply); });
+    return reply;
+}
+
 void WebServer::ServeCommand(const Request& request, httplib::Response& response) {
     const Fate fate = FateOf(request);
     const bool runs = fate == Fate::Serve || fate == Fate::CutAfter;
@@ -109,7 +121,7 @@ void WebServer::ServeCommand(const Request& request, httplib::Response& response
     if (fate == Fate::CutBefore || fate == Fate::CutAfter)
         HttpListener::CutConnection();
     // With the character set named, the library does not spend time on compressing the reply.
-    response.set_content(reply.Dump(), "application/json; charset=utf-8");
+    response.set_content(Filtered(request, reply.Dump()), "application/json; charset=utf-8");
     response.status = Ok;
 }
 

@@ -24,11 +24,13 @@ public:
 
     int Port() const { return port_; }
     void Intercept(Interceptor interceptor);
+    void FilterReplies(ReplyFilter filter);
 
 private:
     int Bind(int lastPort);
     Request ReadRequest(const httplib::Request& http, const httplib::ContentReader& reader) const;
     Fate FateOf(const Request& request);
+    std::string Filtered(const Request& request, std::string reply);
     void ServeCommand(const Request& request, httplib::Response& response);
     void ServeFile(const std::string& path, httplib::Response& response);
 
@@ -38,6 +40,7 @@ private:
     int port_ = 0;
     std::mutex interceptorMutex_;
     Interceptor interceptor_;
+    ReplyFilter filter_;
     std::unique_ptr<HttpListener> listener_; ///< Last, so that its threads end before the rest goes.
 };
 

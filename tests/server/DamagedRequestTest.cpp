@@ -1,7 +1,6 @@
 #include "base/Clock.h"
 #include "tests/server/ServerTest.h"
-
-#include <limits>
+#include "tests/support/Damage.h"
 
 namespace server {
 namespace {
@@ -48,85 +47,40 @@ constexpr Sample Samples[] = {
 
 class DamagedRequests : public ServerTest {
 protected:
-    std::size_t Below(std::size_t count) { return random_() % count; }
-
-    Json Oddity() {
-        using Int = std::numeric_limits<int>;
-        using Long = std::numeric_limits<std::int64_t>;
-        static const Json oddities = Json::List({Json(),
-                                                 true,
-                                                 0,
-                                                 -1,
-                                                 Int::max(),
-                                                 Int::min(),
-                                                 Long::max(),
-                                                 Long::min(),
-                                                 0.5,
-                                                 1e300,
-                                                 "",
-                                                 "1",
-                                                 "' OR 1=1 --",
-                                                 "{0}",
-                                                 std::string("a\0b", 3),
-                                                 std::string(5000, 'x'),
-                                                 Json::List(),
-                                                 Json::Map(),
-                                                 Json::List({Json::List({1})}),
-                                                 Json::Map({{"BdTp", 2}})});
-        return oddities.Items()[Below(oddities.Items().size())];
-    }
-
-    /// Drops, repeats, shifts or replaces one value, at any depth.
-    void Damage(Json& value) {
-        if (!value.Members().empty()) {
-            const std::string key = value.Members().nth(Below(value.Members().size()))->first;
-            Below(6) == 0 ? value.Remove(key) : Damage(value.Edit(key));
-        } else if (!value.Items().empty() && Below(4) != 0) {
-            Json& item = value.EditItems()[Below(value.Items().size())];
-            Below(4) == 0 ? value.Append(item) : Damage(item);
-        } else if (value.IfInteger() && *value.IfInteger() / 100'000 == 0 && Below(2) == 0) {
-            value = *value.IfInteger() + static_cast<int>(Below(13)) - 6;
-        } else if (value.IfText() && Below(2) == 0) {
-            value = value.IfText()->substr(0, Below(value.IfText()->size() + 1));
-        } else {
-            value = Oddity();
-        }
-    }
-
     Json SendDamaged(const Sample& sample, std::string& sent) {
         Json keys = Json::Parse(sample.Keys).value();
-        for (std::size_t blows = Below(3); blows > 0; --blows)
-            Damage(keys);
+        for (std::size_t blows = dice_.Below(3); blows > 0; --blows)
+            Damage(keys, dice_);
         Json packet = marco_.Packet();
         // Rarely, since most such damage ends at the login check.
-        if (Below(8) == 0)
-            Damage(packet);
+        if (dice_.Below(8) == 0)
+            Damage(packet, dice_);
         for (const auto& [key, value] : keys.Members())
             packet.Set(key, value);
         sent = packet.Dump();
         // No damaged number may be one that the sound requests will come to.
         marco_.Seq += 10;
 
-        switch (Below(12)) {
+        switch (dice_.Below(12)) {
         case 0:
-            return marco_.PostBody(sample.Command, "Params=" + sent.substr(0, Below(sent.size())), "text/plain");
+            return marco_.PostBody(sample.Command, "Params=" + sent.substr(0, dice_.Below(sent.size())), "text/plain");
         case 1:
             return marco_.PostBody(sample.Command, sent, "multipart/form-data; boundary=x");
         case 2:
-            return marco_.Post(sample.Command, packet, Oddity().Dump());
+            return marco_.Post(sample.Command, packet, Oddity(dice_).Dump());
         default:
             return marco_.Post(sample.Command, packet);
         }
     }
 
-    std::mt19937 random_{SeedOfRound()};
+    Dice dice_;
 };
 
 TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
     marco_.Seq = 100;
     Json state = marco_.State();
     for (int round = 0; round < LengthOfRound(200); ++round) {
-        const Sample& sample = Samples[Below(std::size(Samples))];
+        const Sample& sample = dice_.Pick(Samples);
         std::string sent;
         const Json reply = SendDamaged(sample, sent);
         SCOPED_TRACE(testing::Message() << "request " << round << ": " << sample.Command << " " << sent.substr(0, 400));
@@ -138,7 +92,7 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
             // A binding and a login whose keys were damaged alike start a new session of this very player.
             if (reply["users"]["UserID"] == Json(marco_.UserId))
                 marco_.Token = *reply["users"]["LgnToken"].IfText();
-            base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(Below(30))));
+            base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(dice_.Below(30))));
             state = marco_.State();
         }
     }

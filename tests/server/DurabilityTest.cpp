@@ -1,57 +1,32 @@
 #include "tests/server/ServerTest.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Rounds.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <thread>
 
 namespace server {
 namespace {
 
-/// `tessara-server` in a process of its own, which is killed without warning.
-class ServerProcess {
-public:
-    explicit ServerProcess(std::string folder) {
-        std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("tessara-server");
-        std::string option = "--data-dir";
-        char* arguments[] = {program.data(), option.data(), folder.data(), nullptr};
-        int output[2] = {};
-        EXPECT_EQ(pipe(output), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        const int failure = posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        const std::unique_ptr<FILE, int (*)(FILE*)> printed(fdopen(output[0], "r"), fclose);
-        if (failure != 0 || fscanf(printed.get(), "http://127.0.0.1:%d", &Port) != 1)
+/// `tessara-server` in a process of its own.
+struct ServerProcess : ChildProcess {
+    explicit ServerProcess(const std::string& folder) : ChildProcess("tessara-server", {"--data-dir", folder}) {
+        if (sscanf(ReadLine().value_or("").c_str(), "http://127.0.0.1:%d", &Port) != 1)
             throw std::runtime_error("the server did not start");
     }
-    ~ServerProcess() {
-        Kill();
-        waitpid(process_, nullptr, 0);
-    }
-
-    void Kill() const { kill(process_, SIGKILL); }
 
     int Port = 0;
-
-private:
-    pid_t process_ = 0;
 };
 
 TEST(Durability, AfterAKillEveryAnsweredCommandIsThereAndNoneIsHalfApplied) {
     const base::TemporaryDirectory folder;
-    std::mt19937 random(SeedOfRound());
+    Dice dice;
     int players = 0;
     for (int life = 0; life < 5; ++life) {
         // Each player signs up, which writes many records, and uses a coupon, which writes four.
         std::vector<std::pair<TestClient, int>> answered;
         {
             const ServerProcess server(folder.Path);
-            const std::jthread killer([&server, delay = std::chrono::microseconds(50'000 + random() % 100'000)] {
+            const std::jthread killer([&server, delay = std::chrono::microseconds(50'000 + dice.Below(100'000))] {
                 std::this_thread::sleep_for(delay);
                 server.Kill();
             });

@@ -1,7 +1,6 @@
 #include "tests/server/ServerTest.h"
 
 #include "base/Clock.h"
-#include "base/Numbers.h"
 
 #include <httplib.h>
 
@@ -14,20 +13,7 @@ Json ReplyOf(const httplib::Result& result) {
     return result && result->status == 200 ? Json::Parse(result->body).value() : Json();
 }
 
-int FromEnvironment(const char* name, int usual) {
-    const char* text = std::getenv(name);
-    return text ? base::ParseInt(text).value() : usual;
-}
-
 } // namespace
-
-unsigned SeedOfRound() {
-    return FromEnvironment("TESSARA_SEED", 1);
-}
-
-int LengthOfRound(int usual) {
-    return FromEnvironment("TESSARA_ROUNDS", usual);
-}
 
 std::optional<Code> RefusalOf(const Json& reply) {
     if (!reply.IsMap())

@@ -26,10 +26,6 @@ std::optional<Code> RefusalOf(const Json& reply);
 /// A whole number of a reply. Throws when the value is none.
 std::int64_t Number(const Json& value);
 
-/// TESSARA_SEED and TESSARA_ROUNDS, with which a person makes a random round another or a longer one.
-unsigned SeedOfRound();
-int LengthOfRound(int usual);
-
 /// Speaks to a server over HTTP as the game does.
 class TestClient {
 public:

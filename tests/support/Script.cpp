@@ -75,6 +75,7 @@ void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
         {"until", [&] { driver.Until(ReadTarget(rest)); }},
         {"minimise", [&] { driver.Minimise(); }},
         {"restore", [&] { driver.Restore(); }},
+        {"echo", [&] { out << rest << '\n'; }},
         {"labels", [&] { PrintLabels(out); }},
         {"tree", [&] { out << DescribeTree(); }},
         {"shot", [&] { driver.Shot(rest); }},

@@ -17,6 +17,8 @@ public:
 
     /// Moves every request on. Call it once a frame, before the scene's update.
     void Update();
+    /// No request was running at the last `Update`, and none has been sent since.
+    bool IsIdle() const { return running_.empty(); }
 
 private:
     void EndAnswered();

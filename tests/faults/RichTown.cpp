@@ -1,0 +1,229 @@
+#include "tests/faults/RichTown.h"
+
+#include "base/Clock.h"
+#include "base/Strings.h"
+#include "core/Main.h"
+#include "data/UserDataManager.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/host/Input.h"
+#include "net/NetManager.h"
+#include "server/LocalServer.h"
+#include "server/town/Levels.h"
+#include "server/town/Placement.h"
+#include "server/town/Timers.h"
+#include "tests/support/Script.h"
+#include "town/BuildingManager.h"
+#include "town/InputManager.h"
+#include "town/panel/UIBuildingState.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+#include <iostream>
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int Hut = 1001, Sawmill = 1002, SaltWorks = 1003, Chandler = 1006;
+constexpr int GeraniumPot = 101, Topiary = 104, Starter = 401, Harvester = 402;
+
+void Enrich(server::Call& call) {
+    using enum server::GoodsType;
+    using enum server::LandKind;
+    using Type = server::ItemType;
+    for (const auto& [goods, amount] :
+         {std::pair(Gold, 5'000'000), {Dia, 50'000}, {LuckyCoin, 5'000}, {UserExp, 6'500}, {DevExp, 3'800}})
+        server::Earn(call, goods, amount);
+    for (const int node : {Hut, Sawmill, SaltWorks, 1004, 1005, Chandler})
+        call.Player.BuildTree.Set(node, 3);
+    for (const int product : {1101, 1102, 1104, 1105})
+        call.Player.Products.Set(product, 10);
+
+    server::Placed& hut = server::Place(call, Type::Builds, Hut, Tessara, {0, 0});
+    server::RunFrom(call, hut, call.Now.AddHours(-1));
+    server::Place(call, Type::Builds, Chandler, Tessara, {6, 0});
+    server::Place(call, Type::Builds, Sawmill, Tessara, {12, 0});
+    server::Place(call, Type::Decos, Starter, Tessara, {13, 7});
+    server::Place(call, Type::Decos, Harvester, Tessara, {13, 13});
+
+    call.Player.Lands.Set(Lido, 20);
+    server::Place(call, Type::Builds, SaltWorks, Lido, {8, 8});
+    server::Place(call, Type::Decos, GeraniumPot, Lido, {4, 4});
+    for (const int row : {Topiary, GeraniumPot})
+        server::StoreBuilding(call, Type::Decos, server::Place(call, Type::Decos, row, Lido, {}).Idx);
+}
+
+/// Writes both sides' ledgers in the same words.
+struct LedgerWriter {
+    void Count(std::string_view what, int idx, std::int64_t count) {
+        if (count != 0)
+            Lines.push_back(Format("{0} {1}: {2}", what, idx, count));
+    }
+    void Stored(auto type, int row, int count) { Count(Format("stored {0}", type), row, count); }
+    void Placed(auto type, int idx, int row, auto land, int x, int y, bool mirrored, bool running) {
+        Lines.push_back(Format("{0} {1}: row {2} on {3} at {4},{5}{6}{7}", type, idx, row, land, x, y,
+                               mirrored ? " mirrored" : "", running ? " running" : ""));
+    }
+    Ledger Sorted() {
+        std::ranges::sort(Lines);
+        return Lines;
+    }
+
+    Ledger Lines;
+};
+
+} // namespace
+
+RichTown::RichTown() {
+    SeedRandom(SeedOfRound());
+}
+
+void RichTown::Found() {
+    EnterTown();
+    Server().WithPlayer(UserDataManager::Instance().UserID, Enrich);
+    Quit();
+    fs::copy(Folder.Path, founded_.Path, fs::copy_options::recursive);
+    Relaunch();
+}
+
+void RichTown::Rewind() {
+    Quit();
+    fs::remove_all(Folder.Path);
+    fs::copy(founded_.Path, Folder.Path, fs::copy_options::recursive);
+}
+
+void RichTown::Launch() {
+    Start();
+    OnLaunch();
+}
+
+void RichTown::LaunchIfQuit() {
+    if (Screen::Get().QuitRequested)
+        Launch();
+}
+
+void RichTown::Relaunch() {
+    Launch();
+    FindWayToTown();
+}
+
+std::vector<std::string> RichTown::StepsOf(const Errand& errand) {
+    return Split(std::string(errand.Steps) + "; until BtnStorage", ';');
+}
+
+void RichTown::Do(std::string_view step) {
+    drive::RunCommand(Play(), step, std::cout);
+}
+
+std::vector<Ledger> RichTown::PlayErrands() {
+    std::vector<Ledger> ledgers{ServerLedger()};
+    for (const Errand& errand : Errands) {
+        for (const std::string& step : StepsOf(errand))
+            Do(step);
+        ledgers.push_back(ServerLedger());
+        EXPECT_NE(ledgers.back(), ledgers.end()[-2]) << "nothing came of " << errand.Steps;
+    }
+    return ledgers;
+}
+
+void RichTown::ActAtRandom() {
+    player_.Act(Play());
+    LaunchIfQuit();
+}
+
+bool RichTown::IsInOpenTown() {
+    const UIManager& ui = UIManager::Instance();
+    return Main::Instance().State == MainState::Town && ui.get_UIStackCount() == 0 &&
+           PopupManager::Instance().GetPopupCnt() == 0 && !ui.BuildingState->IsActive() &&
+           !NetManager::Instance().IsConnecting() && EventSystem::Current()->Enabled() &&
+           InputManager::Instance().InputEnable() && Driver::Sees("BtnStorage");
+}
+
+bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const auto point = drive::AimAt(name).Point) {
+            player_.TapAt(Play(), *point);
+            return true;
+        }
+    }
+    return false;
+}
+
+void RichTown::StepTowardsTown() {
+    if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
+        // A player waits for the reply.
+    } else if (Main::Instance().State != MainState::Title) {
+        if (dice_.OneIn(2) || !TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose"}))
+            Input::Get().PressBack();
+    } else {
+        if (Input::Get().TextEntryArea)
+            Input::Get().Edit({TextEdit::Insert, Format("N{0}", dice_.Below(1000))});
+        // The back key is no way out of a title that loads for ever.
+        const bool isCovered = PopupManager::Instance().GetPopupCnt() > 0 || !Driver::Sees("UITitle");
+        if ((isCovered && dice_.OneIn(6)) || (!TapFirstOf({"BtnGameStart", "Login_Guest", "BtnOk", "BtnYes"}) && isCovered))
+            Input::Get().PressBack();
+    }
+    player_.Pass(Play(), 5);
+    LaunchIfQuit();
+}
+
+void RichTown::FindWayToTown() {
+    constexpr int Patience = 300;
+    for (int tries = 0; !IsInOpenTown(); ++tries) {
+        if (tries == Patience) {
+            throw drive::DriverError(Format("there is no way to the town from state {0}, after {1}\n{2}",
+                                            Main::Instance().State, player_.Story(), drive::DescribeTree()));
+        }
+        StepTowardsTown();
+    }
+}
+
+Ledger RichTown::ClientLedger() {
+    UserDataManager& user = UserDataManager::Instance();
+    LedgerWriter ledger;
+    for (int goods = 1; goods <= static_cast<int>(GoodsType::LvRwdBit); ++goods)
+        ledger.Count("goods", goods, user.GetUserGoods(static_cast<GoodsType>(goods))->Cnt);
+    for (const ItemDataPtr& product : user.GetUserItemList())
+        ledger.Count("product", product->Idx, product->Cnt);
+    for (const LandKind land : {LandKind::Tessara, LandKind::Lido})
+        ledger.Count("land", static_cast<int>(land), user.GetUserLand(land)->Cnt);
+    for (const ProductType type : {ProductType::Basic, ProductType::Food, ProductType::Grocery})
+        ledger.Count("research", static_cast<int>(type), user.GetUserBuildTreeTypePoint(type));
+    for (const auto& [idx, entry] : user.BuildStorageDic)
+        ledger.Stored(entry->ItemType, entry->TableIdx, entry->StorageCnt);
+    for (const auto& [key, record] : BuildingManager::Instance().buildingDataDic) {
+        const int row = record->ItemType == ItemType::Etc_Builds ? record->Level : record->TableIdx;
+        ledger.Placed(record->ItemType, record->Idx, row, record->LandKind, record->XPos, record->YPos, record->FlipX,
+                      record->TimeKind == TimeKind::InProgress);
+    }
+    return ledger.Sorted();
+}
+
+Ledger RichTown::ServerLedger() {
+    LedgerWriter ledger;
+    Server().WithPlayer(UserDataManager::Instance().UserID, [&](server::Call& call) {
+        const server::Player& player = call.Player;
+        for (const auto& [what, counts] :
+             {std::pair("goods", &player.Goods), {"product", &player.Products}, {"land", &player.Lands}}) {
+            for (const server::Count& count : counts->All())
+                ledger.Count(what, count.Idx, count.Cnt);
+        }
+        std::map<int, std::int64_t> research;
+        for (const server::Count& node : player.BuildTree.All())
+            research[static_cast<int>(ProductTypeOf(node.Idx))] += node.Cnt;
+        for (const auto& [type, points] : research)
+            ledger.Count("research", type, points);
+        for (const server::StoredBuilding& entry : player.BuildStorage.All())
+            ledger.Stored(entry.Type, entry.TableIdx, entry.Cnt);
+        for (const auto* records : {&player.Builds, &player.Decos, &player.EtcBuilds}) {
+            for (const server::Placed& placed : records->All()) {
+                ledger.Placed(placed.Type, placed.Idx, placed.TableIdx, placed.Land, placed.X, placed.Y,
+                              placed.Mirrored, server::IsRunning(placed));
+            }
+        }
+    });
+    return ledger.Sorted();
+}
+
+} // namespace game
