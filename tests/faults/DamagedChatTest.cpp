@@ -99,6 +99,7 @@ protected:
 TEST_F(DamagedChatFrames, CostAtMostTheLink) {
     EnterTown();
     Log::SetEnabled(false);
+    const google::protobuf::LogSilencer quiet;
     URLData::SelectServerData->ChatServerPort = server_.Port;
     SocketManager::Instance().RecvCloseSocket();
     for (int sent = 0; sent < LengthOfRound(2 * FramesOnALink); sent += FramesOnALink) {

@@ -23,6 +23,30 @@ int ObjectsOf(const Node& node) {
     return count;
 }
 
+/// All live objects but those whose number follows the town, waits in a pool, or is made once on first use.
+int ObjectsBesideTheTown() {
+    const BuildingManager& town = BuildingManager::Instance();
+    Node& root = Scene::Get().Root();
+    std::set<const Node*> explained{Main::Instance().ManagersTrasnform.Get(), town.tempCellTr.Get(),
+                                    &root.GetInChildren<LandScenery>()->GetNode()};
+    const auto explain = [&](const Component* part) { explained.insert(part ? &part->GetNode() : nullptr); };
+    for (const auto& [key, building] : town.BuildingDic) {
+        explain(building);
+        explain(building->uiBuildingNotice);
+        std::ranges::for_each(building->uiGetItem, explain);
+    }
+    const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
+    std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
+    std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
+    if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
+        explained.insert(dialogs);
+
+    int count = Object::LiveCount();
+    for (const Node* node : explained)
+        count -= node ? ObjectsOf(*node) : 0;
+    return count;
+}
+
 class RandomPlay : public RichTown {
 protected:
     ~RandomPlay() override {
@@ -47,21 +71,21 @@ protected:
         holding_ = hold;
         player_.AwaitsReplies = !hold;
     }
+    /// Closes all screens and lets the toasts and the flying icons go.
+    void ComeToRest() {
+        Hold(false);
+        FindWayToTown();
+        Play().Wait(4);
+        FindWayToTown();
+    }
 
     std::atomic<bool> holding_ = false;
 };
 
-void Census(const Node& node, std::map<std::string,int>& all, int depth) {
-    for (const auto& child : node.Children()) {
-        all[child->Path()] += depth == 3 ? ObjectsOf(*child) : 1 + child->Components().size();
-        if (depth < 3) Census(*child, all, depth + 1);
-    }
-}
-
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
     Found();
-    std::map<std::string,int> first;
-    Census(Scene::Get().Root(), first, 0);
+    ComeToRest();
+    const int usualObjects = ObjectsBesideTheTown();
     for (int action = 1; action <= LengthOfRound(ActionsBetweenRestarts); ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action);
         Act();
@@ -69,21 +93,19 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
         if (action % ActionsBetweenChecks != 0)
             continue;
 
-        Hold(false);
-        FindWayToTown();
-        Play().Wait(4);
-        FindWayToTown();
-        std::map<std::string,int> now;
-        Census(Scene::Get().Root(), now, 0);
-        std::cout << "CENSUS " << action << " outside " << Object::LiveCount() - ObjectsOf(Scene::Get().Root());
-        for (auto& [k, v] : now) if (first[k] != v) std::cout << " " << k << " " << v - first[k];
-        std::cout << std::endl;
-        ASSERT_EQ(ClientLedger(), ServerLedger());
+        ComeToRest();
+        ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree();
+        ASSERT_EQ(ClientLedger(), ServerLedger()) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;
 
         Relaunch();
         ASSERT_EQ(ClientLedger(), ServerLedger());
+        // Sooner or later the player signs out and starts again as a pauper.
+        if (dice_.OneIn(2)) {
+            Rewind();
+            Relaunch();
+        }
     }
     for (auto& [k, v] : player_.Taps()) std::cout << "TAP " << v << " " << k << "\n";
 }

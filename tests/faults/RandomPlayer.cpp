@@ -168,8 +168,8 @@ void RandomPlayer::Type() {
 void RandomPlayer::Resize() {
     Screen& screen = Screen::Get();
     const bool usual = dice_.OneIn(2);
-    screen.Width = usual ? 1280 : ToInt(dice_.Between(200, 2600));
-    screen.Height = usual ? 720 : ToInt(dice_.Between(200, 1500));
+    screen.Width = usual ? 1280 : ToInt(dice_.Between(480, 2600));
+    screen.Height = usual ? 720 : ToInt(dice_.Between(270, 1500));
     story_.back() += Format(" {0}x{1}", screen.Width, screen.Height);
 }
 

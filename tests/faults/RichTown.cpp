@@ -36,7 +36,7 @@ void Enrich(server::Call& call) {
          {std::pair(Gold, 5'000'000), {Dia, 50'000}, {LuckyCoin, 5'000}, {UserExp, 6'500}, {DevExp, 3'800}})
         server::Earn(call, goods, amount);
     for (const int node : {Hut, Sawmill, SaltWorks, 1004, 1005, Chandler})
-        call.Player.BuildTree.Set(node, 3);
+        call.Player.BuildTree.Set(node, 2);
     for (const int product : {1101, 1102, 1104, 1105})
         call.Player.Products.Set(product, 10);
 
