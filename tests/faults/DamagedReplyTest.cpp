@@ -1,5 +1,6 @@
 #include "base/Faults.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "core/Main.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
@@ -83,8 +84,9 @@ protected:
         try {
             for (int step = 0; step < 10 && !IsInOpenTown(); ++step)
                 StepTowardsTown();
+            // What a step waits for may never come.
             for (const std::string& step : StepsOf(errand))
-                Do(step);
+                Trim(step).starts_with("until") ? Play().Settle() : Do(step);
         } catch (const drive::DriverError&) {
         }
     }

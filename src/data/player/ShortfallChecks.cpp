@@ -44,11 +44,7 @@ void OpenStorageOnYes(PopupResult result, const std::any&) {
         return;
     if (auto& grid = GridManager::Instance(); grid.SelectLandKind != LandKind::Tessara)
         grid.RefreshLandKind(LandKind::Tessara);
-    auto& buildings = BuildingManager::Instance();
-    if (Building* storage = buildings.GetBuilding(ItemType::Etc_Builds, static_cast<int>(EtcBuildingType::Storage))) {
-        buildings.SetSelectBuilding(storage, false);
-        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
-    }
+    UIStorage::OpenOnBuilding();
 }
 
 } // namespace

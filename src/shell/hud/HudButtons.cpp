@@ -165,11 +165,7 @@ void OnClickQuillet() {
 }
 
 void OnClickStorageMove() {
-    BuildingManager& buildings = BuildingManager::Instance();
-    if (Building* storage = buildings.GetBuilding(ItemType::Etc_Builds, static_cast<int>(EtcBuildingType::Storage))) {
-        buildings.SetSelectBuilding(storage, false);
-        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
-    }
+    UIStorage::OpenOnBuilding();
 }
 
 void OnClickPirateAppearance() {

@@ -34,11 +34,6 @@ bool StoryWaitsFor(const BuildingData& record) {
     return mayBeAskedFor && record.Key == StoryManager::instance().subData.CallFuncdata_1;
 }
 
-void OpenStorage(Building& building) {
-    BuildingManager::Instance().SetSelectBuilding(&building, false);
-    UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
-}
-
 void OpenExchange(Handle<Building> building) {
     NetManager::Instance().GetExchangeInfos(TownOwnerId(), [building](const Json& reply) {
         if (AtHome())
@@ -111,7 +106,7 @@ void OnBuilding(Building& building, bool wasPressed) {
     } else if (record.EtcBuildingType == EtcBuildingType::Exchange) {
         OpenExchange(&building);
     } else if (record.EtcBuildingType == EtcBuildingType::Storage && AtHome()) {
-        OpenStorage(building);
+        UIStorage::OpenOnBuilding();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "town/storage/PopupStorageUpgrade.h"
 #include "town/storage/UIStorageListItem.h"
 #include "town/storage/UpgradeRoom.h"
+#include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 
 namespace game {
@@ -24,6 +25,15 @@ RowPtr<StorageTableData> StorageRow(int levelsAhead) {
 } // namespace
 
 REGISTER_COMPONENT(UIStorage);
+
+void UIStorage::OpenOnBuilding() {
+    BuildingManager& buildings = BuildingManager::Instance();
+    if (Building* storage = buildings.GetBuilding(ItemType::Etc_Builds, static_cast<int>(EtcBuildingType::Storage))) {
+        // In this order: opening cancels a placement, and does away with whatever is selected then.
+        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
+        buildings.SetSelectBuilding(storage, false);
+    }
+}
 
 void UIStorage::Init() {
     UIBase::Init();

@@ -9,9 +9,12 @@ namespace game {
 
 class ItemData;
 
-/// The storage building: the products in stock, selling them off, and its upgrade. Its opener selects the building.
+/// The storage building: the products in stock, selling them off, and its upgrade.
 class UIStorage : public UISingleton<UIStorage> {
 public:
+    /// Opens the screen and selects the building, if that stands on the land on show.
+    static void OpenOnBuilding();
+
     void Open() override;
     void Init() override;
     void Close() override;
