@@ -31,7 +31,10 @@ base::TimeSpan ZoneOffsetOf(Store& store) {
 
 GameServer::GameServer(const ServerOptions& options)
     : tables_(options.TablesFolder), store_(options.DataFolder), zoneOffset_(ZoneOffsetOf(store_)),
-      commands_(AllCommands()) {}
+      commands_(AllCommands()) {
+    // From the process's own chance, so that a test which seeds that one decides the luck here too.
+    random_.seed(base::RandomInt(0, std::numeric_limits<int>::max()));
+}
 
 Json GameServer::Answer(const Request& request) {
     const std::scoped_lock lock(mutex_);

@@ -43,7 +43,7 @@ private:
     const base::TimeSpan zoneOffset_;
     const Commands commands_;
     Announcements announcements_;
-    std::mt19937 random_{std::random_device()()};
+    std::mt19937 random_;
 };
 
 } // namespace server

@@ -34,8 +34,8 @@ void BuildingData::UpdateServerData(const Json& record) {
         return;
     ReadRow(record);
     FlipX = JsonDecode::To<int>(JsonKey::Course, record) == 1;
-    XPos = JsonDecode::To<int>(JsonKey::XPos, record);
-    YPos = JsonDecode::To<int>(JsonKey::YPos, record);
+    XPos = LimitCells(JsonDecode::To<int>(JsonKey::XPos, record));
+    YPos = LimitCells(JsonDecode::To<int>(JsonKey::YPos, record));
     TimeKind = JsonDecode::To<game::TimeKind>(JsonKey::TmKnd, record);
     LandKind =
         record.Find(JsonKey::LandKnd) ? JsonDecode::To<game::LandKind>(JsonKey::LandKnd, record) : LandKind::Tessara;

@@ -5,6 +5,11 @@
 
 namespace game {
 
+int LimitCells(int cells) {
+    constexpr int Limit = 10'000;
+    return std::clamp(cells, -Limit, Limit);
+}
+
 CellLocation::CellLocation(Vec3 position) {
     const float u = position.x / Define::CellHalfSize.x;
     const float v = position.y / Define::CellHalfSize.y;

@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// For a place or a size that a server sent. What lies beyond every land still does, but is safe to calculate with.
+int LimitCells(int cells);
+
 NAMED_ENUM(CellState, Empty, Build);
 
 /// Grid coordinates, which may lie outside the grid. On screen x grows to the lower right and y to the upper right.

@@ -113,7 +113,9 @@ TEST_F(DamagedChatFrames, CostAtMostTheLink) {
         // A wrong length takes the frames behind it along, so it comes last.
         const std::string payload = DamagedPayload();
         const Json length = Oddity(dice_);
-        server_.Write(ScriptedChatServer::Header(static_cast<int>(length.IfInteger() ? *length.IfInteger() : dice_.Below(30'000))) + payload);
+        server_.Write(ScriptedChatServer::Header(
+                          static_cast<int>(length.IfInteger() ? *length.IfInteger() : dice_.Below(30'000))) +
+                      payload);
         Play().Frames(2);
         server_.Stop();
         server_.Listen();

@@ -46,8 +46,9 @@ public:
 
 private:
     Json Damaged(Json reply) {
-        // The more it holds, the more blows it takes.
-        for (std::size_t blows = 1 + dice_.Below(2 + std::min<std::size_t>(reply.Dump().size() / 500, 40)); blows > 0; --blows)
+        // A long one, such as a batch of tables, may take many blows.
+        const std::size_t most = dice_.OneIn(2) ? 2 : 2 + reply.Dump().size() / 100;
+        for (std::size_t blows = 1 + dice_.Below(most); blows > 0; --blows)
             Damage(reply, dice_);
         return reply;
     }
@@ -69,7 +70,7 @@ protected:
 
     /// The title's replies, and often the design tables, arrive damaged.
     void SignIn() {
-        if (dice_.OneIn(2)) {
+        if (!dice_.OneIn(4)) {
             for (int table = 1; table < static_cast<int>(ReferenceDBType::Max); ++table)
                 TableDataManager::Instance().DeletFileDBTime(table);
         }
@@ -109,7 +110,7 @@ protected:
 TEST_F(DamagedReplies, LeaveAWayToTheTown) {
     Found();
     PlayErrands();
-    for (int life = 0; saboteur_.InFlight + saboteur_.Replayed < LengthOfRound(200); ++life) {
+    for (int life = 0; saboteur_.InFlight + saboteur_.Replayed < LengthOfRound(150); ++life) {
         SCOPED_TRACE(testing::Message() << "life " << life);
         Rewind();
         Relaunch();

@@ -17,7 +17,8 @@ inline constexpr Errand Errands[] = {
     {"Build/BuildTmStart", "tap build_2002; tap BtnClosePanel"},
     {"Build/SetBdPdtMthd", "tap build_2002; tap BtnCommand3; tap BtnClosePanel"},
     {"Build/MakeBuild", "tap BtnMenu; tap BtnMarket; tap TabDecos; tap \"Geranium Pot\"; tap BtnBuild; tap BtnCancel"},
-    {"Build/MakeBuild", "tap BtnInvestIp; tap TabBuildings; tap UIMarketBuildingListItem0; tap BtnPrice1; tap BtnBuild"},
+    {"Build/MakeBuild",
+     "tap BtnInvestIp; tap TabBuildings; tap UIMarketBuildingListItem0; tap BtnPrice1; tap BtnBuild"},
     {"Build/BdTreeUp", "tap BtnInvestIp; tap tree_1002; tap BtnUpgrade; until BtnUpgrade; back"},
     {"Build/BuildLvUp", "tap BtnStorage; tap BtnUpgrade; tap PopupStorageUpgrade/BtnYes; tap BtnOk; back"},
     {"Inven/DumpSellItem", "tap BtnStorage; tap BtnDumpSell; tap UIStorageListItem; tap SliderCnt; "

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "base/Strings.h"
 #include "data/UserDataManager.h"
 #include "tests/faults/RichTown.h"
@@ -10,6 +11,9 @@ namespace {
 
 class Kills : public RichTown {
 protected:
+    /// The other process has the system's clock.
+    Kills() { Clock::Reset(); }
+
     /// Has another process play the steps on this data folder, and kills it soon after a random one of the first
     /// `reach`. Gives the number of steps that it finished.
     std::size_t PlayUntilKilled(const std::vector<std::string>& steps, std::size_t reach) {
@@ -33,7 +37,7 @@ protected:
         return done;
     }
 
-    /// The other process has the system's clock, and at some hours of the day lucky coins are given away.
+    /// At some hours of the day they are given away.
     static Ledger WithoutLuckyCoins(Ledger ledger) {
         const std::string coins = Format("goods {0}:", static_cast<int>(GoodsType::LuckyCoin));
         std::erase_if(ledger, [&](const std::string& line) { return line.starts_with(coins); });

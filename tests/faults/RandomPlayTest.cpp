@@ -107,7 +107,7 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             Relaunch();
         }
     }
-    for (auto& [k, v] : player_.Taps()) std::cout << "TAP " << v << " " << k << "\n";
+    std::cout << player_.Taps().size() << " different controls were tapped\n";
 }
 
 } // namespace

@@ -112,7 +112,8 @@ Vec2 RandomPlayer::SomeBuilding() {
     const BuildingManager& town = BuildingManager::Instance();
     const auto& buildings = town.BuildingDic.values_container();
     for (int tries = 0; tries < 4 && !buildings.empty(); ++tries) {
-        const Building* building = town.SelectBuilding && dice_.OneIn(2) ? town.SelectBuilding : dice_.Pick(buildings).second;
+        const Building* building =
+            town.SelectBuilding && dice_.OneIn(2) ? town.SelectBuilding : dice_.Pick(buildings).second;
         if (const auto point = building ? drive::AimAt(building->GetNode()).Point : std::nullopt) {
             story_.back() += Format(" building {0}", building->BuildingData->Key);
             return *point;

@@ -76,7 +76,9 @@ struct LedgerWriter {
 } // namespace
 
 RichTown::RichTown() {
-    SeedRandom(SeedOfRound());
+    // Some hours of the day bring gifts.
+    Clock::Hold();
+    Clock::Advance(Clock::LocalNow().Date().AddHours(9) - Clock::LocalNow());
 }
 
 void RichTown::Found() {
@@ -94,6 +96,7 @@ void RichTown::Rewind() {
 }
 
 void RichTown::Launch() {
+    SeedRandom(dice_.Below(1'000'000));
     Start();
     OnLaunch();
 }
@@ -161,7 +164,8 @@ void RichTown::StepTowardsTown() {
             Input::Get().Edit({TextEdit::Insert, Format("N{0}", dice_.Below(1000))});
         // The back key is no way out of a title that loads for ever.
         const bool isCovered = PopupManager::Instance().GetPopupCnt() > 0 || !Driver::Sees("UITitle");
-        if ((isCovered && dice_.OneIn(6)) || (!TapFirstOf({"BtnGameStart", "Login_Guest", "BtnOk", "BtnYes"}) && isCovered))
+        if ((isCovered && dice_.OneIn(6)) ||
+            (!TapFirstOf({"BtnGameStart", "Login_Guest", "BtnOk", "BtnYes"}) && isCovered))
             Input::Get().PressBack();
     }
     player_.Pass(Play(), 5);

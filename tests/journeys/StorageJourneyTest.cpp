@@ -134,6 +134,20 @@ TEST_F(StorageJourney, AnUpgradeMovesAHemmedInWarehouseAndARefusalKeepsItsCells)
     EXPECT_EQ(BuiltCells(), cells + wider * wider - width * width);
 }
 
+TEST_F(StorageJourney, OpeningTheWarehouseCancelsAPlacement) {
+    EnterWith();
+    const int cells = BuiltCells();
+    for (const char* name : {"BtnMenu", "BtnMarket", "TabDecos"})
+        Play().Tap(name);
+    Play().Tap(Label{"Geranium Pot"});
+    Play().Tap("BtnStorage");
+    Upgrade();
+    Play().Until("BtnOk");
+    EXPECT_EQ(Warehouse().Level, 2);
+    EXPECT_EQ(BuiltCells(), cells);
+    EXPECT_EQ(Main::Instance().State, MainState::Town);
+}
+
 TEST_F(StorageJourney, ARefusedMoveStillEndsEditMode) {
     EnterWith();
     Refuse("Build/MoveBuild");

@@ -1,6 +1,7 @@
 #include "data/rows/Columns.h"
 
 #include "core/TimeManager.h"
+#include "town/Cell.h"
 
 namespace game {
 
@@ -15,6 +16,10 @@ ItemData ReadItem(JsonDecoder& row, ItemType type) {
 
 ItemData ReadItem(JsonDecoder& row) {
     return ReadItem(row, row.To<ItemType>());
+}
+
+int ReadSide(JsonDecoder& row) {
+    return LimitCells(row.To<int>());
 }
 
 bool ReadFlag(JsonDecoder& row) {

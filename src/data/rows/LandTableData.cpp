@@ -8,7 +8,7 @@ namespace game {
 
 LandTableData::LandTableData(JsonDecoder& row) : BuildingBaseData(ItemType::Lands) {
     LandKind = row.To<game::LandKind>();
-    Width = Height = row.To<int>();
+    Width = Height = ReadSide(row);
     OpenDevLevel = row.To<int>();
     BuyItemList = {ReadItem(row, ItemType::UserGoods)};
 }

@@ -1,7 +1,5 @@
 // What a tap on a building does, at home and on a visit.
 
-#include "core/JsonDecode.h"
-#include "core/JsonKey.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
@@ -9,6 +7,7 @@
 #include "data/UserDataManager.h"
 #include "data/rows/BuildingTableData.h"
 #include "net/NetManager.h"
+#include "quests/PopupGetItem.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/WorldUIManager.h"
@@ -84,10 +83,8 @@ void Building::RecvLucSpinServerData(const Json& reply) {
     user.RecvServerData(reply);
     if (IsAlive())
         UpdateActiveState();
-    const int rate = JsonDecode::To<int>(JsonKey::LukRouletNum, reply);
-    // TODO(quests): open the screen by its class, once there is one.
-    UIManager::Instance().OpenUI("UILuckySpin",
-                                 UIManager::Hash("path", "MiniGame", "itemList", gains, "rewardRate", rate));
+    // TODO(quests): open UILuckySpin instead, with "path" "MiniGame", "itemList" and LukRouletNum as "rewardRate".
+    PopupGetItem::Present(gains);
 }
 
 void Building::OnClickVisited() {
