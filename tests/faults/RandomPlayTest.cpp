@@ -94,7 +94,7 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             continue;
 
         ComeToRest();
-        ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree();
+        ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree() << player_.Story();
         ASSERT_EQ(ClientLedger(), ServerLedger()) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;

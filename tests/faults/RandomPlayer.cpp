@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-constexpr std::size_t StoryLength = 25;
+constexpr std::size_t StoryLength = 100;
 constexpr int LiftingFrames = 30;
 
 void CollectControls(const Node& node, std::vector<const Node*>& controls) {

@@ -1,6 +1,7 @@
 #include "core/Main.h"
 #include "data/TableDataManager.h"
 #include "data/rows/StorageTableData.h"
+#include "market/UIMarket.h"
 #include "server/town/Levels.h"
 #include "tests/journeys/TownWithHut.h"
 #include "town/GridManager.h"
@@ -134,12 +135,13 @@ TEST_F(StorageJourney, AnUpgradeMovesAHemmedInWarehouseAndARefusalKeepsItsCells)
     EXPECT_EQ(BuiltCells(), cells + wider * wider - width * width);
 }
 
-TEST_F(StorageJourney, OpeningTheWarehouseCancelsAPlacement) {
+TEST_F(StorageJourney, APlacementClosesTheWarehouseAndTheWarehouseCancelsAPlacement) {
     EnterWith();
     const int cells = BuiltCells();
-    for (const char* name : {"BtnMenu", "BtnMarket", "TabDecos"})
-        Play().Tap(name);
+    Play().Tap("BtnStorage");
+    UIMarket::GoTo(MarketTab::Decos);
     Play().Tap(Label{"Geranium Pot"});
+    Play().Until("BtnBuild");
     Play().Tap("BtnStorage");
     Upgrade();
     Play().Until("BtnOk");

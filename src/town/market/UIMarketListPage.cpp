@@ -45,8 +45,10 @@ bool UIMarketListPage::CheckPrice(const BuildingBaseData& row, int buyItIdx) {
 }
 
 void UIMarketListPage::StartPlacing(const RowPtr<BuildingBaseData>& row) {
+    // The market may stand on another screen, such as the warehouse, which would hide the placement and then drop it.
+    UIManager::Instance().CloseAll(false);
     Main::Instance().SetBuildMode(row);
-    UIManager::Instance().CloseUI();
+    UIManager::Instance().RefreshInfo();
 }
 
 } // namespace game
