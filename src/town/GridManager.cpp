@@ -41,6 +41,9 @@ bool CanExpand(LandKind land) {
 
 void GridManager::Init() {
     Singleton::Init();
+    // The last player may have signed out on a land that this one does not have, and could not leave.
+    if (UserDataManager::Instance().GetUserLand(SelectLandKind)->Cnt == 0)
+        SelectLandKind = LandKind::Tessara;
     RefreshLand();
 }
 

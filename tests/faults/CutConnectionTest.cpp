@@ -38,8 +38,8 @@ TEST_F(CutConnections, ARetriedCommandTakesEffectOnce) {
             while (fates.size() < 3 && dice_.OneIn(3))
                 fates.push_back(dice_.OneIn(2) ? Fate::CutAfter : Fate::CutBefore);
             PlayThroughCuts(errand, fates);
-            ASSERT_EQ(ServerLedger(), undisturbed[++done]);
-            ASSERT_EQ(ClientLedger(), undisturbed[done]);
+            ASSERT_THAT(ServerLedger(), testing::ContainerEq(undisturbed[++done]));
+            ASSERT_THAT(ClientLedger(), testing::ContainerEq(undisturbed[done]));
         }
     }
 }

@@ -61,11 +61,9 @@ private:
 
 class DamagedReplies : public RichTown {
 protected:
-    ~DamagedReplies() override { Quit(); }
-
     void OnLaunch() override {
         Log::SetEnabled(false);
-        Server().FilterReplies(std::bind_front(&Saboteur::Filter, &saboteur_));
+        Server().FilterReplies(std::bind_front(&Saboteur::Filter, saboteur_));
     }
 
     /// The title's replies, and often the design tables, arrive damaged.
@@ -74,7 +72,7 @@ protected:
             for (int table = 1; table < static_cast<int>(ReferenceDBType::Max); ++table)
                 TableDataManager::Instance().DeletFileDBTime(table);
         }
-        saboteur_.SetRarity(3);
+        saboteur_->SetRarity(3);
         Main::Instance().ApplicationRestart();
         for (int step = 0; step < 40 && Main::Instance().State == MainState::Title; ++step)
             StepTowardsTown();
@@ -95,7 +93,7 @@ protected:
     /// Most replies do nothing but go to the stores, and many more can be tried that way, on whatever screen is open.
     void ReplayAndPlay() {
         for (int replies = 0; replies < 3 && Main::Instance().State != MainState::Title; ++replies) {
-            const Json reply = saboteur_.Replay();
+            const Json reply = saboteur_->Replay();
             Guard("a reply", [&] {
                 UserDataManager::Instance().GetRewards(reply);
                 UserDataManager::Instance().RecvServerData(reply);
@@ -104,13 +102,14 @@ protected:
         ActAtRandom();
     }
 
-    Saboteur saboteur_;
+    /// Shared with the server, which outlives these members.
+    std::shared_ptr<Saboteur> saboteur_ = std::make_shared<Saboteur>();
 };
 
 TEST_F(DamagedReplies, LeaveAWayToTheTown) {
     Found();
     PlayErrands();
-    for (int life = 0; saboteur_.InFlight + saboteur_.Replayed < LengthOfRound(150); ++life) {
+    for (int life = 0; saboteur_->InFlight + saboteur_->Replayed < LengthOfRound(150); ++life) {
         SCOPED_TRACE(testing::Message() << "life " << life);
         Rewind();
         Relaunch();
@@ -118,21 +117,21 @@ TEST_F(DamagedReplies, LeaveAWayToTheTown) {
 
         if (dice_.OneIn(2))
             SignIn();
-        saboteur_.SetRarity(1);
+        saboteur_->SetRarity(1);
         const std::size_t first = dice_.Below(std::size(Errands));
         for (std::size_t errand = first; errand < first + 5; ++errand)
             TryErrand(Errands[errand % std::size(Errands)]);
         for (int action = 0; action < 30; ++action)
             ReplayAndPlay();
 
-        saboteur_.SetRarity(0);
+        saboteur_->SetRarity(0);
         FindWayToTown();
         Main::Instance().ApplicationRestart();
         FindWayToTown();
         // Faults that were caught are what damage is allowed to cause.
         Faults::Take();
     }
-    std::cout << saboteur_.InFlight << " replies damaged in flight, " << saboteur_.Replayed << " replayed\n";
+    std::cout << saboteur_->InFlight << " replies damaged in flight, " << saboteur_->Replayed << " replayed\n";
 }
 
 } // namespace

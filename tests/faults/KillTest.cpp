@@ -37,10 +37,13 @@ protected:
         return done;
     }
 
-    /// At some hours of the day they are given away.
-    static Ledger WithoutLuckyCoins(Ledger ledger) {
+    /// Leaves out the lucky coins, which are given away at some hours, and the places: where a new building lands
+    /// depends on the camera, which every start puts back.
+    static Ledger Comparable(Ledger ledger) {
         const std::string coins = Format("goods {0}:", static_cast<int>(GoodsType::LuckyCoin));
         std::erase_if(ledger, [&](const std::string& line) { return line.starts_with(coins); });
+        for (std::string& line : ledger)
+            line = line.substr(0, line.find(" at "));
         return ledger;
     }
 
@@ -51,7 +54,7 @@ TEST_F(Kills, DuringPlayLoseNoAnsweredCommand) {
     Found();
     const int account = UserDataManager::Instance().UserID;
     std::vector<Ledger> undisturbed = PlayErrands();
-    std::ranges::transform(undisturbed, undisturbed.begin(), WithoutLuckyCoins);
+    std::ranges::transform(undisturbed, undisturbed.begin(), Comparable);
 
     // Each life goes on with the errand at which the one before it ended.
     std::size_t next = std::size(Errands);
@@ -73,11 +76,11 @@ TEST_F(Kills, DuringPlayLoseNoAnsweredCommand) {
         SCOPED_TRACE(testing::Message() << "life " << life << ", killed after " << done << " steps");
         Relaunch();
         ASSERT_EQ(UserDataManager::Instance().UserID, account);
-        const Ledger found = WithoutLuckyCoins(ClientLedger());
+        const Ledger found = Comparable(ClientLedger());
         // The errand that was under way has happened wholly or not at all.
         if (next < std::size(Errands) && found == undisturbed[next + 1])
             ++next;
-        ASSERT_EQ(found, undisturbed[next]);
+        ASSERT_THAT(found, testing::ContainerEq(undisturbed[next]));
     }
 }
 

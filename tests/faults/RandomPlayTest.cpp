@@ -49,26 +49,23 @@ int ObjectsBesideTheTown() {
 
 class RandomPlay : public RichTown {
 protected:
-    ~RandomPlay() override {
-        holding_ = false;
-        Quit();
-    }
+    ~RandomPlay() override { Hold(false); }
 
     void OnLaunch() override {
-        Server().Intercept([this](const std::string&, const Json&) {
-            Eventually([this] { return !holding_; });
+        Server().Intercept([holding = holding_](const std::string&, const Json&) {
+            Eventually([&] { return !*holding; });
             return server::Fate::Serve;
         });
     }
 
     void Act() {
         // Now and then the server is slow, and the player plays on meanwhile.
-        if (dice_.OneIn(holding_ ? 3 : 12))
-            Hold(!holding_);
+        if (dice_.OneIn(*holding_ ? 3 : 12))
+            Hold(!*holding_);
         ActAtRandom();
     }
     void Hold(bool hold) {
-        holding_ = hold;
+        *holding_ = hold;
         player_.AwaitsReplies = !hold;
     }
     /// Closes all screens and lets the toasts and the flying icons go.
@@ -79,7 +76,8 @@ protected:
         FindWayToTown();
     }
 
-    std::atomic<bool> holding_ = false;
+    /// Shared with the server, which outlives these members.
+    std::shared_ptr<std::atomic<bool>> holding_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
@@ -95,12 +93,12 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
 
         ComeToRest();
         ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree() << player_.Story();
-        ASSERT_EQ(ClientLedger(), ServerLedger()) << player_.Story();
+        ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger())) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;
 
         Relaunch();
-        ASSERT_EQ(ClientLedger(), ServerLedger());
+        ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger()));
         // Sooner or later the player signs out and starts again as a pauper.
         if (dice_.OneIn(2)) {
             Rewind();

@@ -62,8 +62,8 @@ struct LedgerWriter {
     }
     void Stored(auto type, int row, int count) { Count(Format("stored {0}", type), row, count); }
     void Placed(auto type, int idx, int row, auto land, int x, int y, bool mirrored, bool running) {
-        Lines.push_back(Format("{0} {1}: row {2} on {3} at {4},{5}{6}{7}", type, idx, row, land, x, y,
-                               mirrored ? " mirrored" : "", running ? " running" : ""));
+        Lines.push_back(Format("{0} {1}: row {2}{3}{4} on {5} at {6},{7}", type, idx, row, mirrored ? " mirrored" : "",
+                               running ? " running" : "", land, x, y));
     }
     Ledger Sorted() {
         std::ranges::sort(Lines);
@@ -157,7 +157,10 @@ void RichTown::StepTowardsTown() {
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
     } else if (Main::Instance().State != MainState::Title) {
-        if (dice_.OneIn(2) || !TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose"}))
+        // The bar of a placement may lie under the HUD, whose buttons end the placement too.
+        const bool isPlacing = Main::Instance().State == MainState::Build;
+        if (dice_.OneIn(2) || !(TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose"}) ||
+                                (isPlacing && TapFirstOf({"BtnInvestIp"}))))
             Input::Get().PressBack();
     } else {
         if (Input::Get().TextEntryArea)

@@ -65,5 +65,12 @@ TEST_F(GridTest, KeysOfDifferentKindsNeverMeet) {
     }
 }
 
+TEST_F(GridTest, APlayerDoesNotStartOnALandThatOnlyTheLastOneHad) {
+    Grid().SelectLandKind = LandKind::Lido;
+    Enter({Workshop(1, Hut, 0, 0)});
+    EXPECT_EQ(Grid().SelectLandKind, LandKind::Tessara);
+    EXPECT_TRUE(IsBuilt(0, 0));
+}
+
 } // namespace
 } // namespace game
