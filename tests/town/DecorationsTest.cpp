@@ -43,7 +43,7 @@ TEST_F(DecorationsTest, PathsJoinTheirNeighboursOfTheSameRow) {
             tiles.push_back(&others.emplace_back(Deco(3, Path, x, y)));
         EXPECT_EQ(PathTiles(tiles).CourseIdxOf(tile), course++);
     }
-    for (const auto [course, variant] : {std::pair{2, 8}, {5, 8}, {8, 9}, {13, 10}, {14, 10}, {9, 4}})
+    for (const auto& [course, variant] : {std::pair{2, 8}, {5, 8}, {8, 9}, {13, 10}, {14, 10}, {9, 4}})
         EXPECT_EQ(PathTiles::LookOf(1901, course).Variant, variant);
 }
 

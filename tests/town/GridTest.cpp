@@ -10,12 +10,12 @@ using GridTest = ScriptedTown;
 
 TEST_F(GridTest, NothingLiesOutsideTheGridAndNoLandIsLargerThanTheLargest) {
     Enter({Deco(1, Shrub, 15, 15)});
-    for (const auto [x, y] : {std::pair{0, 16}, {1, -1}, {-1, 16}, {16, 0}})
+    for (const auto& [x, y] : {std::pair{0, 16}, {1, -1}, {-1, 16}, {16, 0}})
         EXPECT_EQ(Grid().GetCell(x, y), nullptr) << x << ' ' << y;
     EXPECT_EQ(Grid().GetCellByLocation({40, -3}, true), Grid().GetCell(15, 0));
     EXPECT_EQ(CellLocation(Grid().GetCell(3, 5)->Position() + Vec3(20, 0, 0)), CellLocation(3, 5));
 
-    for (const auto [size, side] : {std::pair{60, 16}, {0, 16}, {1 << 30, 16}, {56, 56}}) {
+    for (const auto& [size, side] : {std::pair{60, 16}, {0, 16}, {1 << 30, 16}, {56, 56}}) {
         Give("user_lands", LandKind::Tessara, size);
         EXPECT_EQ(Grid().CellWidth, side);
         EXPECT_TRUE(IsBuilt(15, 15));

@@ -84,7 +84,7 @@ void Engine::Draw() {
 
 Bitmap Engine::Snapshot() {
     if (!window_)
-        window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true});
+        window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true, .SoftwareRenderer = true});
     return window_->GetRenderer().Snapshot(drawList_, screen_.Width, screen_.Height);
 }
 
