@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "data/ItemData.h"
+#include "town/overlays/NoticeCrowd.h"
 
 namespace game {
 
@@ -55,6 +56,7 @@ public:
     Bound<Node> BuildingNoticeTr{this, "BuildingNotices", Binding::Optional};
     Handle<UIBuildingEdit> BuildingEdit;
     Handle<UIBuildingEditGauge> BuildingEditGauge;
+    NoticeCrowd StarNotices;
 
 private:
     void OnCreate() override { UiRectTr = &GetNode(); }

@@ -3,6 +3,7 @@
 #include "data/TableDataManager.h"
 #include "data/rows/BuildingTableData.h"
 #include "data/rows/ItemTableData.h"
+#include "shell/hud/UIHud.h"
 #include "tests/journeys/TownWithHut.h"
 #include "town/overlays/UIGetItem.h"
 #include "ui/PopupManager.h"
@@ -54,6 +55,9 @@ TEST_F(ProductionJourney, OneTapStartsARunAndItsHarvestFliesToTheHud) {
     EXPECT_EQ(icons[0]->itemData, ItemData(ItemType::Products, Fish, 5));
     EXPECT_EQ(icons[1]->itemData, ItemData(GoodsType::UserExp, 5));
     Play().Until([] { return FlyingIcons().empty(); }, "the landing");
+    const Node& hud = UIManager::Instance().Hud->GetNode();
+    EXPECT_TRUE(hud.Find("ObjStorageInfo")->WorldRect().Contains(icons[0]->GetNode().Position()));
+    EXPECT_TRUE(hud.Find("TxtNickname")->Parent()->WorldRect().Contains(icons[1]->GetNode().Position()));
     EXPECT_TRUE(Driver::Sees("BtnNotice"));
 }
 

@@ -2,6 +2,7 @@
 #include "tests/town/ScriptedTown.h"
 #include "town/WorldUIManager.h"
 #include "town/overlays/UIBuildingHelpNotice.h"
+#include "town/overlays/UIBuildingNotice.h"
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 
@@ -71,6 +72,23 @@ TEST_F(OverlaysTest, AVisitedBuildingOffersHelpUntilItFinishesOrSomebodyHelps) {
     Pass(32);
     EXPECT_FALSE(Shows(offer, "BtnSetBuildingHelp"));
     EXPECT_TRUE(Shows(offer, "BtnGetBuildingHelp/Heart0"));
+}
+
+TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
+    const auto shownAmong = [this](int shrubs) {
+        std::vector<Json> town{Finished(Workshop(1, Hut, 0, 12))};
+        for (int i = 0; i < shrubs; ++i)
+            town.push_back(Finished(Deco(i + 1, Shrub, i % 16, i / 16)));
+        Enter(town);
+        Pass(0.3);
+        EXPECT_TRUE(Shows(*Works(1).uiBuildingNotice, "BtnProduct"));
+        return std::ranges::count_if(Town().BuildingDic, [](const auto& entry) {
+            return entry.second->BuildingData->ItemType == ItemType::Decos &&
+                   Shows(*entry.second->uiBuildingNotice, "BtnProduct");
+        });
+    };
+    EXPECT_EQ(shownAmong(30), 30);
+    EXPECT_THAT(shownAmong(192), testing::AllOf(testing::Gt(20), testing::Lt(96)));
 }
 
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {

@@ -4,6 +4,7 @@
 #include "data/rows/BuildingTableData.h"
 #include "engine/tween/Easing.h"
 #include "town/Building.h"
+#include "town/WorldUIManager.h"
 #include "town/overlays/Overlays.h"
 
 namespace game {
@@ -34,6 +35,7 @@ void UIBuildingNotice::SetNotice(Building* building) {
     if (building)
         return;
     timer_ = {};
+    isFinished_ = false;
     isUpdateState = false;
     BtnNotice->GetNode().SetActive(false);
     BtnProduct->GetNode().SetActive(false);
@@ -56,12 +58,15 @@ void UIBuildingNotice::LateUpdate() {
         SetTimeKind(record.TimeKind, record.KindEndTime);
     if (isUpdateState && timer_.Tick() && record.TimeKindComplete())
         SetEndTimeOver();
+    const bool collects = isFinished_ && (record.ItemType != ItemType::Decos ||
+                                          WorldUIManager::Instance().StarNotices.Admits(building->NotiPos));
+    BtnProduct->GetNode().SetActive(collects);
 
     // Most notices show nothing, and need no place.
     const bool isIdle = BtnNotice->GetNode().ActiveSelf();
     if (isIdle)
         BtnNotice->GetNode().SetLocalScale(PulseScale());
-    if (isIdle || BtnProduct->GetNode().ActiveSelf())
+    if (isIdle || collects)
         Overlays::PlaceOver(GetNode(), building->NotiPos);
 }
 
@@ -72,7 +77,7 @@ void UIBuildingNotice::SetTimeKind(TimeKind timeKind, DateTime kindEndTime) {
         return;
     const bool produces = TargetBuilding->BuildingData->ItemType == ItemType::Builds;
     isUpdateState = isRunning;
-    BtnProduct->GetNode().SetActive(false);
+    isFinished_ = false;
     BtnNotice->GetNode().SetActive(produces && !isRunning);
     TargetBuilding->SetBuildAni(produces && isRunning);
 }
@@ -81,7 +86,7 @@ void UIBuildingNotice::SetEndTimeOver() {
     const auto row = TargetBuilding->BuildingData->BaseData.As<BuildingTableData>();
     isUpdateState = false;
     ImgProduct->SetSprite(Overlays::ItemIcon(row ? row->ProductItem.Idx : static_cast<int>(GoodsType::DevExp)));
-    BtnProduct->GetNode().SetActive(true);
+    isFinished_ = true;
     TargetBuilding->SetBuildAni(false);
 }
 

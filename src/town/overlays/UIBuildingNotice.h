@@ -31,6 +31,7 @@ private:
     TimerWatch timer_;
     /// The timer runs, and is checked for its end.
     bool isUpdateState = false;
+    bool isFinished_ = false;
 };
 
 } // namespace game
