@@ -52,6 +52,12 @@ public:
     bool activeMenu = false;
     bool IsFadeOn = true;
 
+    /// What the player gains flies to these, or to the panels that hold the two labels.
+    Bound<Text> TxtNickname{this, "TxtNickname"};
+    Bound<Text> TxtDevExp{this, "TxtDevExp"};
+    Bound<Node> ObjStorageInfo{this, "ObjStorageInfo"};
+    Bound<CustomButton> BtnMyCity{this, "BtnMyCity"};
+
 private:
     void OnCreate() override;
     void LateUpdate() override;
@@ -88,7 +94,6 @@ private:
     void CheckPushReward();
 
     // The shown player.
-    Bound<Text> TxtNickname{this, "TxtNickname"};
     Bound<Image> m_crownIcon{this, "ImgMedal"};
     Bound<Image> ImgThumbnail{this, "ImgThumbnail"};
     Bound<Text> TxtUserLevel{this, "TxtUserLevel"};
@@ -96,13 +101,11 @@ private:
     Bound<Text> TxtUserExp{this, "TxtUserExp"};
     Bound<Text> TxtDevLevelName{this, "TxtDevLevelName"};
     Bound<Image> ImgDevExp{this, "ImgDevExp"};
-    Bound<Text> TxtDevExp{this, "TxtDevExp"};
 
     // The player's own town.
     Bound<Node> ObjVisitInfo{this, "ObjVisitInfo"};
     Bound<Text> TxtVisitToday{this, "TxtVisitToday"};
     Bound<Text> TxtVisitAll{this, "TxtVisitAll"};
-    Bound<Node> ObjStorageInfo{this, "ObjStorageInfo"};
     Bound<Text> TxtStroage{this, "TxtStroage"};
     Bound<Image> SliderStorageValue{this, "SliderStorageValue"};
     Bound<CustomButton> BtnStorage{this, "BtnStorage"};
@@ -115,7 +118,6 @@ private:
     Bound<Text> TxtHeartCnt{this, "TxtHeartCnt"};
     Bound<Text> TxtHeartTime{this, "TxtHeartTime"};
     Bound<Node> FriendTownObj{this, "FriendTownObj"};
-    Bound<CustomButton> BtnMyCity{this, "BtnMyCity"};
     Bound<CustomButton> BtnNextFriend{this, "BtnNextFriend"};
 
     // The goods, and the ad that pays lucky coins.

@@ -116,15 +116,11 @@ Node* UIGetItem::FlightTarget() const {
     const UIHud* hud = UIManager::Instance().Hud;
     if (!hud)
         return nullptr;
-    const auto panelOf = [&](std::string_view label) {
-        const Node* node = hud->GetNode().Find(label);
-        return node ? node->Parent() : nullptr;
-    };
     if (!UserDataManager::Instance().UserMode)
-        return hud->GetNode().Find("BtnMyCity");
+        return &hud->BtnMyCity->GetNode();
     if (Is(itemData, GoodsType::UserExp))
-        return panelOf("TxtNickname");
-    return Is(itemData, GoodsType::DevExp) ? panelOf("TxtDevExp") : hud->GetNode().Find("ObjStorageInfo");
+        return hud->TxtNickname->GetNode().Parent();
+    return Is(itemData, GoodsType::DevExp) ? hud->TxtDevExp->GetNode().Parent() : hud->ObjStorageInfo.Get();
 }
 
 void UIGetItem::FlyHome(Vec3 size) {
