@@ -23,6 +23,9 @@ protected:
         EnterTown();
     }
     void OpenMarket(const char* tab) {
+        Play().Until("BtnMenu");
+        if (!Driver::Sees("BtnMarket"))
+            Play().Tap("BtnMenu");
         Play().Tap("BtnMarket");
         Play().Tap(tab);
     }
@@ -75,7 +78,7 @@ TEST_F(MarketJourney, RaisesTheTreeAndResetsItForDiamonds) {
 
 TEST_F(MarketJourney, ALockedBuildingIsResearchedBoughtAndPlaced) {
     const auto gold = Goods(GoodsType::Gold);
-    Play().Tap("BtnMarket");
+    OpenMarket("TabBuildings");
     Play().Tap(Label{"Fisherman's Hut"});
     Play().Tap("BtnYes");
     Research(Hut);
@@ -103,7 +106,7 @@ TEST_F(MarketJourney, ADecorationGoesStraightToPlacement) {
     Play().Tap(Label{"Geranium Pot"});
     Play().Tap("BtnBuild");
     Play().Tap("BtnCancel");
-    Play().Until("BtnMarket");
+    Play().Until("BtnMenu");
     EXPECT_EQ(Copies(ItemType::Decos, GeraniumPot), pots + 1);
     EXPECT_EQ(Goods(GoodsType::Gold), gold - 30);
 }
@@ -121,7 +124,7 @@ TEST_F(MarketJourney, ExpandsTheLandAfterARefusalThatChangedNothing) {
     EXPECT_EQ(GridManager::Instance().CellWidth, 16);
 
     BuyLand(Label{"500"}, "Tessara now measures 20x20!");
-    Play().Until("BtnMarket");
+    Play().Until("BtnMenu");
     EXPECT_EQ(GridManager::Instance().CellWidth, 20);
     EXPECT_EQ(Goods(GoodsType::Gold), gold - 500);
 }
@@ -131,7 +134,7 @@ TEST_F(MarketJourney, BuysTheSecondLandAndBuildsOnIt) {
     OpenMarket("TabLands");
     Play().Wheel(-3);
     BuyLand(Label{"5,000"}, "Lido now measures 20x20!");
-    Play().Tap("BtnLand");
+    Play().Tap("BtnLandSwitch");
     ASSERT_EQ(GridManager::Instance().SelectLandKind, LandKind::Lido);
     EXPECT_EQ(GridManager::Instance().CellWidth, 20);
 

@@ -1,6 +1,7 @@
 #include "data/rows/BuildTreeTableData.h"
 #include "data/rows/BuildingBaseData.h"
 #include "data/tables/ReferenceDBType.h"
+#include "engine/canvas/Layout.h"
 #include "market/UIMarket.h"
 #include "tests/town/ScriptedTown.h"
 #include "town/market/BuildTreeRules.h"
@@ -20,7 +21,7 @@ const Levels TenBasicPoints{{1001, 3}, {1002, 3}, {1003, 3}, {1004, 1}};
 
 class MarketTest : public ScriptedTown {
 protected:
-    static UIMarket& Market() { return *UIMarket::Instance(); }
+    static UIMarket& Market() { return *Handle<UIMarket>(UIMarket::Instance()); }
     static MarketTab ShownTab() { return static_cast<MarketTab>(Market().SelectMaretTab); }
     static Node& Page() { return Market().marketContentList.at(Market().SelectMaretTab)->GetNode(); }
     static UIMarketListPage& List() { return *Page().Get<UIMarketListPage>(); }
@@ -221,7 +222,7 @@ TEST_F(MarketTest, OnlyDecorationsInsideTheirSaleWindowAreListed) {
 
 TEST_F(MarketTest, ASkillDecorationIsFreeUntilItsKindHasRun) {
     Enter({Deco(1, Starter, 0, 0)});
-    Town().RecvServerDataSpecialDecoTimes(Json::Map({{"3", Running(Json::Map({{"DcKnd", 3}}))}}));
+    Town().RecvServerDataSpecialDecoTimes(Json::Map({{"3", Json::Map({{"DcKnd", 3}, {"ChkETm", In(600)}})}}));
     Town().RemoveBuilding(BuildingManager::GetBuildingKey(ItemType::Decos, 1));
     UIMarket::GoTo(MarketTab::Decos);
     Card(PlaceOfRow(Starter)).OnClickItem();
@@ -253,6 +254,25 @@ TEST_F(MarketTest, ALandThatCannotBeBoughtSaysWhy) {
         UIMarket::GoTo(MarketTab::Lands);
         Card(c.Place).OnClickItem();
         EXPECT_THAT(Dismiss(), HasSubstr(c.Says));
+    }
+}
+
+TEST_F(MarketTest, EveryCardFitsItsTextsInEveryLanguage) {
+    Enter({});
+    for (const auto language :
+         {LanguageCode::ko, LanguageCode::en, LanguageCode::ja, LanguageCode::zh_cn, LanguageCode::zh_tw}) {
+        Main::Instance().LanguageCode = language;
+        TextData::Init();
+        Reopen();
+        for (const MarketTab tab : {MarketTab::Buildings, MarketTab::Decos, MarketTab::Lands}) {
+            UIMarket::GoTo(tab);
+            for (int place = 0; place < std::ssize(List().marketDataList); ++place) {
+                Node& card = Card(place).GetNode();
+                Layout::Rebuild(card);
+                for (Text* label : card.GetAllInChildren<Text>())
+                    EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits()) << label->GetText();
+            }
+        }
     }
 }
 

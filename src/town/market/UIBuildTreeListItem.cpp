@@ -22,7 +22,7 @@ constexpr Arrow Joined{"devel_34", "devel_28", -HalfRow};
 constexpr Arrow Straight{"devel_33", "devel_26", 0};
 constexpr Arrow FromAbove{"devel_36", "devel_27", HalfRow};
 constexpr Arrow FromBelow{"devel_35", "devel_29", -HalfRow};
-constexpr Color Grey{0.5f, 0.5f, 0.5f, 1};
+constexpr Color Grey{0.65f, 0.65f, 0.65f, 1};
 
 /// Null when the first prerequisite is no node.
 const Arrow* ArrowTo(const BuildTreeTableData& node) {

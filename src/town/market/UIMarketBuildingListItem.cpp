@@ -16,7 +16,7 @@ void UIMarketBuildingListItem::Draw() {
     const auto gold = std::ranges::find(row.BuyItemList, GoodsType::Gold, &ItemData::Goods);
     if (gold != row.BuyItemList.end())
         TxtPrice->SetText(Format(TextData::CommaFormat, gold->Cnt));
-    ImgLock->GetNode().SetActive(!row.Constructionable());
+    ShowLock(!row.Constructionable());
 }
 
 void UIMarketBuildingListItem::DrawProduction(const BuildingTableData& row) {

@@ -10,7 +10,7 @@ class BuildingTableData;
 class UIMarketBuildingListItem : public UIMarketListItem {
 public:
     /// Its build-tree node has not been raised.
-    bool IsLock() const { return ImgLock->GetNode().ActiveSelf(); }
+    bool IsLock() const { return ShowsLock(); }
 
     bool IsMax = false;
 

@@ -34,7 +34,7 @@ bool UIMarketDecoListItem::IsFree(const DecoTableData& row) {
 
 void UIMarketDecoListItem::Draw() {
     const DecoTableData& row = *BuildingBaseData.As<DecoTableData>();
-    ImgLock->GetNode().SetActive(!row.Constructionable());
+    ShowLock(!row.Constructionable());
     TxtLock->SetText(Common(OpensAtLevelText, row.UnlockLevel));
     ShowFittedIcon(*ImgDeco);
     if (ImgDeco->GetNode().LocalScale().x > LargestIconScale)
@@ -49,6 +49,8 @@ void UIMarketDecoListItem::Draw() {
 
 void UIMarketDecoListItem::DrawEffect(const DecoTableData& row) {
     const bool yieldsStars = row.DecoKind == DecoKind::DevPointProduction;
+    // A path's yield brings its own caption.
+    TxtGoods->SetActive(row.DecoKind != DecoKind::DevPointProductionUp);
     starIcon_->SetActive(yieldsStars);
     ObjProductionTime->SetActive(yieldsStars);
     std::string yield = Common(NoneText);

@@ -12,7 +12,7 @@ public:
     /// A decoration with a skill costs nothing while no skill of its kind has been started.
     static bool IsFree(const DecoTableData& row);
     /// The player's level is too low.
-    bool IsLock() const { return ImgLock->GetNode().ActiveSelf(); }
+    bool IsLock() const { return ShowsLock(); }
 
     bool IsMax = false;
 
@@ -24,6 +24,7 @@ private:
     void DrawSaleWindow(const DecoTableData& row);
 
     Bound<Image> ImgDeco{this, "ImgDeco"};
+    Bound<Node> TxtGoods{this, "TxtGoods"};
     Bound<Node> starIcon_{this, "ImgStar"};
     Bound<Text> TxtProductionCnt{this, "TxtProductionCnt"};
     Bound<Node> ObjProductionTime{this, "ObjProductionTime"};

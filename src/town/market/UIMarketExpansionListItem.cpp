@@ -26,12 +26,11 @@ void UIMarketExpansionListItem::Draw() {
     IsPrevComplete = row.Width <= LargestFirstSize || ownSize >= row.Width - LandSizeStep;
 
     const bool outOfReach = IsLock || !IsPrevComplete;
-    ImgLock->GetNode().SetActive(outOfReach);
+    ShowLock(outOfReach);
     ImgComplete->SetActive(IsComplete && !outOfReach);
     ImgBuilding->SetSprite(row.GetMarketIcon());
     ImgBuilding->SetNativeSize();
-    TxtDevName->SetText(DevLevelName(row.OpenDevLevel));
-    TxtMsg->SetText(Market(NeedsRankText, RedIf(IsLock, TxtDevName->GetText())));
+    TxtMsg->SetText(Market(NeedsRankText, RedIf(IsLock, DevLevelName(row.OpenDevLevel))));
 
     const ItemData& price = row.BuyItemList.at(0);
     objPriceInfo->SetActive(!IsComplete);

@@ -20,7 +20,6 @@ private:
     void Draw() override;
 
     Bound<Image> ImgBuilding{this, "ImgBuilding"};
-    Bound<Text> TxtDevName{this, "TxtDevName"};
     Bound<Text> TxtMsg{this, "TxtMsg"};
     Bound<Node> objPriceInfo{this, "PriceInfo"};
     Bound<Image> ImgPrice{this, "ImgPrice"};

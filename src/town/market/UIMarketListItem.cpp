@@ -34,6 +34,11 @@ void UIMarketListItem::ShowFittedIcon(Image& image) const {
     Util::ResizeImage(image, IconSize, IconSize);
 }
 
+void UIMarketListItem::ShowLock(bool locked) {
+    ImgLock->SetActive(locked);
+    priceLocked_->SetActive(locked);
+}
+
 bool UIMarketListItem::ShowCount(Text& text, int limit) const {
     const int owned = BuildingManager::Instance().GetBuildCntAll(BuildingBaseData->ItemType, BuildingBaseData->Idx);
     text.SetText(Format("{0}/{1}", owned, limit));

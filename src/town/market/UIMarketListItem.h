@@ -23,14 +23,16 @@ protected:
     void ShowFittedIcon(Image& image) const;
     /// "2/3", in red at the limit. True when it is reached.
     bool ShowCount(Text& text, int limit) const;
-
-    Bound<Image> ImgLock{this, "ImgLock"};
+    void ShowLock(bool locked);
+    bool ShowsLock() const { return ImgLock->ActiveSelf(); }
 
 private:
     void OnCreate() override;
 
     Action onClick;
     Bound<CustomButton> BtnItem{this, "BtnItem"};
+    Bound<Node> ImgLock{this, "ImgLock"};
+    Bound<Node> priceLocked_{this, "PriceLocked"};
     Bound<Text> txtName_{this, "TxtName"};
     Bound<Text> TxtSize{this, "TxtSize"};
 };
