@@ -85,7 +85,7 @@ TEST_F(MarketJourney, ALockedBuildingIsResearchedBoughtAndPlaced) {
     Play().Tap("PopupNewBuild/BtnOk");
     Play().Tap("TabBuildings");
     Play().Tap("UIMarketBuildingListItem0");
-    Play().Tap("BtnPrice1");
+    Play().Tap(Label{"110"});
     Play().Tap("BtnBuild");
     Play().Settle();
 

@@ -37,7 +37,7 @@ protected:
 
     void Reopen() {
         Frames(2);
-        UIManager::Instance().CloseAll(true);
+        UIManager::Instance().CloseAll(false);
         UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
         Frames(2);
     }
@@ -177,7 +177,7 @@ TEST_F(MarketTest, ARaiseIsAppliedEvenIfTheMarketHasClosed) {
     UIMarket::GoTo(MarketTab::BuildTree);
     Click("tree_1001");
     Click("BtnUpgrade");
-    UIManager::Instance().CloseUI();
+    UIManager::Instance().CloseAll(false);
     Answer("BdTreeUp", Count("user_build_trees", Hut, 1));
     EXPECT_EQ(build_tree::LevelOf(*TreeNode(Hut)), 1);
 }
