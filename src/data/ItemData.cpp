@@ -9,22 +9,14 @@
 
 namespace game {
 
-namespace {
-
-/// Beyond any fortune, yet so far below the type's limit that sums and differences of counts cannot overflow.
-constexpr std::int64_t CountLimit = 1'000'000'000'000'000;
-
-} // namespace
-
 ProductType ProductTypeOf(int idx) {
     return static_cast<ProductType>(idx / Define::ItemTypeDigit);
 }
 
 void ItemData::UpdateRecvData(game::ItemType type, const Json& record) {
     const bool isNode = type == ItemType::Build_Trees;
-    const auto count = JsonDecode::To<std::int64_t>(isNode ? JsonKey::BdTrVal : JsonKey::ItNum, record);
     UpdateRecvData(type, JsonDecode::To<int>(isNode ? JsonKey::PrdcTbIdx : JsonKey::ItIdx, record),
-                   std::clamp(count, -CountLimit, CountLimit));
+                   JsonDecode::To<std::int64_t>(isNode ? JsonKey::BdTrVal : JsonKey::ItNum, record));
 }
 
 void ItemData::UpdateRecvData(game::ItemType type, int idx, std::int64_t cnt) {
