@@ -54,7 +54,7 @@ bool BuildTreeTableData::CheckBuildTreeDepth(std::string& str, game::ProductType
 
 std::optional<int> BuildTreeTableData::PointsForStep() const {
     if (ProductType != ProductType::Basic)
-        return Step * 5 - 8;
+        return ToInt(Step * 5.0 - 8);
     switch (Step) {
     case 2:
         return 2;
