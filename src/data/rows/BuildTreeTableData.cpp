@@ -16,8 +16,8 @@ constexpr int GroceryRequirementText = 8;
 
 BuildTreeTableData::BuildTreeTableData(JsonDecoder& row) {
     Idx = row.To<int>();
-    Step = row.To<int>();
-    Location = row.To<int>();
+    Step = ReadCells(row);
+    Location = ReadCells(row);
     ReadInts(row, NeedIdxList);
     ProductType = ProductTypeOf(Idx);
 }
@@ -54,7 +54,7 @@ bool BuildTreeTableData::CheckBuildTreeDepth(std::string& str, game::ProductType
 
 std::optional<int> BuildTreeTableData::PointsForStep() const {
     if (ProductType != ProductType::Basic)
-        return ToInt(Step * 5.0 - 8);
+        return Step * 5 - 8;
     switch (Step) {
     case 2:
         return 2;

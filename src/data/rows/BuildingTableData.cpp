@@ -12,7 +12,7 @@ namespace game {
 
 BuildingTableData::BuildingTableData(JsonDecoder& row) : BuildingBaseData(ItemType::Builds) {
     Idx = row.To<int>();
-    Width = Height = ReadSide(row);
+    Width = Height = ReadCells(row);
     BuyItemList = {ReadGoods(row, GoodsType::Dia), ReadGoods(row, GoodsType::Gold)};
     BuildingExp = row.To<int>();
     ProductExp = row.To<int>();

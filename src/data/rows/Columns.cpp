@@ -18,7 +18,7 @@ ItemData ReadItem(JsonDecoder& row) {
     return ReadItem(row, row.To<ItemType>());
 }
 
-int ReadSide(JsonDecoder& row) {
+int ReadCells(JsonDecoder& row) {
     return LimitCells(row.To<int>());
 }
 

@@ -13,8 +13,8 @@ ItemData ReadGoods(JsonDecoder& row, GoodsType goods);
 ItemData ReadItem(JsonDecoder& row, ItemType type);
 /// Three columns: type, index and count.
 ItemData ReadItem(JsonDecoder& row);
-/// The side of a footprint or a land, in cells.
-int ReadSide(JsonDecoder& row);
+/// A size or a place on a grid.
+int ReadCells(JsonDecoder& row);
 bool ReadFlag(JsonDecoder& row);
 TimeSpan ReadMinutes(JsonDecoder& row);
 DateTime ReadTime(JsonDecoder& row);

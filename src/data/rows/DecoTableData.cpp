@@ -18,7 +18,7 @@ SpritePtr DecoSprite(int idx, bool isPath) {
 
 DecoTableData::DecoTableData(JsonDecoder& row) : BuildingBaseData(ItemType::Decos) {
     Idx = row.To<int>();
-    Width = Height = ReadSide(row);
+    Width = Height = ReadCells(row);
     BuyItemList = {ReadItem(row, ItemType::UserGoods)};
     UnlockLevel = row.To<int>();
     BuildingExp = row.To<int>();

@@ -8,7 +8,7 @@ namespace game {
 
 LandTableData::LandTableData(JsonDecoder& row) : BuildingBaseData(ItemType::Lands) {
     LandKind = row.To<game::LandKind>();
-    Width = Height = ReadSide(row);
+    Width = Height = ReadCells(row);
     OpenDevLevel = row.To<int>();
     BuyItemList = {ReadItem(row, ItemType::UserGoods)};
 }
