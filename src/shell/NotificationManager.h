@@ -25,7 +25,7 @@ public:
 
     /// Schedules one, on the device's clock, unless its id is taken, its time is past or it falls in the quiet hours.
     void SendNotification(int id, const std::string& title, const std::string& text, DateTime fireTime);
-    static int NotiIndex(int type, int index) { return type + index; }
+    static int NotiIndex(int type, int index) { return ToInt(type + static_cast<double>(index)); }
 
 private:
     void OnCreate() override;

@@ -45,6 +45,8 @@ inline void Damage(base::Json& value, Dice& dice) {
         dice.OneIn(4) ? value.Append(item) : Damage(item, dice);
     } else if (value.IfInteger() && *value.IfInteger() / 100'000 == 0 && dice.OneIn(2)) {
         value = *value.IfInteger() + static_cast<int>(dice.Below(13)) - 6;
+    } else if (value.IfInteger() && dice.OneIn(2)) {
+        value = dice.OneIn(2) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
     } else if (value.IfText() && value.IfText()->find("127.0.0.1") != std::string::npos) {
         value = ""; // Any other address could be a stranger's.
     } else if (value.IfText() && dice.OneIn(2)) {
