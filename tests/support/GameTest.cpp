@@ -2,9 +2,7 @@
 
 #include "app/Application.h"
 #include "core/Main.h"
-#include "shell/TitleManager.h"
-#include "ui/PopupManager.h"
-#include "ui/UIManager.h"
+#include "tests/support/TownRoad.h"
 
 namespace game {
 
@@ -35,38 +33,13 @@ void GameTest::Start() {
 }
 
 void GameTest::SignInAsGuest() {
-    Play().Until([] { return Driver::Sees("Login_Guest") || Driver::Sees("BtnGameStart"); }, "the sign-in");
-    if (Driver::Sees("Login_Guest")) {
-        Play().Tap("Login_Guest");
-        Play().Tap("BtnYes");
-        Play().Until([] { return TitleManager::Instance().State == TitleState::MemberLogin; }, "the member login");
-        Play().Frames(2);
-        Play().Settle();
-    }
-    Play().Until("BtnGameStart");
+    drive::SignInAsGuest(Play());
 }
 
 void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
     if (!driver_ || Main::Instance().State != MainState::Title)
         Start();
-    SignInAsGuest();
-    Play().Tap("BtnGameStart");
-    Play().Frames();
-    if (PopupManager::Instance().GetPopupCnt() > 0) {
-        Play().Until("InputField");
-        Play().Type(nickname);
-        Play().Tap("BtnOk");
-    }
-    Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
-    Play().Settle();
-    if (keepOpeningScreens)
-        return;
-    PopupManager::Instance().CloseAll();
-    while (UIManager::Instance().get_UIStackCount() > 0) {
-        UIManager::Instance().CloseUI();
-        Play().Frames();
-        Play().Settle();
-    }
+    drive::EnterTown(Play(), nickname, keepOpeningScreens);
 }
 
 void GameTest::Quit() {

@@ -1,0 +1,44 @@
+#include "tests/support/TownRoad.h"
+
+#include "core/Main.h"
+#include "shell/TitleManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+
+namespace drive {
+using namespace game;
+
+void SignInAsGuest(Driver& play) {
+    play.Until([] { return Driver::Sees("Login_Guest") || Driver::Sees("BtnGameStart"); }, "the sign-in");
+    if (Driver::Sees("Login_Guest")) {
+        play.Tap("Login_Guest");
+        play.Tap("BtnYes");
+        play.Until([] { return TitleManager::Instance().State == TitleState::MemberLogin; }, "the member login");
+        play.Frames(2);
+        play.Settle();
+    }
+    play.Until("BtnGameStart");
+}
+
+void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens) {
+    SignInAsGuest(play);
+    play.Tap("BtnGameStart");
+    play.Frames();
+    if (PopupManager::Instance().GetPopupCnt() > 0) {
+        play.Until("InputField");
+        play.Type(nickname);
+        play.Tap("BtnOk");
+    }
+    play.Until([] { return Main::Instance().State == MainState::Town; }, "the town");
+    play.Settle();
+    if (keepOpeningScreens)
+        return;
+    PopupManager::Instance().CloseAll();
+    while (UIManager::Instance().get_UIStackCount() > 0) {
+        UIManager::Instance().CloseUI();
+        play.Frames();
+        play.Settle();
+    }
+}
+
+} // namespace drive

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tests/support/Driver.h"
+
+namespace drive {
+
+/// From the title to its start button, choosing the guest channel if the game asks.
+void SignInAsGuest(Driver& play);
+
+/// From the title into the town: as a new guest with that nickname, or as the player whom the game remembers. What the
+/// HUD opens by itself is put away unless kept.
+void EnterTown(Driver& play, std::string_view nickname = "Marco", bool keepOpeningScreens = false);
+
+} // namespace drive
