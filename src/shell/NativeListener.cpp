@@ -6,6 +6,7 @@
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "platform/WebView.h"
+#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "social/FriendManager.h"
 #include "ui/UIManager.h"
@@ -35,8 +36,8 @@ void RecvFriendLists(const Json& reply) {
     UIManager& ui = UIManager::Instance();
     if (UIBase* top = ui.GetUIBaseNow(); top && top->Name == "UIFriend2")
         top->Open();
-    else
-        ui.OpenUI("UIFriend2", UIManager::Hash("path", "Friend")); // TODO(social): the screen is not there yet.
+    else if (CheckOpenYet("UIFriend2")) // TODO(social)
+        ui.OpenUI("UIFriend2", UIManager::Hash("path", "Friend"));
 }
 
 } // namespace

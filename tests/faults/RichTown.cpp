@@ -1,6 +1,5 @@
 #include "tests/faults/RichTown.h"
 
-#include "base/Clock.h"
 #include "base/Strings.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
@@ -74,12 +73,6 @@ struct LedgerWriter {
 };
 
 } // namespace
-
-RichTown::RichTown() {
-    // Some hours of the day bring gifts.
-    Clock::Hold();
-    Clock::Advance(Clock::LocalNow().Date().AddHours(9) - Clock::LocalNow());
-}
 
 void RichTown::Found() {
     EnterTown();

@@ -13,8 +13,6 @@ using Ledger = std::vector<std::string>;
 /// The fixture of the rounds of faults: a player who can afford everything, and the ways to play and check that town.
 class RichTown : public GameTest {
 protected:
-    RichTown();
-
     /// Makes a new player rich and enters the town. `Rewind` comes back to this state.
     void Found();
     /// Quits, and puts the data folder back as it was after `Found`.

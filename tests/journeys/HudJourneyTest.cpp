@@ -5,6 +5,7 @@
 #include "engine/host/Screen.h"
 #include "market/UIMarket.h"
 #include "net/URLData.h"
+#include "platform/Notifications.h"
 #include "platform/desktop/Desktop.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
@@ -22,11 +23,6 @@ namespace game {
 namespace {
 
 struct HudJourney : GameTest {
-    /// Starts at an hour without a push reward.
-    HudJourney() {
-        Clock::Hold();
-        SkipToNext(9);
-    }
     ~HudJourney() override { Server().Intercept({}); }
 
     static void SkipToNext(int hour) {
@@ -144,6 +140,7 @@ TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
     Play().Back();
     Play().Tap("BtnYes");
     EXPECT_TRUE(Screen::Get().QuitRequested);
+    EXPECT_FALSE(platform::Notifications::Get().Scheduled().empty());
 }
 
 TEST_F(HudJourney, TheMenuFoldsFromHalfOpenAndFansOutAgain) {

@@ -1,5 +1,6 @@
 #include "base/Log.h"
 #include "core/Main.h"
+#include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/canvas/InputField.h"
@@ -274,7 +275,7 @@ TEST_F(TitleJourney, ASavedChannelWithoutItsIdFallsBackToAGuest) {
 TEST_F(TitleJourney, OnlyAChangedNoticeStampBringsBackTheNoticesOfTheDay) {
     EnterTown();
     const std::string dayKey = Format("OpenNoticeDay_{0}", UserID());
-    Preferences::Get().SetString(dayKey, "20200101");
+    Preferences::Get().SetInt(dayKey, TimeManager::Now().Day());
     EnterTown("", true);
     EXPECT_TRUE(Preferences::Get().HasKey(dayKey));
     Preferences::Get().SetString(TableDataManager::Instance().GetCheckNewNoticeDataKey(), "older");

@@ -17,7 +17,7 @@ TEST_F(NativeBridgeTest, ClosingTheWebViewRefreshesWhatTheCommunitysOwnPagesChan
     std::vector<std::string> sent;
     Server().Intercept([&](const std::string& command, const Json&) {
         const std::scoped_lock lock(mutex);
-        if (command == "User/GetQltInfos" || command == "Info/GetServerTime")
+        if (command == "User/GetQltInfos" || command == "Info/GetServerTime" || command.ends_with("/GetFriendList"))
             sent.push_back(command);
         return server::Fate::Serve;
     });
@@ -30,6 +30,7 @@ TEST_F(NativeBridgeTest, ClosingTheWebViewRefreshesWhatTheCommunitysOwnPagesChan
         {own + "/inbox?x=1", both, {"User/GetQltInfos", "Info/GetServerTime"}},
         {own, R"({"Kind": 1, "UserID": 42})", {}},
         {own, R"(["user_posts"])", {}},
+        {own, R"({"user_friends": 0})", {"Social/GetFriendList"}},
         {own, "{", {}},
         {own + "@evil.example/", both, {}},
         {"https://evil.example/" + own, both, {}},

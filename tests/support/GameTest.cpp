@@ -1,12 +1,17 @@
 #include "tests/support/GameTest.h"
 
 #include "app/Application.h"
+#include "base/Clock.h"
 #include "core/Main.h"
 #include "tests/support/TownRoad.h"
 
 namespace game {
 
 GameTest::GameTest() {
+    Clock::Hold();
+    // Twice, since the first leap may cross a change to or from summer time.
+    for (int leap = 0; leap < 2; ++leap)
+        Clock::Advance(DateTime::From(2030, 1, 15, 9) - Clock::LocalNow());
     Options.Engine.Headless = true;
     Options.Settings.DataDirectory = Folder.Path;
     Options.Settings.Locale = "en_US";

@@ -19,6 +19,7 @@ using drive::Driver;
 using drive::Label;
 
 /// The fixture of tests that play the real client, headless, against its local server in a folder of their own.
+/// The clock starts on the same morning in every zone: some hours bring gifts, and midnight a new day.
 class GameTest : public testing::Test {
 public:
     GameTest();

@@ -5,6 +5,7 @@
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "quests/QuestManager.h"
+#include "shell/NotificationManager.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "ui/PopupManager.h"
@@ -68,7 +69,13 @@ void UIHud::InitFriendMode(RunAfterReturnMyCity run) {
 }
 
 bool UIHud::CheckDeviceBack() {
-    const PopupData question(PopupType::Two, TextData::GetText(TextCategory::Popup, 5), PopUpResult);
+    const auto answered = [](PopupResult result, const std::any&) {
+        if (result != PopupResult::Yes)
+            return;
+        NotificationManager::Instance().addLocalTimeNoti();
+        Main::Instance().ApplicationQuit();
+    };
+    const PopupData question(PopupType::Two, TextData::GetText(TextCategory::Popup, 5), answered);
     PopupManager::Instance().Open<PopupNormal>(question, PopupUI::AppQuit);
     return false;
 }
