@@ -4,13 +4,13 @@
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "quests/LuckyDraw.h"
+#include "shell/hud/LaterScreens.h"
 #include "ships/Ship.h"
 #include "ships/Shipyard.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/CameraManager.h"
 #include "town/storage/UIStorage.h"
-#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
 namespace game::TownTaps {
@@ -35,6 +35,8 @@ bool StoryWaitsFor(const BuildingData& record) {
 }
 
 void OpenExchange(Handle<Building> building) {
+    if (!CheckOpenYet("UIExchange"))
+        return;
     NetManager::Instance().GetExchangeInfos(TownOwnerId(), [building](const Json& reply) {
         if (AtHome())
             BuildingManager::Instance().SetSelectBuilding(building, false);
@@ -46,7 +48,7 @@ void OpenExchange(Handle<Building> building) {
 
 void OnPort() {
     // TODO(ships): open the screen by its class, once there is one.
-    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial))
+    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial) && CheckOpenYet("UIShip"))
         UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship"));
 }
 
@@ -56,7 +58,7 @@ void OnShip(Ship& ship) {
     PopupData data;
     data.PopupObject = ship.ShipData;
     // TODO(ships): open the popup by its class, once there is one.
-    PopupManager::Instance().Open("PopupShipInfo", std::move(data));
+    OpenLaterPopup("PopupShipInfo", std::move(data));
 }
 
 void OnLuckyDraw(Handle<LuckyDraw> luckyDraw) {
