@@ -3,6 +3,7 @@
 #include "data/TableDataManager.h"
 #include "data/rows/BuildingTableData.h"
 #include "data/rows/ItemTableData.h"
+#include "platform/desktop/PlaceholderAds.h"
 #include "shell/hud/UIHud.h"
 #include "tests/journeys/TownWithHut.h"
 #include "town/overlays/UIGetItem.h"
@@ -145,6 +146,26 @@ TEST_F(ProductionJourney, ASkillRunsUntilItsTimeIsOverAndIsThenExtended) {
     TapAndSettle(PayToExtend);
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds - price);
     EXPECT_TRUE(Driver::Sees(UseSkill));
+}
+
+TEST_F(ProductionJourney, AVideoWatchedToItsEndExtendsEitherSkillForFree) {
+    EnterWith([](server::Call& call) {
+        for (const auto& [row, x] : {std::pair(401, 1), {402, 12}})
+            server::Place(call, server::ItemType::Decos, row, server::LandKind::Tessara, {x, x / 2});
+    });
+    Clock::Advance(TimeSpan::FromHours(25));
+    const std::int64_t diamonds = Goods(GoodsType::Dia);
+    for (const auto decoration : {"deco_3011", "deco_3012"}) {
+        Play().Tap(decoration);
+        Play().Tap(WatchAd);
+        Play().Until("BtnAdSkip");
+        Play().Wait(platform::PlaceholderAds::VideoSeconds);
+        Play().Tap("BtnAdDone");
+        Play().Until(UseSkill);
+        EXPECT_FALSE(Driver::Sees(WatchAd)) << decoration;
+        Play().Back();
+    }
+    EXPECT_EQ(Goods(GoodsType::Dia), diamonds);
 }
 
 } // namespace
