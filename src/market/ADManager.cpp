@@ -75,7 +75,7 @@ void ADManager::LoadAdMobRV() {
 
     platform::AdRequest request;
     if (Ads::Get().Consent() == AdConsent::NonPersonalized)
-        request.Extras["npa"] = "1";
+        request.Extras.emplace("npa", "1");
     rewardedAd->Load(request);
 }
 

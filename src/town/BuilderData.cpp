@@ -7,10 +7,14 @@ void BuilderData::SetBuildingData(const BuildingDataPtr& record) {
     CurFlipX = record->FlipX;
     if (!BuildingData) {
         BuildingData = record;
-        StartCell = CurCell;
-        StartFlipX = CurFlipX;
+        MarkSaved();
     }
     record->UpdatePosition();
+}
+
+void BuilderData::MarkSaved() {
+    StartCell = {BuildingData->XPos, BuildingData->YPos};
+    StartFlipX = BuildingData->FlipX;
 }
 
 bool BuilderData::CheckChange() const {

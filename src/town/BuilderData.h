@@ -11,6 +11,8 @@ public:
     void SetBuildingData(const BuildingDataPtr& record);
     /// Whether it stands elsewhere now, or is mirrored otherwise.
     bool CheckChange() const;
+    /// The server knows where it stands now.
+    void MarkSaved();
 
     BuildingDataPtr BuildingData;
     CellLocation StartCell;

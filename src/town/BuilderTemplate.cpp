@@ -25,10 +25,13 @@ void BuilderTemplate::RemoveBuildingData(int key) {
     Log::Info(Format("BuilderTemplate RemoveBuildingData:{0} : Count:{1}", key, BuilderDatas.size()));
 }
 
-bool BuilderTemplate::CheckChange() const {
-    return std::ranges::any_of(BuilderDatas, [](const auto& entry) {
-        return entry.second->CheckChange() && !entry.second->BuildingData->IsStoredCopy();
-    });
+std::vector<std::shared_ptr<BuilderData>> BuilderTemplate::Moves() const {
+    std::vector<std::shared_ptr<BuilderData>> moves;
+    for (const auto& [key, touched] : BuilderDatas) {
+        if (touched->CheckChange() && !touched->BuildingData->IsStoredCopy())
+            moves.push_back(touched);
+    }
+    return moves;
 }
 
 } // namespace game

@@ -15,7 +15,9 @@ public:
     void SetBuildingData(const BuildingDataPtr& record, game::BuilderState state);
     void RemoveBuildingData(int key);
     /// Whether a placed building was moved or mirrored.
-    bool CheckChange() const;
+    bool CheckChange() const { return !Moves().empty(); }
+    /// Those buildings.
+    std::vector<std::shared_ptr<BuilderData>> Moves() const;
 
     /// By building key.
     OrderedMap<int, std::shared_ptr<BuilderData>> BuilderDatas;

@@ -154,6 +154,7 @@ private:
     bool ApplyPlacement(const BuildingDataPtr& record, const Json& reply);
     void OnMadeBuild(const BuildingData& record);
     static void HidePanel();
+    void SendMovesSoFar();
     void UndoMoves();
     void LeaveEditMode();
     void Receive_RemoveBuild(const Json& reply);

@@ -86,6 +86,7 @@ void GridManager::RefreshScenery() {
 
     const Vec3 centre = GetCell(CellWidth / 2, CellHeight / 2)->Position();
     const float scale = SeaScale(centre);
+    BackgroundTr->SetActive(true);
     BackgroundTr->SetLocalPosition(Vec2(centre));
     BackgroundSprite->GetNode().SetLocalScale(scale);
     const SpritePtr& sea = BackgroundSprite->GetSprite();

@@ -33,6 +33,9 @@ Renderer::Renderer(SDL_Window* window, bool software) {
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    wholePixels_ = info.flags & SDL_RENDERER_SOFTWARE;
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -61,8 +64,13 @@ void Renderer::Draw(const DrawList& list) {
         SDL_RenderSetClipRect(renderer, batch.Clip ? &pixels : nullptr);
 
         flipped_ = batch.Vertices;
-        for (Vertex& vertex : flipped_)
+        for (Vertex& vertex : flipped_) {
             vertex.Y = height - vertex.Y;
+            if (wholePixels_) {
+                vertex.X = std::round(vertex.X);
+                vertex.Y = std::round(vertex.Y);
+            }
+        }
         static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
         SDL_RenderGeometry(renderer, batch.Page ? Upload(*batch.Page) : nullptr,
                            reinterpret_cast<const SDL_Vertex*>(flipped_.data()), static_cast<int>(flipped_.size()),

@@ -29,6 +29,8 @@ private:
     std::shared_ptr<SDL_Renderer> renderer_;
     std::vector<Vertex> flipped_;
     bool verticalSync_ = false;
+    /// The software renderer cuts off the fractions of corners and sizes apart, which would open seams between quads.
+    bool wholePixels_ = false;
 };
 
 } // namespace engine

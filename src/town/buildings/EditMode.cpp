@@ -144,20 +144,26 @@ void BuildingManager::EndBuildingMode() {
         return LeaveEditMode();
     }
 
-    std::vector<std::shared_ptr<BuilderData>> moves;
-    for (const auto& [key, touched] : BuilderTemplate.BuilderDatas) {
-        if (!touched->BuildingData->IsStoredCopy())
-            moves.push_back(touched);
-    }
     const NetReceiveDel onReply = WhileAlive([this](const Json& reply) {
         BuilderTemplate.BuilderDatas.clear();
         Guard("the reply to a move", [&] { RecvServerData(reply); });
         LeaveEditMode();
     });
-    NetManager::Instance().MoveBuild(moves, onReply).OnFailure(WhileAlive([this] {
+    NetManager::Instance().MoveBuild(BuilderTemplate.Moves(), onReply).OnFailure(WhileAlive([this] {
         UndoMoves();
         LeaveEditMode();
     }));
+}
+
+void BuildingManager::SendMovesSoFar() {
+    const auto moves = BuilderTemplate.Moves();
+    if (moves.empty())
+        return;
+    NetManager::Instance().MoveBuild(moves, [moves](const Json& reply) {
+        for (const auto& move : moves)
+            move->MarkSaved();
+        UserDataManager::Instance().RecvServerData(reply);
+    });
 }
 
 void BuildingManager::UndoMoves() {
