@@ -82,7 +82,7 @@ struct WholeTownJourney : TownWithHut {
     }
     void DismissNews() {
         for (Play().Wait(1); PopupManager::Instance().GetPopupCnt() > 0; Play().Wait(1))
-            Click("BtnOk");
+            Click(Driver::Sees("BtnOk") ? "BtnOk" : "BtnClose");
     }
 
     void MakeTheFirstHarvest() {

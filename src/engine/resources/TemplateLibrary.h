@@ -15,6 +15,7 @@ public:
 
     /// By its path without the extension. Null when there is no such file; throws when it is wrong.
     const Blueprint* Find(std::string_view path);
+    bool HasRead(std::string_view path) const { return files_.contains(path); }
     /// Takes a template from a text instead of a file.
     void Add(const std::string& path, std::string_view xml);
     /// "#RRGGBB[AA]" for a name of the palette, or for "name/0.5", which sets the alpha. Throws for any other name.

@@ -104,7 +104,8 @@ void BuildingManager::SendPlacement(const BuildingDataPtr& record) {
             ReTakeBuild(record->ItemType, record->TableIdx);
     });
     // The copy may stand on ground that the server still takes to be occupied.
-    SendMovesSoFar();
+    if (!isNew)
+        SendMovesSoFar();
     auto& net = NetManager::Instance();
     const NetCommand command = isNew ? net.MakeBuild(*record, onReply) : net.TakeBuild(*record, onReply);
     command.OnFailure(WhileAlive([this] { isPlacing_ = false; }));

@@ -1,0 +1,230 @@
+#include "core/Main.h"
+#include "core/TextData.h"
+#include "data/TableDataManager.h"
+#include "data/UserDataManager.h"
+#include "engine/canvas/Layout.h"
+#include "engine/resources/TemplateLibrary.h"
+#include "market/UIMarket.h"
+#include "platform/Gallery.h"
+#include "platform/Permissions.h"
+#include "platform/WebView.h"
+#include "server/LocalServer.h"
+#include "tests/screens/GrownTown.h"
+#include "tests/support/GameTest.h"
+#include "town/BuildingManager.h"
+#include "town/edit/PopupBuildCommand.h"
+#include "ui/ToastMsgManager.h"
+#include "ui/UIManager.h"
+#include "ui/popups/PopupNormal.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Action = std::function<void()>;
+
+struct Row {
+    std::string Name;
+    Action Open;
+    /// For what closing the popups and screens does not put away.
+    Action Close = {};
+};
+
+/// Opens everything that has a template, in one language and three shapes of window. With TESSARA_PICTURES set to a
+/// folder, it leaves a picture of each there.
+class Screens : public GameTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::vector<Row> TitleRows() {
+        return {
+            {"sign-in", [this] { Play().Until("Login_Guest"); }},
+            {"provider", Taps({"Login_Google"}), Taps({"BtnProviderCancel"})},
+            {"title", [this] { SignInAsGuest(); }},
+            {"nickname", Taps({"BtnGameStart"})},
+        };
+    }
+
+    std::vector<Row> TownRows() {
+        const auto back = [this] { Play().Back(); };
+        const auto row = [](ItemType type, int idx) { return TableDataManager::Instance().GetBuildingBaseData(type, idx); };
+        const std::vector<ItemData> rewards{{GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        const std::string message = TextData::GetText(TextCategory::Storage, 8);
+        const auto options = [this](int page, std::vector<std::string> more = {}) {
+            more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
+            return Taps(more);
+        };
+        const auto market = [this](MarketTab tab, std::vector<std::string> more = {}) -> Action {
+            return [tab, taps = Taps(more)] {
+                UIMarket::GoTo(tab);
+                taps();
+            };
+        };
+        const auto edit = [this](std::vector<std::string> more) -> Action {
+            return [taps = Taps(more)] {
+                Main::Instance().SetBuildMode();
+                taps();
+            };
+        };
+        const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
+        return {
+            {"town", [] {}},
+            {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
+            {"panel", [=] { workshop()->OnClickBuildingAction(); }, Taps({"BtnClosePanel"})},
+            {"edit", [=, this] { edit({})(), Play().Tap(workshop()->GetNode()); }, Taps({"BtnComplete"})},
+            {"stored-building", edit({"UIInvenListItem"}), [=] { back(), back(); }},
+            {"sell-stored", edit({"UIInvenListItem", "BtnNo"}), [=] { back(), back(); }},
+            {"sell-all", Popup("PopupAllSellBuild", row(ItemType::Decos, 106))},
+            {"storage", Taps({"BtnStorage"})},
+            {"storage-sale", Taps({"BtnStorage", "BtnDumpSell", "UIStorageListItem"})},
+            {"storage-upgrade", Taps({"BtnStorage", "BtnUpgrade"})},
+            {"market-store", market(MarketTab::Store)},
+            {"market", market(MarketTab::Buildings)},
+            {"market-card", market(MarketTab::Buildings, {"UIMarketBuildingListItem0"})},
+            {"market-tree", market(MarketTab::BuildTree, {"TabTree0"})},
+            {"market-tree-food", market(MarketTab::BuildTree, {"TabTree1"})},
+            {"market-tree-crafts", market(MarketTab::BuildTree, {"TabTree2"})},
+            {"market-decorations", market(MarketTab::Decos)},
+            {"market-lands", market(MarketTab::Lands)},
+            {"market-goods", market(MarketTab::Goods)},
+            {"market-packages", market(MarketTab::Package)},
+            {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "", {{"BuildCommandKind", BuildCommandKind::Price}})},
+            {"expansion", Popup("PopupExpansion", TableDataManager::Instance().GetBuildingBaseDataList(ItemType::Lands).at(4))},
+            {"new-building", Popup("PopupNewBuild", 2001)},
+            {"level-up", Popup("PopupUserLevelUp")},
+            {"rank-up", Popup("PopupDevLevelUp")},
+            {"question", [=] { PopupNormal::Ask(message, {}); }},
+            {"timed-rewards", Popup("PopupTime", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"rewards", Popup("PopupGetItem", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"review", Popup("PopupReview")},
+            {"help", Popup("PopupHelp", {}, message)},
+            {"server-notice", Popup("PopupServerNotice", {}, message)},
+            {"notices", Opens("UIImgNotice", "Option")},
+            {"terms", Opens("UIProvision", "Title")},
+            {"consent", Popup("PopupGDPR", false)},
+            {"consent-quit", Popup("PopupGDPRAppQuit")},
+            {"consent-options", Popup("PopupGDPROption")},
+            {"consent-withdrawal", Popup("PopupGDPR", true)},
+            {"account-removal", Popup("PopupGDPRRemoveAccount")},
+            {"account-removed", Popup("PopupGDPRLeavePop", {}, "1001")},
+            {"options-0", options(0)},
+            {"options-1", options(1)},
+            {"options-2", options(2)},
+            {"options-3", options(3)},
+            {"coupon", options(0, {"BtnCoupon"})},
+            {"binding", options(0, {"BtnLogin"})},
+            {"portrait", options(0, {"BtnThumbnail"})},
+            {"nickname-confirmation", Popup("PopupNickChangeConfirm", {}, "Marco")},
+            {"logout", Popup("PopupLogout")},
+            {"permission", [] { platform::Permissions::Get().Request(platform::Permission::Photos, [](bool) {}); }, Taps({"BtnAllow"})},
+            {"gallery", [] { platform::Gallery::Get().PickImage("", "image/png", [](auto) {}); }, Taps({"BtnGalleryCancel"})},
+            {"crop", [] { platform::Gallery::Get().CropSquare(Icon(), 256, [](auto) {}); }, Taps({"BtnCropCancel"})},
+            {"web-page", [this] { platform::WebView::Get().Show(Server().WebUrl(), TextData::GetText(TextCategory::Common, 24), false); }, Taps({"BtnWebClose"})},
+            {"ad", [this] { Play().Tap("BtnReward"), Play().Until([this] { return AdIsUp(); }); }, Taps({"BtnAdSkip"})},
+            {"toast", [=] { ToastMsgManager::Instance().AddMsg(message); }},
+        };
+    }
+
+    Action Taps(std::vector<std::string> targets) {
+        return [this, targets = std::move(targets)] {
+            for (const std::string& target : targets)
+                Play().Tap(target);
+        };
+    }
+
+    static Action Popup(std::string name, std::any object = {}, std::string message = "",
+                        std::map<std::string, BuildCommandKind> keys = {}) {
+        return [=] {
+            PopupData data(PopupType::Two, message);
+            data.PopupObject = object;
+            for (const auto& [key, value] : keys)
+                data.AddHash(key, value);
+            PopupManager::Instance().Open(name, data);
+        };
+    }
+
+    static Action Opens(std::string name, std::string folder) {
+        return [=] { UIManager::Instance().OpenUI(name, UIManager::Hash("path", folder)); };
+    }
+
+    static Bitmap Icon() { return Bitmap::Decode(ReadFile(AssetDirectory() / "Icon.png").value()).value(); }
+
+    /// Answers the question that comes before an ad.
+    bool AdIsUp() {
+        if (Driver::Sees("BtnYes"))
+            Play().Tap("BtnYes");
+        return Driver::Sees("BtnAdSkip");
+    }
+
+    static void ExpectAllToFit() {
+        for (const Text* label : drive::VisibleLabels())
+            EXPECT_TRUE(label->Fits()) << label->GetNode().Path() << " reads " << label->PlainText();
+        const Rect window = Rect::Between(Vec2(-1), Screen::Get().Size() + 1.0f);
+        for (const Layout* layout : Scene::Get().Root().GetAllInChildren<Layout>()) {
+            const Node& node = layout->GetNode();
+            if (!node.ActiveInHierarchy())
+                continue;
+            EXPECT_FALSE(layout->Overflows()) << node.Path() << " overflows";
+            if (node.Name == "Panel") {
+                EXPECT_EQ(window.Union(node.WorldRect()), window) << node.Path() << " leaves the window";
+            }
+        }
+    }
+
+    void Inspect(const Row& row) {
+        row.Open();
+        Play().Settle();
+        Play().Wait(0.5);
+        for (const auto& [width, height] : {std::pair{2100, 900}, {1200, 900}, {1600, 900}}) {
+            const std::string name = Format("{0}-{1}-{2}x{3}", GetParam(), row.Name, width, height);
+            SCOPED_TRACE(name);
+            Play().Resize(width, height);
+            ExpectAllToFit();
+            EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+            if (const char* folder = std::getenv("TESSARA_PICTURES"))
+                Play().Shot(fs::path(folder) / (name + ".png"));
+        }
+        if (row.Close)
+            row.Close();
+    }
+
+    static std::vector<std::string> TemplatesNeverRead() {
+        std::vector<std::string> paths;
+        for (const auto& file : fs::recursive_directory_iterator(AssetDirectory() / "Prefabs")) {
+            const std::string path = file.path().lexically_relative(AssetDirectory()).replace_extension();
+            if (file.is_regular_file() && !Resources::Get().Templates().HasRead(path))
+                paths.push_back(path);
+        }
+        return paths;
+    }
+};
+
+TEST_P(Screens, AreWholeAndFitTheirTexts) {
+    Options.Settings.Locale = GetParam();
+    Options.Settings.Country = "us";
+    Options.Engine.Window.Width = 1600;
+    Options.Engine.Window.Height = 900;
+    Start();
+    for (const Row& row : TitleRows())
+        Inspect(row);
+    Play().Type("Marco");
+    Play().Tap("BtnOk");
+    Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
+    Server().WithPlayer(UserDataManager::Instance().UserID, server::GrowTown);
+    Main::Instance().ApplicationRestart();
+    EnterTown();
+    Play().Wheel(0.6f);
+
+    for (const Row& row : TownRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    EXPECT_THAT(TemplatesNeverRead(), testing::IsEmpty()) << "each needs a row in this test";
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Screens, testing::Values("en_US", "ko_KR", "ja_JP", "zh_CN", "zh_TW"),
+                         [](const auto& language) { return language.param; });
+
+} // namespace
+} // namespace game
