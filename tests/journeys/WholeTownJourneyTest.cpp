@@ -139,12 +139,10 @@ struct WholeTownJourney : TownWithHut {
         Click(Find(ItemType::Decos, Starter).GetNode());
         Click("BtnCommand6");
         EXPECT_EQ(TheHut().BuildingData->TimeKind, TimeKind::InProgress);
-        Click("BtnClosePanel");
         Play().Wait(32);
         Click(Find(ItemType::Decos, Harvester).GetNode());
         Click("BtnCommand6");
         EXPECT_GE(Stock(Fish), 10);
-        Click("BtnClosePanel");
         DismissNews();
     }
 

@@ -1,3 +1,4 @@
+#include "base/Clock.h"
 #include "core/Main.h"
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
@@ -5,13 +6,16 @@
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "market/UIMarket.h"
+#include "net/NetManager.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
+#include "shell/hud/UIHud.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
+#include "town/GridManager.h"
 #include "town/edit/PopupBuildCommand.h"
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
@@ -37,8 +41,8 @@ protected:
     std::vector<Row> TitleRows() {
         return {
             {"sign-in", [this] { Play().Until("Login_Guest"); }},
-            {"provider", Taps({"Login_Google"}), Taps({"BtnProviderCancel"})},
-            {"title", [this] { SignInAsGuest(); }},
+            {"provider", Taps({"Login_Google"}), Taps({"BtnProviderCancel", "BtnGameStart"})},
+            {"title", [this] { Play().Until("Login_Guest"), SignInAsGuest(); }},
             {"nickname", Taps({"BtnGameStart"})},
         };
     }
@@ -121,6 +125,13 @@ protected:
             {"web-page", [this] { platform::WebView::Get().Show(Server().WebUrl(), TextData::GetText(TextCategory::Common, 24), false); }, Taps({"BtnWebClose"})},
             {"ad", [this] { Play().Tap("BtnReward"), Play().Until([this] { return AdIsUp(); }); }, Taps({"BtnAdSkip"})},
             {"toast", [=] { ToastMsgManager::Instance().AddMsg(message); }},
+            {"helped", [=] { BuildingManager::Instance().AddHelpNotice(*workshop()); }},
+            {"visit", VisitOwnTown, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
+            {"harvest", [=, this] {
+                 Clock::Advance(TimeSpan::FromHours(1));
+                 Play().Wait(2);
+                 workshop()->OnClickBuildingAction();
+             }},
         };
     }
 
@@ -144,6 +155,18 @@ protected:
 
     static Action Opens(std::string name, std::string folder) {
         return [=] { UIManager::Instance().OpenUI(name, UIManager::Hash("path", folder)); };
+    }
+
+    /// The local server has no visits yet, so the player is the host as well.
+    static void VisitOwnTown() {
+        NetManager::Instance().GetUserInfos([](const Json& reply) {
+            const auto host = std::make_shared<UserData>();
+            host->RecvBaseData(reply["users"]);
+            host->RecvServerData(reply);
+            UserDataManager::Instance().SetUserMode(false, host);
+            GridManager::Instance().RefreshLandKind(LandKind::Tessara);
+            UIManager::Instance().Hud->InitFriendMode(RunAfterReturnMyCity::None);
+        });
     }
 
     static Bitmap Icon() { return Bitmap::Decode(ReadFile(AssetDirectory() / "Icon.png").value()).value(); }
@@ -206,6 +229,7 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Start();
     for (const Row& row : TitleRows())
         Inspect(row);
+    Play().Tap("InputField");
     Play().Type("Marco");
     Play().Tap("BtnOk");
     Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
