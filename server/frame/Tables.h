@@ -3,6 +3,7 @@
 #include "server/frame/Table.h"
 
 #include <filesystem>
+#include <map>
 
 namespace server {
 

@@ -4,6 +4,7 @@
 #include "server/state/Player.h"
 
 #include <functional>
+#include <map>
 
 namespace server {
 

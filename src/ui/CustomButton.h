@@ -6,6 +6,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 
+#include <map>
+
 namespace engine {
 class ScrollView;
 }

@@ -5,6 +5,8 @@
 #include "engine/canvas/Image.h"
 #include "ui/Hashtable.h"
 
+#include <map>
+
 namespace engine {
 class Canvas;
 } // namespace engine

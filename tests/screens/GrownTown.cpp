@@ -29,7 +29,8 @@ constexpr std::string_view Plan[] = {
     "....tdtdt..dtd", //
 };
 constexpr std::array Monuments{2401, 2101};
-constexpr std::array Decorations{201, 801, 1101, 1501, 1001, 1301, 1502, 1401, 1003, 1503, 45, 1002, 2601, 1801, 1601, 2201};
+constexpr std::array Decorations{201,  801,  1101, 1501, 1001, 1301, 1502, 1401,
+                                 1003, 1503, 45,   1002, 2601, 1801, 1601, 2201};
 constexpr std::array Plants{105, 101, 102, 103, 104, 601, 102};
 
 /// Gives a list's entries in turn, over and over.
@@ -43,13 +44,16 @@ auto Cycle(List list) {
 void GrowTown(Call& call) {
     Player& player = call.Player;
     player.Lands.Set(LandKind::Tessara, LandSize);
-    for (const auto& [goods, amount] : {std::pair{GoodsType::UserExp, 9000}, {GoodsType::DevExp, 2400},
-                                        {GoodsType::Gold, 46'780}, {GoodsType::Dia, 185}})
+    for (const auto& [goods, amount] : {std::pair{GoodsType::UserExp, 9000},
+                                        {GoodsType::DevExp, 2400},
+                                        {GoodsType::Gold, 46'780},
+                                        {GoodsType::Dia, 185}})
         Earn(call, goods, amount);
     while (!player.Decos.All().empty())
         player.Decos.Remove(player.Decos.All().front().Idx);
 
-    auto workshop = Cycle(std::array{2001, 1002, 3001, 2002, 1003, 3002, 2003, 1001, 3003, 2004, 1004, 3004, 2005, 3005, 2006, 3006, 2007, 3007});
+    auto workshop = Cycle(std::array{2001, 1002, 3001, 2002, 1003, 3002, 2003, 1001, 3003, 2004, 1004, 3004, 2005, 3005,
+                                     2006, 3006, 2007, 3007});
     auto monument = Cycle(Monuments);
     auto decoration = Cycle(Decorations);
     auto plant = Cycle(Plants);

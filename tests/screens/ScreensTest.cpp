@@ -49,8 +49,11 @@ protected:
 
     std::vector<Row> TownRows() {
         const auto back = [this] { Play().Back(); };
-        const auto row = [](ItemType type, int idx) { return TableDataManager::Instance().GetBuildingBaseData(type, idx); };
-        const std::vector<ItemData> rewards{{GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        const auto row = [](ItemType type, int idx) {
+            return TableDataManager::Instance().GetBuildingBaseData(type, idx);
+        };
+        const std::vector<ItemData> rewards{
+            {GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
         const std::string message = TextData::GetText(TextCategory::Storage, 8);
         const auto options = [this](int page, std::vector<std::string> more = {}) {
             more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
@@ -90,8 +93,10 @@ protected:
             {"market-lands", market(MarketTab::Lands)},
             {"market-goods", market(MarketTab::Goods)},
             {"market-packages", market(MarketTab::Package)},
-            {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "", {{"BuildCommandKind", BuildCommandKind::Price}})},
-            {"expansion", Popup("PopupExpansion", TableDataManager::Instance().GetBuildingBaseDataList(ItemType::Lands).at(4))},
+            {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "",
+                                      {{"BuildCommandKind", BuildCommandKind::Price}})},
+            {"expansion",
+             Popup("PopupExpansion", TableDataManager::Instance().GetBuildingBaseDataList(ItemType::Lands).at(4))},
             {"new-building", Popup("PopupNewBuild", 2001)},
             {"level-up", Popup("PopupUserLevelUp")},
             {"rank-up", Popup("PopupDevLevelUp")},
@@ -119,15 +124,22 @@ protected:
             {"portrait", options(0, {"BtnThumbnail"})},
             {"nickname-confirmation", Popup("PopupNickChangeConfirm", {}, "Marco")},
             {"logout", Popup("PopupLogout")},
-            {"permission", [] { platform::Permissions::Get().Request(platform::Permission::Photos, [](bool) {}); }, Taps({"BtnAllow"})},
-            {"gallery", [] { platform::Gallery::Get().PickImage("", "image/png", [](auto) {}); }, Taps({"BtnGalleryCancel"})},
+            {"permission", [] { platform::Permissions::Get().Request(platform::Permission::Photos, [](bool) {}); },
+             Taps({"BtnAllow"})},
+            {"gallery", [] { platform::Gallery::Get().PickImage("", "image/png", [](auto) {}); },
+             Taps({"BtnGalleryCancel"})},
             {"crop", [] { platform::Gallery::Get().CropSquare(Icon(), 256, [](auto) {}); }, Taps({"BtnCropCancel"})},
-            {"web-page", [this] { platform::WebView::Get().Show(Server().WebUrl(), TextData::GetText(TextCategory::Common, 24), false); }, Taps({"BtnWebClose"})},
+            {"web-page",
+             [this] {
+                 platform::WebView::Get().Show(Server().WebUrl(), TextData::GetText(TextCategory::Common, 24), false);
+             },
+             Taps({"BtnWebClose"})},
             {"ad", [this] { Play().Tap("BtnReward"), Play().Until([this] { return AdIsUp(); }); }, Taps({"BtnAdSkip"})},
             {"toast", [=] { ToastMsgManager::Instance().AddMsg(message); }},
             {"helped", [=] { BuildingManager::Instance().AddHelpNotice(*workshop()); }},
             {"visit", VisitOwnTown, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
-            {"harvest", [=, this] {
+            {"harvest",
+             [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
                  Play().Wait(2);
                  workshop()->OnClickBuildingAction();

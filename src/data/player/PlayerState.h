@@ -3,6 +3,7 @@
 #include "data/UserData.h"
 #include "data/player/UserRecords.h"
 
+#include <map>
 #include <set>
 
 namespace game {

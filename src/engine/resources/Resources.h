@@ -4,6 +4,8 @@
 #include "engine/Service.h"
 #include "engine/resources/SpriteAtlas.h"
 
+#include <map>
+
 namespace engine {
 
 class GlyphAtlas;

@@ -3,6 +3,8 @@
 #include "engine/Math.h"
 #include "engine/resources/Blueprint.h"
 
+#include <map>
+
 namespace engine {
 
 class Resources;

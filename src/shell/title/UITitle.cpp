@@ -116,7 +116,8 @@ void UITitle::RefreshPlatformLoginInfo() {
     ImgPlatformLogin->GetNode().SetActive(channel != LgnChnID::None);
     if (channel != LgnChnID::None)
         ImgPlatformLogin->SetSprite(GetLoginIcon(channel));
-    TxtPlatformLogin->SetText(channel == LgnChnID::None ? TextData::GetText(TextCategory::Popup, 853) : EnumName(channel));
+    TxtPlatformLogin->SetText(channel == LgnChnID::None ? TextData::GetText(TextCategory::Popup, 853)
+                                                        : EnumName(channel));
 }
 
 void UITitle::SetNickname(const std::string& nickname) {

@@ -4,6 +4,8 @@
 #include "engine/canvas/ScrollView.h"
 #include "ui/CustomButton.h"
 
+#include <map>
+
 namespace game {
 
 /// Lets a row of a list hear its own drags, while the list still scrolls with them.
