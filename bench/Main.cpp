@@ -3,6 +3,7 @@
 #include "bench/Figures.h"
 
 #include <iostream>
+#include <stdexcept>
 
 int main(int argc, char** argv) try {
     base::Log::SetEnabled(false);

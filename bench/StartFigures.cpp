@@ -7,6 +7,7 @@
 #include "tests/support/TownRoad.h"
 
 #include <iostream>
+#include <stdexcept>
 
 namespace bench {
 namespace {

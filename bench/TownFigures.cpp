@@ -14,6 +14,8 @@
 #include "town/storage/UIStorage.h"
 #include "ui/UIManager.h"
 
+#include <stdexcept>
+
 namespace bench {
 namespace {
 

@@ -20,10 +20,11 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# Paths are made relative, so that every checkout shares one cache.
+# Paths are made relative, so that every checkout shares one cache. The inode cache spares hashing the precompiled
+# headers anew for every file.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 

@@ -10,6 +10,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include <stdexcept>
 #include <thread>
 
 namespace server {

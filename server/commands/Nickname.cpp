@@ -2,6 +2,7 @@
 
 #include "server/state/Store.h"
 
+#include <stdexcept>
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>

@@ -5,6 +5,8 @@
 #include "server/town/Levels.h"
 #include "server/town/Town.h"
 
+#include <stdexcept>
+
 namespace server {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "server/frame/Refusal.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace server {

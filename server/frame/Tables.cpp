@@ -7,6 +7,7 @@
 #include <muParser.h>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace server {
 namespace {

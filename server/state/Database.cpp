@@ -3,6 +3,7 @@
 #include "base/Format.h"
 
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace server {
 namespace {

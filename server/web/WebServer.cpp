@@ -8,6 +8,8 @@
 #include "server/web/HttpListener.h"
 #include "server/web/Pages.h"
 
+#include <stdexcept>
+
 namespace server {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "shell/NativeBinding.h"
 
+#include <stdexcept>
 #include <unistd.h>
 
 namespace app {

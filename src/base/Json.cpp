@@ -1,5 +1,7 @@
 #include "base/Json.h"
 
+#include <utility>
+
 namespace base {
 namespace {
 

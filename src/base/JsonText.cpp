@@ -2,6 +2,7 @@
 #include "base/JsonText.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace base {
 namespace {

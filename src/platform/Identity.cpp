@@ -1,5 +1,6 @@
 #include "platform/Identity.h"
 
+#include <stdexcept>
 #include <unistd.h>
 
 namespace platform {

@@ -67,7 +67,7 @@ void GrowTown(Call& call) {
             case 'B': {
                 const int row = workshop();
                 RunFrom(call, Place(call, ItemType::Builds, row, LandKind::Tessara, {x, y}), call.Now);
-                player.BuildTree.Set(row, 1);
+                player.BuildTree.Set(row, 2);
                 player.Products.Set(row + 100, 1 + row % 7);
                 break;
             }

@@ -1,12 +1,14 @@
 #include "base/Clock.h"
 #include "core/Main.h"
 #include "core/TextData.h"
+#include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
+#include "net/URLData.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
@@ -85,7 +87,6 @@ protected:
             {"storage-upgrade", Taps({"BtnStorage", "BtnUpgrade"})},
             {"market-store", market(MarketTab::Store)},
             {"market", market(MarketTab::Buildings)},
-            {"market-card", market(MarketTab::Buildings, {"UIMarketBuildingListItem0"})},
             {"market-tree", market(MarketTab::BuildTree, {"TabTree0"})},
             {"market-tree-food", market(MarketTab::BuildTree, {"TabTree1"})},
             {"market-tree-crafts", market(MarketTab::BuildTree, {"TabTree2"})},
@@ -106,7 +107,12 @@ protected:
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
             {"help", Popup("PopupHelp", {}, message)},
-            {"server-notice", Popup("PopupServerNotice", {}, message)},
+            {"server-notice",
+             [=] {
+                 URLData::SelectServerData->Msg = message;
+                 URLData::SelectServerData->ServerCheckTime = TimeManager::Now().AddHours(2);
+                 Popup("PopupServerNotice")();
+             }},
             {"notices", Opens("UIImgNotice", "Option")},
             {"terms", Opens("UIProvision", "Title")},
             {"consent", Popup("PopupGDPR", false)},
@@ -122,7 +128,7 @@ protected:
             {"coupon", options(0, {"BtnCoupon"})},
             {"binding", options(0, {"BtnLogin"})},
             {"portrait", options(0, {"BtnThumbnail"})},
-            {"nickname-confirmation", Popup("PopupNickChangeConfirm", {}, "Marco")},
+            {"nickname-confirmation", Popup("PopupNickChangeConfirm", {}, message)},
             {"logout", Popup("PopupLogout")},
             {"permission", [] { platform::Permissions::Get().Request(platform::Permission::Photos, [](bool) {}); },
              Taps({"BtnAllow"})},
@@ -136,7 +142,11 @@ protected:
              Taps({"BtnWebClose"})},
             {"ad", [this] { Play().Tap("BtnReward"), Play().Until([this] { return AdIsUp(); }); }, Taps({"BtnAdSkip"})},
             {"toast", [=] { ToastMsgManager::Instance().AddMsg(message); }},
-            {"helped", [=] { BuildingManager::Instance().AddHelpNotice(*workshop()); }},
+            {"helped",
+             [=] {
+                 workshop()->BuildingData->HelpFriendUserID = 77;
+                 BuildingManager::Instance().AddHelpNotice(*workshop());
+             }},
             {"visit", VisitOwnTown, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
             {"harvest",
              [=, this] {

@@ -27,7 +27,7 @@ using MixerPtr = std::unique_ptr<T, std::integral_constant<void (*)(T*), Free>>;
 /// Empty when there is no such clip.
 std::filesystem::path FindClip(std::string_view clip) {
     for (const char* extension : {".wav", ".ogg"}) {
-        const auto file = AssetDirectory() / (std::string(clip) + extension);
+        auto file = AssetDirectory() / (std::string(clip) + extension);
         if (std::filesystem::exists(file))
             return file;
     }

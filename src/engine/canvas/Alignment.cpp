@@ -3,6 +3,8 @@
 #include "base/Format.h"
 #include "engine/scene/Attributes.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 std::optional<Align> ParseAlign(std::string_view word, int axis) {

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Text.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 REGISTER_COMPONENT(Button);

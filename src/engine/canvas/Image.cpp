@@ -5,6 +5,7 @@
 #include "engine/scene/Attributes.h"
 
 #include <numbers>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -98,6 +99,7 @@ struct Brush {
         polygon = Cut(Cut(polygon, place.Center(), clockwiseAt(from)), place.Center(), -clockwiseAt(to));
 
         std::vector<Vertex> vertices;
+        vertices.reserve(polygon.size());
         for (const Vec2 corner : polygon)
             vertices.push_back(Vertex::At(ToScreen(corner), Tint, UvAt(Remap(corner, stored, Source.Trim))));
         std::vector<int> indices;

@@ -6,6 +6,8 @@
 #include "engine/scene/Attributes.h"
 #include "engine/text/Utf8.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Attributes.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace engine {
 namespace {

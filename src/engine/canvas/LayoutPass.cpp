@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/canvas/Graphic.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

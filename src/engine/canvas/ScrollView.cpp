@@ -4,6 +4,8 @@
 #include "engine/canvas/Scrollbar.h"
 #include "engine/scene/Attributes.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Attributes.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 constexpr Color GreyedOut{0.7f, 0.7f, 0.7f, 0.8f};

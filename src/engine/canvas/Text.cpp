@@ -6,6 +6,8 @@
 #include "engine/scene/Attributes.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,7 @@
 #include "engine/render/View.h"
 
 #include <thread>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 
 #include <imgui.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -220,7 +221,7 @@ bool Overlay::TextField(const Rect& rect, std::string& text, int maxLength) {
         Input::Get().TextEntryArea = FlipY(rect);
     }
     if (changed)
-        text = buffer.c_str();
+        text = buffer.substr(0, buffer.find('\0'));
     return changed;
 }
 

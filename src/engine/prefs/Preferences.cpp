@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace engine {

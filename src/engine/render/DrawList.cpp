@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t LookBack = 4;
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {

@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 #include <stb/stb_image.h>
+#include <stdexcept>
 
 namespace engine {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "base/Json.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 

@@ -4,6 +4,9 @@
 #include "base/Strings.h"
 #include "engine/resources/Resources.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 namespace {
 

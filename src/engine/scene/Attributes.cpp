@@ -4,6 +4,8 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 void Attributes::Set(std::string_view name, std::string_view value) {

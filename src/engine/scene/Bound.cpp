@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 
+#include <stdexcept>
+
 namespace engine {
 
 void Binding::ThrowMissing(const Node& owner, std::string_view type) const {

@@ -35,7 +35,7 @@ std::string MakeValidUtf8(std::string_view text) {
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
-        characters += g_utf8_get_char(at);
+        characters += static_cast<char32_t>(g_utf8_get_char(at));
     return characters;
 }
 

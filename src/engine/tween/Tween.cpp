@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 
 Tween::Tween(const Object& target, float seconds, std::function<Apply()> begin)

@@ -6,6 +6,9 @@
 #include "engine/scene/Attributes.h"
 #include "engine/world/SpriteRenderer.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace engine {
 
 REGISTER_COMPONENT(Animator);

@@ -5,6 +5,8 @@
 #include "engine/world/Camera.h"
 #include "engine/world/TouchInputController.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

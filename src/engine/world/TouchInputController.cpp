@@ -3,6 +3,8 @@
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

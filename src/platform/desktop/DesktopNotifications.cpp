@@ -4,6 +4,9 @@
 #include "engine/host/Screen.h"
 #include "platform/desktop/Desktop.h"
 
+#include <stdexcept>
+#include <utility>
+
 namespace platform {
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {

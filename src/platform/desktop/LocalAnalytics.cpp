@@ -4,6 +4,7 @@
 #include "base/Json.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace platform {
 

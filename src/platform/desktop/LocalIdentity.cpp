@@ -3,6 +3,8 @@
 #include "base/Files.h"
 #include "base/Format.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 

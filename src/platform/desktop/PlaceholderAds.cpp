@@ -6,6 +6,8 @@
 #include "engine/canvas/Text.h"
 #include "platform/desktop/SystemDialog.h"
 
+#include <utility>
+
 namespace platform {
 
 /// Counts down to the reward, and can be closed at any time.

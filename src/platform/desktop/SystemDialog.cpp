@@ -6,6 +6,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
+#include <stdexcept>
+
 namespace platform {
 namespace {
 
