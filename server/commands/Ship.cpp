@@ -10,7 +10,8 @@ using base::Json;
 void ShipCrazeTrade(Call& call) {
     constexpr int Ended = 1;
     const int hours = std::max(1, call.Tables.Const(ConstValueKind::CrazeTradeDurationHour));
-    const base::DateTime periodEnd = call.Now.Date().AddHours((call.Now.Hour() / hours + 1) * hours);
+    const int endHour = (call.Now.Hour() / hours + 1) * hours;
+    const base::DateTime periodEnd = call.Now.Date().AddHours(endHour);
     call.Reply.Set("craze_trade",
                    Json::Map({{"state", Ended}, {"etime", TimeText(periodEnd)}, {"items", Json::List()}}));
 }

@@ -130,6 +130,7 @@ int SpinWheel(Call& call, Placed& building) {
 
     const std::vector<Row>& wheel = call.Tables["Lucky_Spin"].Rows;
     std::vector<int> weights;
+    weights.reserve(wheel.size());
     for (const Row& field : wheel)
         weights.push_back(field.Int("Weight"));
     const int rate = wheel.at(std::discrete_distribution(weights.begin(), weights.end())(call.Random)).Int("Rate");

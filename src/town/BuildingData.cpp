@@ -122,7 +122,8 @@ void BuildingData::BuilderEditMove(Vec3 position) {
 }
 
 void BuildingData::UpdateLocalTimeKind() {
-    if (TimeKind != TimeKind::Wait && !(TimeKind == TimeKind::InProgress && ItemType == ItemType::Decos))
+    const bool startsOver = TimeKind == TimeKind::InProgress && ItemType == ItemType::Decos;
+    if (TimeKind != TimeKind::Wait && !startsOver)
         return;
     TimeKind = TimeKind::InProgress;
     KindStartTime = TimeManager::Now();

@@ -89,6 +89,7 @@ void GrowTown(Call& call) {
             }
         }
     }
+    player.BuildTree.Set(1005, 2);
     for (const int row : {1005, 201, 2301}) {
         StoredBuilding& stored = player.BuildStorage.Add(100);
         stored.Type = row == 1005 ? ItemType::Builds : ItemType::Decos;

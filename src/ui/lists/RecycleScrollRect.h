@@ -35,6 +35,7 @@ public:
     template <class Row>
     std::vector<Row*> Rows() const {
         std::vector<Row*> rows;
+        rows.reserve(rows_.size());
         for (const auto& row : rows_)
             rows.push_back(&dynamic_cast<Row&>(*row));
         return rows;
