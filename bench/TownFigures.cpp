@@ -111,13 +111,15 @@ double Percentile(const std::vector<double>& sorted, std::size_t percent) {
     return sorted.at(sorted.size() * percent / 100);
 }
 
-/// Whole frames, over the same frames' vertices handed to the renderer again.
+/// Whole frames, over the same frames' vertices handed to the renderer again. Each is timed until it is drawn, since
+/// the renderer goes on drawing after it has been handed a frame.
 double FrameOverFloor(Town& town) {
     Window window({.Offscreen = true});
     Renderer& renderer = window.GetRenderer();
     const auto rasterise = [&] {
         renderer.Draw(town.Drawn());
         renderer.Present();
+        renderer.Finish();
     };
     rasterise();
     double whole = 0, floor = 0;

@@ -24,7 +24,7 @@ struct Parts {
 Parts Enter(const Node& node, PaintState& state) {
     Parts parts;
     for (const auto& component : node.Components()) {
-        auto* part = dynamic_cast<CanvasPart*>(component.get());
+        CanvasPart* part = component->AsCanvasPart();
         if (!part)
             continue;
         parts.BlocksPointer |= part->BlocksPointer();

@@ -27,6 +27,7 @@ public:
     /// Whether the node's rectangle stops a finger.
     virtual bool BlocksPointer() const { return false; }
     virtual Graphic* AsGraphic() { return nullptr; }
+    CanvasPart* AsCanvasPart() final { return this; }
 };
 
 } // namespace engine

@@ -120,4 +120,11 @@ void Renderer::Present() {
     SDL_RenderPresent(renderer_.get());
 }
 
+void Renderer::Finish() {
+    // Reading a pixel back is the one wait that every kind of renderer offers.
+    const SDL_Rect corner{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, PixelFormat, &pixel, sizeof pixel);
+}
+
 } // namespace engine

@@ -20,6 +20,8 @@ public:
 
     void Draw(const DrawList& list);
     void Present();
+    /// Waits until all that was handed over is drawn: without a graphics card, drawing goes on in threads of its own.
+    void Finish();
     /// Draws into a picture of that size instead of the window.
     Bitmap Snapshot(const DrawList& list, int width, int height);
 

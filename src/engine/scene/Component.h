@@ -10,6 +10,7 @@ namespace engine {
 
 class Attributes;
 class Binding;
+class CanvasPart;
 
 /// A behaviour attached to a node. The life-cycle steps are called by the scene, each guarded against faults.
 class Component : public Object {
@@ -32,6 +33,9 @@ public:
 
     /// Reads this component's own settings from its element of a template, before `OnCreate`.
     virtual void Configure(const Attributes&) {}
+
+    /// The canvas asks this of every component of every node it draws, which a cast would make costly.
+    virtual CanvasPart* AsCanvasPart() { return nullptr; }
 
 protected:
     /// Once, on being added, even to an inactive node. `Bound` members are set by then.
