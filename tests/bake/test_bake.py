@@ -71,6 +71,17 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(page.getpixel((x + 1, y + 1)), (255, 136, 0, 204))
         self.assertEqual(page.getpixel((x - 1, y)), (255, 136, 0, 0))
 
+    def test_a_faulty_picture_is_refused_by_its_recipe_and_name(self):
+        for body, size, message in (
+            ('<rect width="10" height="10">', 40, "Build/hut is not valid SVG"),
+            ('<rect x="50" y="50" width="10" height="10" fill="#f80"/>', 40, "Build/hut draws nothing"),
+            ('<rect width="10" height="10" fill="url(#missing)"/>', 40, "Build/hut draws nothing"),
+            ('<rect width="5000" height="10" fill="#f80"/>', 5000, "Build/hut is larger than a page"),
+        ):
+            picture = Picture("Build", "hut", size, 40, body, density=1, recipe="recipes/huts.py")
+            with self.subTest(message), self.assertRaisesRegex(BakeError, f"^recipes/huts.py: error: {message}"):
+                atlas.bake([picture], Cache(self.folder))
+
     def test_packing_overflows_without_overlap_or_loss(self):
         sizes = {n: (5 + n * 37 % 90, 5 + n * 53 % 70) for n in range(120)}
         pages = pack(sizes, 256)
