@@ -8,6 +8,7 @@ import unittest
 from itertools import combinations
 from pathlib import Path
 
+import numpy as np
 from PIL import Image
 
 from bake import TABLES, BakeError, art, atlas, recording, texts
@@ -106,13 +107,24 @@ class BakeTest(unittest.TestCase):
                 if not row.startswith("#"):
                     self.assertIn(prefix + row.split("\t")[0], drawn)
 
-    def test_a_tune_loops_on_its_bar_line_and_a_short_bar_is_refused(self):
+    def test_a_tune_loops_on_its_bar_line_and_a_faulty_one_is_refused(self):
         tune, song = self.folder / "tune.abc", self.folder / "tune.ogg"
         header = "X:1\nT:Tune\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n"
         tune.write_text(header + "C3 E3 | G3 c2z |\n")
         song.write_bytes(recording.music(tune))
         self.assertEqual(int(recording.run("soxi", "-s", song)), 2 * recording.RATE)
 
-        tune.write_text(header + "C3 E3 | G3 c | C3 E3 | G6 |\n")
-        with self.assertRaisesRegex(BakeError, "Bar"):
-            recording.music(tune)
+        for notes, message in (("C3 E3 | G3 c | C3 E3 | G6 |", "Bar"), ("C3 E3 | [Q:3/8=90] G3 c3 |", "one tempo")):
+            tune.write_text(f"{header}{notes}\n")
+            with self.subTest(message), self.assertRaisesRegex(BakeError, f"tune.abc: error: .*{message}"):
+                recording.music(tune)
+
+    def test_an_effect_that_cannot_be_heard_is_refused(self):
+        for sound, message in (
+            (np.zeros(100), "silent"),
+            (np.array([0.5, np.nan]), "not numbers"),
+            (np.ones((100, 2)), "not one channel"),
+            ([0.5, -0.5], "not one channel"),
+        ):
+            with self.subTest(message), self.assertRaisesRegex(BakeError, f"^effects.py: error: click .*{message}"):
+                recording.check(Path("effects.py"), "click", sound)

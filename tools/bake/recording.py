@@ -6,6 +6,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import traceback
 import wave
 from pathlib import Path
 
@@ -28,11 +29,34 @@ MOMENT_SECONDS = 0.1
 
 
 def effects(folder):
+    recipe = folder / "effects.py"
     sys.path.insert(0, str(folder))
-    recipes = importlib.import_module("effects")
-    clips = {name: levelled(sound, EFFECT_LEVEL, MOMENT_SECONDS) for name, sound in recipes.effects().items()}
-    clips.update({name: levelled(sound, AMBIENCE_LEVEL) for name, sound in recipes.ambiences().items()})
+    try:
+        recipes = importlib.import_module("effects")
+        effects, ambiences = recipes.effects(), recipes.ambiences()
+    except Exception as fault:
+        raise BakeError(f"{recipe}: error: the recipe failed\n{traceback.format_exc()}") from fault
+    if recipes.RATE != RATE:
+        raise BakeError(f"{recipe}: error: its sounds have {recipes.RATE} samples a second, not {RATE}")
+    doubled = sorted(effects.keys() & ambiences.keys())
+    if doubled:
+        raise BakeError(f"{recipe}: error: {', '.join(doubled)}: both an effect and an ambience")
+    for name, sound in {**effects, **ambiences}.items():
+        check(recipe, name, sound)
+
+    clips = {name: levelled(sound, EFFECT_LEVEL, MOMENT_SECONDS) for name, sound in effects.items()}
+    clips.update({name: levelled(sound, AMBIENCE_LEVEL) for name, sound in ambiences.items()})
     return {f"{name}.wav": wav(sound) for name, sound in clips.items()}
+
+
+def check(recipe, name, sound):
+    """Refuses what is not one channel of samples that can be heard."""
+    if not isinstance(sound, np.ndarray) or sound.ndim != 1:
+        raise BakeError(f"{recipe}: error: {name} is not one channel of samples")
+    if not np.isfinite(sound).all():
+        raise BakeError(f"{recipe}: error: {name} has samples that are not numbers")
+    if not sound.any():
+        raise BakeError(f"{recipe}: error: {name} is silent")
 
 
 def music(tune):
@@ -41,7 +65,7 @@ def music(tune):
         complaints = re.findall(r"^(?:Error|Warning).*", run("abc2midi", tune, "-o", score), re.MULTILINE)
         if complaints:
             raise BakeError("\n".join(f"{tune}: error: {complaint}" for complaint in complaints))
-        length = round(loop_seconds(score) * RATE)
+        length = round(loop_seconds(tune, score) * RATE)
         run("fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
         loop = levelled(folded(np.fromfile(take, np.float32).reshape(-1, 2), length), MUSIC_LEVEL)
         loop.astype(np.float32).tofile(take)
@@ -58,12 +82,15 @@ def run(*command):
         raise BakeError(f"error: {' '.join(fault.cmd)} failed\n{fault.stdout}{fault.stderr}") from None
 
 
-def loop_seconds(score):
+def loop_seconds(tune, score):
     """The length of the score's whole bars. A tune keeps one tempo and one metre."""
     midi = mido.MidiFile(score)
-    marks = {message.type: message for message in midi.tracks[0]}
-    metre = marks["time_signature"]
-    bar = marks["set_tempo"].tempo / 1e6 * 4 * metre.numerator / metre.denominator
+    messages = [message for track in midi.tracks for message in track]
+    tempos = [message for message in messages if message.type == "set_tempo"]
+    metres = [message for message in messages if message.type == "time_signature"]
+    if len(tempos) != 1 or len(metres) != 1:
+        raise BakeError(f"{tune}: error: a tune keeps one tempo and one metre")
+    bar = tempos[0].tempo / 1e6 * 4 * metres[0].numerator / metres[0].denominator
     return round(midi.length / bar) * bar
 
 
