@@ -11,12 +11,13 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from bake import TABLES, BakeError, art, atlas, recording, texts
+from bake import BakeError, art, atlas, recording, texts
 from bake.packing import pack
 from bake.store import Cache, publish, remove_others
 
 sys.path.insert(0, str(art.ART))
 from kit.picture import Picture  # noqa: E402
+from kit.tables import rows  # noqa: E402
 
 
 class BakeTest(unittest.TestCase):
@@ -103,9 +104,8 @@ class BakeTest(unittest.TestCase):
     def test_every_product_and_shop_row_has_a_picture(self):
         drawn = {f"{picture.atlas}/{picture.name}" for picture in art.pictures("products") + art.pictures("shop")}
         for table, prefix in (("Items", "MarketIcon/item_"), ("Shops", "ItemShop/ItemShop_")):
-            for row in (TABLES / f"{table}.tsv").read_text(encoding="utf-8").splitlines()[1:]:
-                if not row.startswith("#"):
-                    self.assertIn(prefix + row.split("\t")[0], drawn)
+            for row in rows(table):
+                self.assertIn(prefix + row["Idx"], drawn)
 
     def test_a_tune_loops_on_its_bar_line_and_a_faulty_one_is_refused(self):
         tune, song = self.folder / "tune.abc", self.folder / "tune.ogg"
