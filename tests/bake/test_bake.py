@@ -1,4 +1,4 @@
-"""The baker: texts, atlases, music and the output folder."""
+"""The baker: texts, atlases, music, effects and the output folder."""
 
 import io
 import json
@@ -112,9 +112,13 @@ class BakeTest(unittest.TestCase):
         header = "X:1\nT:Tune\nM:6/8\nL:1/8\nQ:3/8=120\nK:C\n"
         tune.write_text(header + "C3 E3 | G3 c2z |\n")
         song.write_bytes(recording.music(tune))
-        self.assertEqual(int(recording.run("soxi", "-s", song)), 2 * recording.RATE)
+        self.assertEqual(int(recording.run(song, "soxi", "-s", song)), 2 * recording.RATE)
 
-        for notes, message in (("C3 E3 | G3 c | C3 E3 | G6 |", "Bar"), ("C3 E3 | [Q:3/8=90] G3 c3 |", "one tempo")):
+        for notes, message in (
+            ("C3 E3 | G3 c | C3 E3 | G6 |", "Bar"),
+            ("C3 E3 | [Q:3/8=90] G3 c3 |", "one tempo"),
+            ("C2 |", "a bar at least"),
+        ):
             tune.write_text(f"{header}{notes}\n")
             with self.subTest(message), self.assertRaisesRegex(BakeError, f"tune.abc: error: .*{message}"):
                 recording.music(tune)

@@ -62,24 +62,25 @@ def check(recipe, name, sound):
 def music(tune):
     with tempfile.TemporaryDirectory() as folder:
         score, take, song = (Path(folder, name) for name in ("score.mid", "take.raw", "song.ogg"))
-        complaints = re.findall(r"^(?:Error|Warning).*", run("abc2midi", tune, "-o", score), re.MULTILINE)
+        complaints = re.findall(r"^(?:Error|Warning).*", run(tune, "abc2midi", tune, "-o", score), re.MULTILINE)
         if complaints:
             raise BakeError("\n".join(f"{tune}: error: {complaint}" for complaint in complaints))
         length = round(loop_seconds(tune, score) * RATE)
-        run("fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
+        run(tune, "fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
         loop = levelled(folded(np.fromfile(take, np.float32).reshape(-1, 2), length), MUSIC_LEVEL)
         loop.astype(np.float32).tofile(take)
-        run("sox", "-R", "-t", "f32", "-r", RATE, "-c", 2, take, "-C", 3, song)
+        run(tune, "sox", "-R", "-t", "f32", "-r", RATE, "-c", 2, take, "-C", 3, song)
         return song.read_bytes()
 
 
-def run(*command):
+def run(source, *command):
+    """The output of a program that works on a source. An error names the source."""
     try:
         return subprocess.run(list(map(str, command)), capture_output=True, text=True, check=True).stdout
     except FileNotFoundError:
-        raise BakeError(f"error: {command[0]} is not installed") from None
+        raise BakeError(f"{source}: error: {command[0]} is not installed") from None
     except subprocess.CalledProcessError as fault:
-        raise BakeError(f"error: {' '.join(fault.cmd)} failed\n{fault.stdout}{fault.stderr}") from None
+        raise BakeError(f"{source}: error: {' '.join(fault.cmd)} failed\n{fault.stdout}{fault.stderr}") from None
 
 
 def loop_seconds(tune, score):
@@ -91,7 +92,10 @@ def loop_seconds(tune, score):
     if len(tempos) != 1 or len(metres) != 1:
         raise BakeError(f"{tune}: error: a tune keeps one tempo and one metre")
     bar = tempos[0].tempo / 1e6 * 4 * metres[0].numerator / metres[0].denominator
-    return round(midi.length / bar) * bar
+    bars = round(midi.length / bar)
+    if not bars:
+        raise BakeError(f"{tune}: error: a tune lasts a bar at least")
+    return bars * bar
 
 
 def folded(samples, length):
