@@ -94,12 +94,22 @@ class BakeTest(unittest.TestCase):
             for a, b in combinations(boxes, 2):
                 self.assertTrue(a[2] <= b[0] or b[2] <= a[0] or a[3] <= b[1] or b[3] <= a[1])
 
-    def test_changed_outputs_are_replaced_and_stale_ones_removed(self):
+    def test_changed_outputs_are_replaced_unchanged_ones_left_and_stale_ones_removed(self):
         publish(self.folder, {"a/kept": b"1", "b/c/stale": b"2"})
+        publish(self.folder, {"a/kept": b"3"})
+        written = (self.folder / "a/kept").stat().st_ino
         publish(self.folder, {"a/kept": b"3"})
         remove_others(self.folder, {"a/kept"})
         self.assertEqual(sorted(path.name for path in self.folder.rglob("*")), ["a", "kept"])
         self.assertEqual((self.folder / "a/kept").read_bytes(), b"3")
+        self.assertEqual((self.folder / "a/kept").stat().st_ino, written, "an unchanged output was written again")
+
+    def test_a_result_is_made_once_and_then_kept(self):
+        cache, made = Cache(self.folder), []
+        for _ in range(2):
+            files = cache.get_files("key", lambda: made.append(1) or {"a/b": b"1", "c": b""})
+        self.assertEqual(files, {"a/b": b"1", "c": b""})
+        self.assertEqual(len(made), 1)
 
     def test_every_product_and_shop_row_has_a_picture(self):
         drawn = {f"{picture.atlas}/{picture.name}" for picture in art.pictures("products") + art.pictures("shop")}
