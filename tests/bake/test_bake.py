@@ -54,13 +54,17 @@ class BakeTest(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(BakeError, message):
                 self.bake_texts({name: source})
 
-    def test_sprites_are_trimmed_bled_and_outlined(self):
+    def test_sprites_are_trimmed_bled_and_outlined_and_files_stay_whole(self):
         body = '<rect x="10" y="5" width="20" height="10" fill="#f80" opacity="0.8"/>'
         pictures = [
             Picture("Build", "hut", 40, 40, body, pickable=True),
             Picture("Deco", "frame", 40, 40, body, border=(4, 4, 4, 4)),
+            Picture("Pages", "notice", 40, 40, body),
+            Picture("Icon", "Icon", 40, 40, body),
         ]
         files = atlas.bake(pictures, Cache(self.folder))
+        for name in ("Pages/notice.png", "Icon.png"):
+            self.assertEqual(Image.open(io.BytesIO(files[name])).size, (80, 80), name)
         hut = json.loads(files["SpriteAtlas/Build.json"])["hut"]
         frame = json.loads(files["SpriteAtlas/Deco.json"])["frame"]
         self.assertEqual(hut["trim"], [9.5, 24.5, 21, 11])

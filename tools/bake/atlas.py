@@ -48,12 +48,17 @@ def bake(pictures, cache):
     return files
 
 
+def is_whole(picture):
+    """Nine-slice sprites, and the pictures that become files of their own, keep their margins."""
+    return any(picture.border) or (picture.atlas, picture.name) == ICON or picture.atlas == SERVED
+
+
 def raster_key(picture):
-    return digest(RASTER_VERSION, picture.svg(), picture.density, any(picture.border), picture.pickable)
+    return digest(RASTER_VERSION, picture.svg(), picture.density, is_whole(picture), picture.pickable)
 
 
 def draw(picture, cache):
-    return cache.get(raster_key(picture), lambda: rasterise(picture).to_bytes())
+    return cache.get(raster_key(picture), lambda: rasterise(picture, is_whole(picture)).to_bytes())
 
 
 def raster_of(picture, cache):

@@ -42,12 +42,13 @@ def fault(picture, message):
     return BakeError(f"{where}error: {picture.atlas}/{picture.name} {message}")
 
 
-def rasterise(picture):
+def rasterise(picture, whole):
+    """The picture's pixels: all of them if it is to stay whole, or else those about what it draws."""
     pixels = render(picture)
     if not pixels[..., 3].any():
         raise fault(picture, "draws nothing that can be seen")
     height, width = pixels.shape[:2]
-    left, top, right, bottom = (0, 0, width, height) if any(picture.border) else visible_bounds(pixels[..., 3])
+    left, top, right, bottom = (0, 0, width, height) if whole else visible_bounds(pixels[..., 3])
     unit = np.array([picture.width / width, picture.height / height])
     points = trace(pixels[..., 3]) if picture.pickable else []
     return Raster(
