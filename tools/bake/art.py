@@ -3,6 +3,7 @@
 import importlib
 import sys
 import traceback
+from dataclasses import replace
 from pathlib import Path
 
 from . import ASSETS, ROOT, TABLES, BakeError
@@ -37,5 +38,5 @@ def pictures(recipes="*"):
         for picture in made:
             if (picture.atlas, picture.name) in found:
                 raise BakeError(f"{path}: error: {picture.atlas}/{picture.name} is drawn twice")
-            found[picture.atlas, picture.name] = picture
+            found[picture.atlas, picture.name] = replace(picture, recipe=str(path))
     return list(found.values())

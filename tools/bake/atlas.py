@@ -10,9 +10,8 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import BakeError
 from .packing import pack
-from .raster import Raster, rasterise
+from .raster import Raster, fault, rasterise
 from .store import digest
 
 # Atlases that are drawn together share their pages, so that they batch. Any other atlas has pages of its own.
@@ -49,12 +48,17 @@ def bake(pictures, cache):
     return files
 
 
+def is_whole(picture):
+    """Nine-slice sprites, and the pictures that become files of their own, keep their margins."""
+    return any(picture.border) or (picture.atlas, picture.name) == ICON or picture.atlas == SERVED
+
+
 def raster_key(picture):
-    return digest(RASTER_VERSION, picture.svg(), picture.density, any(picture.border), picture.pickable)
+    return digest(RASTER_VERSION, picture.svg(), picture.density, is_whole(picture), picture.pickable)
 
 
 def draw(picture, cache):
-    return cache.get(raster_key(picture), lambda: rasterise(picture).to_bytes())
+    return cache.get(raster_key(picture), lambda: rasterise(picture, is_whole(picture)).to_bytes())
 
 
 def raster_of(picture, cache):
@@ -76,7 +80,7 @@ def bake_group(group, pictures, cache):
         rasters[key] = raster_of(picture, cache)
         blocks[key] = np.pad(rasters[key].pixels, ((EXTRUSION,) * 2, (EXTRUSION,) * 2, (0, 0)), mode="edge")
         if max(blocks[key].shape) > PAGE_LIMIT:
-            raise BakeError(f"error: {picture.atlas}/{picture.name} is larger than a page")
+            raise fault(picture, "is larger than a page")
 
     files, places = {}, {}
     for number, page in enumerate(pack({key: block.shape[1::-1] for key, block in blocks.items()}, PAGE_LIMIT)):

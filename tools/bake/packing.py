@@ -6,8 +6,10 @@ WIDTH_STEP = 128
 
 
 def pack(sizes, limit):
-    """For sizes {key: (width, height)}, none above the limit, a list of pages {key: (x, y)}."""
-    waiting = sorted(sizes, key=lambda key: (-sizes[key][1], -sizes[key][0], key))
+    """For sizes {key: (width, height)}, none above the limit, a list of pages {key: (x, y)}.
+
+    Rectangles of one size keep the order of sizes, so that the layout does not hang on what the keys are."""
+    waiting = sorted(sizes, key=lambda key: (-sizes[key][1], -sizes[key][0]))
     pages = []
     while waiting:
         side = math.sqrt(sum(math.prod(sizes[key]) for key in waiting))

@@ -36,10 +36,19 @@ class Raster:
         return Raster(**np.load(io.BytesIO(data)))
 
 
-def rasterise(picture):
+def fault(picture, message):
+    """An error about one picture, which names the recipe that drew it."""
+    where = f"{picture.recipe}: " if picture.recipe else ""
+    return BakeError(f"{where}error: {picture.atlas}/{picture.name} {message}")
+
+
+def rasterise(picture, whole):
+    """The picture's pixels: all of them if it is to stay whole, or else those about what it draws."""
     pixels = render(picture)
+    if not pixels[..., 3].any():
+        raise fault(picture, "draws nothing that can be seen")
     height, width = pixels.shape[:2]
-    left, top, right, bottom = (0, 0, width, height) if any(picture.border) else visible_bounds(pixels[..., 3])
+    left, top, right, bottom = (0, 0, width, height) if whole else visible_bounds(pixels[..., 3])
     unit = np.array([picture.width / width, picture.height / height])
     points = trace(pixels[..., 3]) if picture.pickable else []
     return Raster(
@@ -58,8 +67,8 @@ def render(picture):
     viewport.width, viewport.height = picture.width, picture.height
     try:
         Rsvg.Handle.new_from_data(picture.svg().encode()).render_document(context, viewport)
-    except GLib.Error as fault:
-        raise BakeError(f"error: {picture.atlas}/{picture.name}: {fault.message}") from None
+    except GLib.Error as error:
+        raise fault(picture, f"is not valid SVG: {error.message}") from None
     surface.flush()
 
     words = np.frombuffer(surface.get_data(), np.uint32).reshape(height, width)
@@ -72,8 +81,6 @@ def visible_bounds(alpha):
     """Left, top, right and bottom of what is drawn, with one clear pixel around it for the edge to fade into."""
     rows, columns = np.flatnonzero(alpha.any(axis=1)), np.flatnonzero(alpha.any(axis=0))
     height, width = alpha.shape
-    if not rows.size:
-        return 0, 0, width, height
     return max(columns[0] - 1, 0), max(rows[0] - 1, 0), min(columns[-1] + 2, width), min(rows[-1] + 2, height)
 
 

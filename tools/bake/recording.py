@@ -6,6 +6,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import traceback
 import wave
 from pathlib import Path
 
@@ -28,43 +29,73 @@ MOMENT_SECONDS = 0.1
 
 
 def effects(folder):
+    recipe = folder / "effects.py"
     sys.path.insert(0, str(folder))
-    recipes = importlib.import_module("effects")
-    clips = {name: levelled(sound, EFFECT_LEVEL, MOMENT_SECONDS) for name, sound in recipes.effects().items()}
-    clips.update({name: levelled(sound, AMBIENCE_LEVEL) for name, sound in recipes.ambiences().items()})
+    try:
+        recipes = importlib.import_module("effects")
+        effects, ambiences = recipes.effects(), recipes.ambiences()
+    except Exception as fault:
+        raise BakeError(f"{recipe}: error: the recipe failed\n{traceback.format_exc()}") from fault
+    if recipes.RATE != RATE:
+        raise BakeError(f"{recipe}: error: its sounds have {recipes.RATE} samples a second, not {RATE}")
+    doubled = sorted(effects.keys() & ambiences.keys())
+    if doubled:
+        raise BakeError(f"{recipe}: error: {', '.join(doubled)}: both an effect and an ambience")
+    for name, sound in {**effects, **ambiences}.items():
+        check(recipe, name, sound)
+
+    clips = {name: levelled(sound, EFFECT_LEVEL, MOMENT_SECONDS) for name, sound in effects.items()}
+    clips.update({name: levelled(sound, AMBIENCE_LEVEL) for name, sound in ambiences.items()})
     return {f"{name}.wav": wav(sound) for name, sound in clips.items()}
+
+
+def check(recipe, name, sound):
+    """Refuses what is not one channel of samples that can be heard."""
+    if not isinstance(sound, np.ndarray) or sound.ndim != 1:
+        raise BakeError(f"{recipe}: error: {name} is not one channel of samples")
+    if not np.isfinite(sound).all():
+        raise BakeError(f"{recipe}: error: {name} has samples that are not numbers")
+    if not sound.any():
+        raise BakeError(f"{recipe}: error: {name} is silent")
 
 
 def music(tune):
     with tempfile.TemporaryDirectory() as folder:
         score, take, song = (Path(folder, name) for name in ("score.mid", "take.raw", "song.ogg"))
-        complaints = re.findall(r"^(?:Error|Warning).*", run("abc2midi", tune, "-o", score), re.MULTILINE)
+        complaints = re.findall(r"^(?:Error|Warning).*", run(tune, "abc2midi", tune, "-o", score), re.MULTILINE)
         if complaints:
             raise BakeError("\n".join(f"{tune}: error: {complaint}" for complaint in complaints))
-        length = round(loop_seconds(score) * RATE)
-        run("fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
+        length = round(loop_seconds(tune, score) * RATE)
+        run(tune, "fluidsynth", "-ni", *ROOM, "-r", RATE, "-T", "raw", "-O", "float", "-F", take, SOUND_FONT, score)
         loop = levelled(folded(np.fromfile(take, np.float32).reshape(-1, 2), length), MUSIC_LEVEL)
         loop.astype(np.float32).tofile(take)
-        run("sox", "-R", "-t", "f32", "-r", RATE, "-c", 2, take, "-C", 3, song)
+        run(tune, "sox", "-R", "-t", "f32", "-r", RATE, "-c", 2, take, "-C", 3, song)
         return song.read_bytes()
 
 
-def run(*command):
+def run(source, *command):
+    """The output of a program that works on a source. An error names the source."""
     try:
         return subprocess.run(list(map(str, command)), capture_output=True, text=True, check=True).stdout
     except FileNotFoundError:
-        raise BakeError(f"error: {command[0]} is not installed") from None
+        raise BakeError(f"{source}: error: {command[0]} is not installed") from None
     except subprocess.CalledProcessError as fault:
-        raise BakeError(f"error: {' '.join(fault.cmd)} failed\n{fault.stdout}{fault.stderr}") from None
+        raise BakeError(f"{source}: error: {' '.join(fault.cmd)} failed\n{fault.stdout}{fault.stderr}") from None
 
 
-def loop_seconds(score):
+def loop_seconds(tune, score):
     """The length of the score's whole bars. A tune keeps one tempo and one metre."""
     midi = mido.MidiFile(score)
-    marks = {message.type: message for message in midi.tracks[0]}
-    metre = marks["time_signature"]
-    bar = marks["set_tempo"].tempo / 1e6 * 4 * metre.numerator / metre.denominator
-    return round(midi.length / bar) * bar
+    messages = [message for track in midi.tracks for message in track]
+    tempos = [message for message in messages if message.type == "set_tempo"]
+    metres = [message for message in messages if message.type == "time_signature"]
+    if len(tempos) != 1 or len(metres) != 1:
+        raise BakeError(f"{tune}: error: a tune keeps one tempo and one metre")
+    bar = tempos[0].tempo / 1e6 * 4 * metres[0].numerator / metres[0].denominator
+    bars = round(midi.length / bar)
+    if not bars:
+        raise BakeError(f"{tune}: error: a tune lasts a bar at least")
+    return bars * bar
 
 
 def folded(samples, length):

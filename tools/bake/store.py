@@ -8,16 +8,23 @@ import zipfile
 from contextlib import contextmanager
 from pathlib import Path
 
+from . import ROOT
+
 
 def files_under(folder, pattern="*"):
     return sorted(path for path in folder.rglob(pattern) if path.is_file() and not path.name.startswith("."))
 
 
 def digest(*parts):
-    """A key for these values; a path stands for its name and contents."""
+    """A key for these values; a path stands for its place in the tree and its contents."""
     result = hashlib.sha256()
     for part in parts:
-        data = part.name.encode() + b"\0" + part.read_bytes() if isinstance(part, Path) else repr(part).encode()
+        if isinstance(part, Path):
+            place = part.resolve()
+            place = place.relative_to(ROOT) if place.is_relative_to(ROOT) else place
+            data = place.as_posix().encode() + b"\0" + part.read_bytes()
+        else:
+            data = repr(part).encode()
         result.update(len(data).to_bytes(8, "little") + data)
     return result.hexdigest()[:32]
 

@@ -1,18 +1,17 @@
 """Lays the town's pictures out as the game does, for checking by eye: on their footprints, or as a whole land."""
 
 import argparse
-import csv
 import random
 import sys
 
 from PIL import Image, ImageDraw
 
-from . import TABLES
 from .art import ART, pictures
 from .raster import render
 
 sys.path.insert(0, str(ART))
 from kit.iso import layout  # noqa: E402
+from kit.tables import rows  # noqa: E402
 
 PIXELS_PER_UNIT = 2
 DEEP_WATER, GRASS = "#1F7FA3", "#9CCB5E"
@@ -53,9 +52,7 @@ class Canvas:
 
 
 def footprints(table):
-    with open(TABLES / f"{table}.tsv", encoding="utf-8") as lines:
-        rows = csv.DictReader((line for line in lines if not line.startswith("#")), delimiter="\t")
-        return [(int(row["Idx"]), int(row["Size"])) for row in rows]
+    return [(int(row["Idx"]), int(row["Size"])) for row in rows(table)]
 
 
 def placeables(names, frame=2):

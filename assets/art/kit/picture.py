@@ -1,6 +1,6 @@
 """What a recipe hands to the baker. Every module in recipes/ has a pictures() that yields these."""
 
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 
 
 @dataclass(frozen=True)
@@ -16,6 +16,7 @@ class Picture:
     border: tuple = (0, 0, 0, 0)  # nine-slice margins: left, bottom, right, top
     density: float = 2  # pixels per unit
     pickable: bool = False  # trace an outline for touches
+    recipe: str = field(default="", repr=False, compare=False)  # the file that drew it, which the baker fills in
 
     def svg(self):
         return (

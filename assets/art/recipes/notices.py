@@ -1,15 +1,13 @@
 """The picture notices that the server serves: one for each row of its table Notices, in each language."""
 
-import csv
-from pathlib import Path
 from xml.sax.saxutils import escape
 
 from kit.flat import *
 from kit.picture import Picture
+from kit.tables import rows
 
 from . import portraits, shop, title
 
-TABLE = Path(__file__).resolve().parents[3] / "server" / "tables" / "Notices.tsv"
 WIDTH, HEIGHT, BAND = 1280, 720, 190
 FALLBACK_FONTS = {"en": "JP", "ko": "KR", "ja": "JP", "zh_cn": "SC", "zh_tw": "TC"}
 FOOT = HEIGHT - BAND
@@ -48,8 +46,7 @@ def caption(row, language):
 
 def pictures():
     drawings = {"welcome": welcome(), "gifts": gifts()}
-    lines = [text for text in TABLE.read_text(encoding="utf-8").splitlines() if not text.startswith("#")]
-    for row in csv.DictReader(lines, delimiter="\t"):
+    for row in rows("Notices"):
         for language in FALLBACK_FONTS:
             body = drawings[row["Picture"]] + caption(row, language)
             yield Picture("Pages", f"notice_{row['Picture']}_{language}", WIDTH, HEIGHT, body, density=1)

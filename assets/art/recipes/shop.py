@@ -92,8 +92,7 @@ def application_icon():
     sea = graded("M0 76q8-7 17 0t17 0 17 0 17 0 17 0 17 0V99H0Z", LAGOON, "#1F7FA3")
     scene = within(tile, sky, fill(box(0, 64, 99, 35), "#7FD3D8"), put(51, 48, 0.8, ship()), sea)
     body = at(0, 0, scene, line(tile, NAVY, 6), line(tile, BRASS, 2.6), scale=2.56)
-    # A border keeps the picture from being trimmed.
-    return Picture("Icon", "Icon", 256, 256, body, border=(1, 1, 1, 1), density=1)
+    return Picture("Icon", "Icon", 256, 256, body, density=1)
 
 
 def pictures():

@@ -12,13 +12,18 @@ SOURCES = Path(__file__).resolve().parents[4] / "src" / "core" / "layout"
 def table(name):
     """The initialiser of a C++ table of numbers, as nested lists."""
     source = "".join(path.read_text() for path in sorted(SOURCES.glob("*.cpp")))
-    body = re.search(rf"\b{name} = (\{{.*?\n\}});", source, re.S).group(1)
-    numbers = re.sub(r"//.*|[A-Za-z]\w*", "", body)
+    found = re.search(rf"\b{name} = (\{{.*?\n\}});", source, re.S)
+    if not found:
+        raise LookupError(f"{SOURCES}: there is no table {name}")
+    numbers = re.sub(r"//.*|[A-Za-z]\w*", "", found.group(1))
     return ast.literal_eval(numbers.replace("{", "[").replace("}", "]"))
 
 
 def entry(name, key):
-    return dict(table(name))[key]
+    entries = dict(table(name))
+    if key not in entries:
+        raise LookupError(f"{SOURCES}: the table {name} has no entry {key}")
+    return entries[key]
 
 
 def shared_offset(name, first_level, last_level):
