@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "shell/NativeBinding.h"
 
+#include <future>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -24,21 +25,29 @@ game::SettingValues WithDataFolder(const game::SettingValues& settings) {
     return settings;
 }
 
-/// Starts the built-in server if no other is named, and points the addresses that are unset at it.
-std::unique_ptr<server::LocalServer> StartServer(game::SettingValues& settings) {
+/// Starts the built-in server if no other is named. It reads its tables and its state on a thread of its own, while
+/// the window opens and the graphics driver starts, which take as long.
+std::future<std::unique_ptr<server::LocalServer>> StartServer(const game::SettingValues& settings) {
+    if (!settings.ServerListUrlLive.empty() || !settings.ServerListUrlDev.empty()) {
+        std::promise<std::unique_ptr<server::LocalServer>> none;
+        none.set_value(nullptr);
+        return none.get_future();
+    }
+    return std::async(std::launch::async, [options = server::ServerOptions{
+                                               .DataFolder = settings.DataDirectory / "server",
+                                               .WelcomeMessage = settings.ChatWelcomeMessage,
+                                               .HelloMessage = settings.ChatHelloMessage,
+                                           }] { return std::make_unique<server::LocalServer>(options); });
+}
+
+/// Points the addresses that are unset at the local server, if there is one, or at the other channel's.
+void PointAddresses(game::SettingValues& settings, const server::LocalServer* local) {
     const auto fallBack = [](std::string& address, const std::string& fallback) {
         if (address.empty())
             address = fallback;
     };
-    std::unique_ptr<server::LocalServer> local;
-    if (settings.ServerListUrlLive.empty() && settings.ServerListUrlDev.empty()) {
-        local = std::make_unique<server::LocalServer>(server::ServerOptions{
-            .DataFolder = settings.DataDirectory / "server",
-            .WelcomeMessage = settings.ChatWelcomeMessage,
-            .HelloMessage = settings.ChatHelloMessage,
-        });
+    if (local)
         settings.ServerListUrlLive = local->ServerListUrl();
-    }
     fallBack(settings.ServerListUrlLive, settings.ServerListUrlDev);
     fallBack(settings.ServerListUrlDev, settings.ServerListUrlLive);
 
@@ -47,7 +56,6 @@ std::unique_ptr<server::LocalServer> StartServer(game::SettingValues& settings) 
     fallBack(settings.WebServerUrl, origin);
     fallBack(settings.WebPageHost, origin);
     fallBack(settings.CommunityUrl, origin);
-    return local;
 }
 
 platform::DesktopOptions DesktopOptionsOf(const Options& options) {
@@ -72,8 +80,10 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
 } // namespace
 
 Application::Application(const Options& options)
-    : settings_(WithDataFolder(options.Settings)), server_(StartServer(settings_)),
+    : settings_(WithDataFolder(options.Settings)), startingServer_(StartServer(settings_)),
       services_(DesktopOptionsOf(options)), engine_(EngineOptionsOf(options)) {
+    server_ = startingServer_.get();
+    PointAddresses(settings_, server_.get());
     game::URLData::Reset();
     game::NativeBinding::Reset();
     game::MyDebug::debugging = false;

@@ -3,6 +3,8 @@
 #include "app/Options.h"
 #include "platform/desktop/DesktopServices.h"
 
+#include <future>
+
 namespace server {
 class LocalServer;
 }
@@ -23,6 +25,8 @@ public:
 
 private:
     game::Settings settings_;
+    /// The local server while it starts, beside the engine.
+    std::future<std::unique_ptr<server::LocalServer>> startingServer_;
     std::unique_ptr<server::LocalServer> server_;
     platform::DesktopServices services_;
     engine::Engine engine_;

@@ -1,3 +1,5 @@
+#include "base/Faults.h"
+#include "base/Files.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "tests/engine/CanvasFixture.h"
@@ -21,6 +23,38 @@ TEST(RichTextTest, ReadsColourTagsAndLeavesAllElseAsWritten) {
     EXPECT_EQ(nested.ColorAt(1), (Color{0, 0, 1}));
     EXPECT_EQ(nested.ColorAt(2), (Color{1, 0, 0}));
     EXPECT_EQ(nested.ColorAt(3), std::nullopt);
+}
+
+TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsReported) {
+    const TemporaryDirectory folder;
+    const auto pageFile = [&](const std::string& name, int width, int height, std::array<std::uint8_t, 4> rgba) {
+        Bitmap bitmap = Bitmap::Blank(width, height);
+        for (std::size_t i = 0; i < bitmap.Pixels.size(); ++i)
+            bitmap.Pixels[i] = rgba[i % 4];
+        WriteFile(folder.Path / name, bitmap.EncodePng());
+        return Texture::FromFile(folder.Path / name);
+    };
+    const auto red = pageFile("red.png", 4, 4, {255, 0, 0, 255});
+    const auto blue = pageFile("blue.png", 8, 2, {0, 0, 255, 255});
+    // Its header is whole, but its pixels are gone.
+    WriteFile(folder.Path / "damaged.png", ReadFile(folder.Path / "red.png").value().substr(0, 33));
+    const auto damaged = Texture::FromFile(folder.Path / "damaged.png");
+    const auto blank = std::make_shared<Texture>(8, 8);
+    blank->Write(0, 0, Bitmap{1, 1, {0, 255, 0, 255}});
+
+    DrawList list;
+    const std::shared_ptr<Texture> pages[] = {red, damaged, blue, blank};
+    for (int i = 0; i < 4; ++i)
+        list.AddQuad(pages[i], {}, {10.0f * i, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    const Bitmap shot = window.GetRenderer().Snapshot(list, 40, 10);
+
+    const auto pixel = [&](int x, int y) { return std::span(shot.Pixels).subspan(4 * (y * 40 + x), 3); };
+    EXPECT_THAT(pixel(5, 5), testing::ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(25, 5), testing::ElementsAre(0, 0, 255));
+    EXPECT_THAT(pixel(30, 0), testing::ElementsAre(0, 255, 0));
+    EXPECT_THAT(pixel(36, 6), testing::ElementsAre(0, 0, 0));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {

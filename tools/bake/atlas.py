@@ -1,14 +1,14 @@
 """Packs pictures onto pages, and describes where each sprite lies."""
 
-import io
 import json
 import os
+import struct
+import zlib
 from concurrent.futures import ProcessPoolExecutor
 from functools import partial
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
 
 from .packing import pack
 from .raster import Raster, fault, rasterise
@@ -122,6 +122,20 @@ def describe(picture, raster, page, x, y):
 
 
 def png(pixels):
-    buffer = io.BytesIO()
-    Image.fromarray(pixels).save(buffer, "PNG", compress_level=2)
-    return buffer.getvalue()
+    """Red, green, blue and alpha, with the rows unfiltered. Pillow gives each row the filter that it guesses best,
+    mostly Paeth: undoing those took the game half the time that it spent on loading a page, and on these pictures
+    they make the file larger, not smaller."""
+    height, width = pixels.shape[:2]
+    rows = np.zeros((height, 1 + width * 4), np.uint8)  # Each row begins with its filter, 0 for none.
+    rows[:, 1:] = pixels.reshape(height, width * 4)
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)  # 8 bits to a channel, with alpha
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + chunk(b"IHDR", header)
+        + chunk(b"IDAT", zlib.compress(rows.tobytes(), 2))
+        + chunk(b"IEND", b"")
+    )

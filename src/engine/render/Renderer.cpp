@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -13,14 +14,35 @@ namespace engine {
 namespace {
 
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
+/// A new blank texture is cleared this many rows at a time, so that no page-sized buffer of nothing is made.
+constexpr int ClearedRows = 64;
 
-/// Fills a new texture from its file, or with transparency.
-void Fill(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
-    SurfacePtr pixels(file.empty()
-                          ? SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, PixelFormat)
-                          : IMG_Load(file.c_str()));
+/// Touches nothing but the pixels that it makes, so that a worker may run it.
+SurfacePtr Decode(const std::filesystem::path& file) {
+    SurfacePtr pixels(IMG_Load(file.c_str()));
     if (pixels && pixels->format->format != PixelFormat)
         pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), PixelFormat, 0));
+    return pixels;
+}
+
+std::future<SurfacePtr> DecodeAside(const std::filesystem::path& file) {
+    return std::async(std::launch::async, [file] {
+        SurfacePtr pixels = Decode(file);
+        // SDL frees the error that it keeps for each thread only when the thread is one of its own.
+        SDL_TLSCleanup();
+        return pixels;
+    });
+}
+
+void Clear(SDL_Texture* target, int width, int height) {
+    const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
+    for (int y = 0; y < height; y += ClearedRows) {
+        const SDL_Rect rows{0, y, width, std::min(ClearedRows, height - y)};
+        SDL_UpdateTexture(target, &rows, transparent.data(), width * 4);
+    }
+}
+
+void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels, const std::filesystem::path& file) {
     if (pixels && pixels->w == texture.Width() && pixels->h == texture.Height())
         SDL_UpdateTexture(target, nullptr, pixels->pixels, pixels->pitch);
     else
@@ -58,6 +80,7 @@ void Renderer::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
     SDL_RenderClear(renderer);
+    UploadNewPages(list);
 
     for (const DrawList::Batch& batch : list.Batches()) {
         const Rect clip = batch.Clip.value_or(Rect());
@@ -80,21 +103,47 @@ void Renderer::Draw(const DrawList& list) {
     }
 }
 
+void Renderer::UploadNewPages(const DrawList& list) {
+    std::vector<Texture*> blanks, files;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Texture* page = batch.Page.get();
+        auto& kind = page && page->file_.empty() ? blanks : files;
+        if (page && !page->uploaded_ && std::ranges::find(kind, page) == kind.end())
+            kind.push_back(page);
+    }
+    // Decoding a file is the slow part, so a worker does it while the driver makes room for the page, and for the
+    // blank ones first. The files go one at a time, so that no more than one page's pixels wait for the driver.
+    std::future<SurfacePtr> decoded = files.empty() ? std::future<SurfacePtr>() : DecodeAside(files.front()->file_);
+    for (Texture* page : blanks) {
+        if (SDL_Texture* made = Create(*page))
+            Clear(made, page->Width(), page->Height());
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (SDL_Texture* made = Create(*files[i]))
+            Fill(made, *files[i], decoded.get(), files[i]->file_);
+        if (i + 1 < files.size())
+            decoded = DecodeAside(files[i + 1]->file_);
+    }
+}
+
+SDL_Texture* Renderer::Create(Texture& texture) {
+    auto* made =
+        SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
+    if (!made)
+        return nullptr;
+    // A renderer takes its textures with it when it goes.
+    texture.uploaded_.reset(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* doomed) {
+        if (!owner.expired())
+            SDL_DestroyTexture(doomed);
+    });
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
 SDL_Texture* Renderer::Upload(Texture& texture) {
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
-    if (!uploaded) {
-        uploaded = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                     texture.Height());
-        if (!uploaded)
-            return nullptr;
-        // A renderer takes its textures with it when it goes.
-        texture.uploaded_.reset(uploaded, [owner = std::weak_ptr(renderer_)](SDL_Texture* doomed) {
-            if (!owner.expired())
-                SDL_DestroyTexture(doomed);
-        });
-        SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_BLEND);
-        Fill(uploaded, texture, texture.file_);
-    }
+    if (!uploaded)
+        return nullptr;
     for (const auto& [x, y, bitmap] : std::exchange(texture.patches_, {})) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);

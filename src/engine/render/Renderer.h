@@ -26,6 +26,11 @@ public:
     Bitmap Snapshot(const DrawList& list, int width, int height);
 
 private:
+    /// Makes the textures that the list draws for the first time, and fills them from their files or with transparency.
+    void UploadNewPages(const DrawList& list);
+    /// Null when the driver has no room for it.
+    SDL_Texture* Create(Texture& texture);
+    /// Writes the changes made since the last frame. Null when the texture could not be made.
     SDL_Texture* Upload(Texture& texture);
 
     std::shared_ptr<SDL_Renderer> renderer_;
