@@ -17,14 +17,19 @@ struct GameTest::Watch {
     std::map<std::string, int> Sent;
 };
 
+app::Options TestOptions(const std::filesystem::path& folder) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    return options;
+}
+
 GameTest::GameTest() {
     Clock::Hold();
     // Twice, since the first leap may cross a change to or from summer time.
     for (int leap = 0; leap < 2; ++leap)
         Clock::Advance(DateTime::From(2030, 1, 15, 9) - Clock::LocalNow());
-    Options.Engine.Headless = true;
-    Options.Settings.DataDirectory = Folder.Path;
-    Options.Settings.Locale = "en_US";
 }
 
 GameTest::~GameTest() {

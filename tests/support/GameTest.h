@@ -21,6 +21,9 @@ namespace game {
 using drive::Driver;
 using drive::Label;
 
+/// A headless client's options, with its data in that folder: English, in the United States, at 1280 x 720.
+app::Options TestOptions(const std::filesystem::path& folder);
+
 /// The fixture of tests that play the real client, headless, against its local server in a folder of their own.
 /// The clock starts on the same morning in every zone: some hours bring gifts, and midnight a new day.
 class GameTest : public testing::Test {
@@ -57,8 +60,7 @@ public:
     server::LocalServer& Server();
 
     const base::TemporaryDirectory Folder;
-    /// English, in the United States, at 1280 x 720.
-    app::Options Options;
+    app::Options Options = TestOptions(Folder.Path);
 
 private:
     struct Watch;
