@@ -5,6 +5,7 @@
 #include "core/Singleton.h"
 #include "engine/resources/Resources.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TableRows.h"
 
 #include <gmock/gmock.h>
 
@@ -31,9 +32,5 @@ struct CoreTest : testing::Test {
     Scene World;
     LogCapture Logged;
 };
-
-inline Json Parsed(std::string_view text) {
-    return Json::Parse(text).value();
-}
 
 } // namespace game

@@ -9,7 +9,7 @@ struct JsonDecodeTest : CoreTest {
     template <class T>
     void ExpectReads(std::initializer_list<std::pair<const char*, std::optional<T>>> cases) {
         for (const auto& [text, expected] : cases) {
-            EXPECT_EQ(JsonDecode::To<T>("Key", Json::Map({{"Key", Parsed(text)}})), expected.value_or(T{})) << text;
+            EXPECT_EQ(JsonDecode::To<T>("Key", Json::Map({{"Key", Parse(text)}})), expected.value_or(T{})) << text;
             EXPECT_EQ(Logged.Take().size(), expected ? 0 : 1) << text;
         }
     }
@@ -39,7 +39,7 @@ TEST_F(JsonDecodeTest, ConvertsBetweenKindsOrLogs) {
 }
 
 TEST_F(JsonDecodeTest, WhatIsAbsentIsNoError) {
-    const Json reply = Parsed(R"({"Bad": "abc"})");
+    const Json reply = Parse(R"({"Bad": "abc"})");
     int code = -1;
     JsonDecode::To(&code, "ErrorCode", reply);
     EXPECT_EQ(code, -1);
@@ -55,7 +55,7 @@ TEST_F(JsonDecodeTest, WhatIsAbsentIsNoError) {
 }
 
 TEST_F(JsonDecodeTest, ARowIsReadByPositionAndNeverPastItsEnd) {
-    JsonDecoder row(Parsed(R"([1, "abc", 2.5, [7, 8]])"));
+    JsonDecoder row(Parse(R"([1, "abc", 2.5, [7, 8]])"));
     EXPECT_EQ(row.To<int>(), 1);
     row.Next();
     EXPECT_EQ(row.To<float>(), 2.5f);
@@ -65,7 +65,7 @@ TEST_F(JsonDecodeTest, ARowIsReadByPositionAndNeverPastItsEnd) {
     EXPECT_EQ(row.To<std::string>(), "abc");
 
     EXPECT_THROW(JsonDecoder(Json()).To<int>(), std::out_of_range);
-    EXPECT_THROW(JsonDecoder(Json::Map()), ConversionError);
+    EXPECT_THROW(JsonDecoder{Json::Map()}, ConversionError);
 }
 
 } // namespace

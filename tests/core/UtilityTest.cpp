@@ -28,17 +28,27 @@ TEST_F(UtilityTest, APictureIsFittedUnlessItHasNoSize) {
     }
 }
 
-TEST_F(UtilityTest, LayoutLookupsFallBack) {
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Builds, 1003, 9), Vec2(-1, 31));
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Decos, 1001, 0), Vec2(-2, 32));
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Etc_Builds, 1, 7), Vec2(2, 43));
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Etc_Builds, 2, 1), Vec2(2, 27));
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Etc_Builds, 1, 13), Vec2(0));
-    EXPECT_EQ(Define::GetImgBuildPos(ItemType::Ships, 1, 1), Vec2(0));
-    EXPECT_EQ(Define::GetBuildAniPos(1007), Vec2(0));
-    EXPECT_EQ(Define::GetShipPortPos(2), Define::GetShipPortPos(1));
-    EXPECT_NE(Define::GetShipPortPos(27), Define::GetShipPortPos(1));
-    EXPECT_EQ(Define::GetShipTradePos(27).Size, 130);
+TEST_F(UtilityTest, APicturesOffsetComesFromTheTableOfItsKindOrIsNone) {
+    using namespace Define;
+    const std::tuple<ItemType, int, int, Vec2> cases[] = {
+        {ItemType::Builds, 1003, 9, ImgBuildPos.at(1003)[0]}, // A workshop's level does not move it.
+        {ItemType::Decos, 1001, 0, ImgDecoPos.at(1001)},
+        {ItemType::Etc_Builds, 1, 7, ImgStoragePos.at(7)},
+        {ItemType::Etc_Builds, 2, 1, ImgExchangePos.at(1)},
+        {ItemType::Etc_Builds, 1, std::prev(ImgStoragePos.end())->first + 1, Vec2(0)},
+        {ItemType::Builds, 9999, 1, Vec2(0)},
+        {ItemType::Ships, 1, 1, Vec2(0)},
+    };
+    for (const auto& [type, idx, level, offset] : cases)
+        EXPECT_EQ(GetImgBuildPos(type, idx, level), offset) << EnumName(type) << " " << idx << " at " << level;
+    EXPECT_NE(ImgStoragePos.at(1), ImgExchangePos.at(1)) << "else the two rows above could not tell them apart";
+    EXPECT_EQ(GetBuildAniPos(9999), Vec2(0));
+
+    // A ship that has no picture of its own is drawn as the first one.
+    EXPECT_EQ(&GetShipPortPos(9999), &ShipPortPosDic.at(1));
+    EXPECT_EQ(&GetShipPortPos(27), &ShipPortPosDic.at(27));
+    EXPECT_EQ(&GetShipTradePos(9999), &ShipTradePos.at(1));
+    EXPECT_EQ(&GetShipTradePos(5), &ShipTradePos.at(5));
 }
 
 TEST_F(UtilityTest, EverySeaRouteLeadsToItsPortAndBackTheSameWay) {

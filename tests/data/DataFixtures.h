@@ -4,7 +4,7 @@
 #include "data/ItemData.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
-#include "data/tables/ReferenceDBType.h"
+#include "tests/support/TableRows.h"
 
 #include <gmock/gmock.h>
 
@@ -20,18 +20,11 @@ inline UserDataManager& Player() {
     return UserDataManager::Instance();
 }
 
-inline Json Parse(std::string_view text) {
-    return Json::Parse(text).value();
-}
-
-inline void Load(Table table, std::string_view rows) {
-    Tables().LoadGetReferenceDB(static_cast<int>(table), Parse(rows));
-}
-
 /// One field of every element of a list of rows or records.
 template <class List, class Field>
 auto Column(const List& list, Field field) {
     std::vector<std::remove_cvref_t<decltype(std::invoke(field, *list.front()))>> values;
+    values.reserve(std::size(list));
     for (const auto& element : list)
         values.push_back(std::invoke(field, *element));
     return values;

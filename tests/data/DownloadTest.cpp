@@ -111,7 +111,7 @@ TEST_F(DownloadTest, ARefusedBatchLeadsBackToTheTitleAndTheNextTryIsWhole) {
     Play().Settle();
     Play().Tap("BtnOk");
     Play().Until([] { return Player().LgnToken.empty(); }, "the restart");
-    Play().Until([] { return Main::Instance().State == MainState::Title; }, "the title");
+    UntilState(MainState::Title);
 
     EXPECT_THAT(StartAndLoad(), SizeIs(10)) << "five batches for each try";
     EXPECT_TRUE(Tables().GetUserLevelTableData(1));

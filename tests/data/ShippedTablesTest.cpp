@@ -16,8 +16,6 @@
 #include "data/rows/ShopTableData.h"
 #include "data/rows/StorageTableData.h"
 #include "engine/resources/Resources.h"
-#include "server/ServerOptions.h"
-#include "server/frame/Tables.h"
 #include "tests/data/DataFixtures.h"
 
 #include <ranges>
@@ -120,13 +118,12 @@ class ShippedTablesTest : public testing::Test {
 protected:
     ShippedTablesTest() {
         TextData::Init(LanguageCode::en);
-        for (const auto& [number, table] : source_.Published)
-            Tables().LoadGetReferenceDB(number, table->ForClient(server::LanguageCode::en));
+        LoadShippedTables();
     }
 
     Resources resources_;
     Scene scene_;
-    const server::Tables source_{server::ServerOptions().TablesFolder};
+    const server::Tables& source_ = ShippedTables();
 };
 
 TEST_F(ShippedTablesTest, TheTownFitsTheClientsPicturesAndRefersOnlyToWhatExists) {

@@ -1,5 +1,4 @@
 #include "engine/scene/Scene.h"
-#include "engine/host/Input.h"
 #include "engine/scene/Bound.h"
 #include "engine/tween/Tween.h"
 
@@ -159,18 +158,6 @@ TEST_F(SceneTest, TweensDelayLoopAndEndWithTheirTarget) {
     node.Destroy();
     Frame();
     EXPECT_EQ(completed, 1);
-}
-
-TEST(Input, ClicksQuickerThanAFrameAreNotLost) {
-    Input input;
-    for (int click = 0; click < 2; ++click) {
-        input.Press(0, {1, 1});
-        input.Release(0, {2, 2});
-    }
-    std::vector<TouchPhase> phases;
-    for (input.BeginFrame(); input.TouchCount() > 0; input.BeginFrame())
-        phases.push_back(input.Touches().front().Phase);
-    EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended));
 }
 
 } // namespace

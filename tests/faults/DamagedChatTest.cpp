@@ -6,8 +6,8 @@
 #include "net/URLData.h"
 #include "social/ChatData.h"
 #include "tests/faults/RichTown.h"
-#include "tests/net/ScriptedChatServer.h"
 #include "tests/support/Damage.h"
+#include "tests/support/ScriptedChatServer.h"
 
 namespace game {
 namespace {

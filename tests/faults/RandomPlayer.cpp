@@ -93,6 +93,7 @@ Vec2 RandomPlayer::SomeControl() {
     std::vector<const Node*> controls;
     CollectControls(Scene::Get().Root(), controls);
     std::vector<double> weights;
+    weights.reserve(controls.size());
     for (const Node* control : controls)
         weights.push_back(1 / std::sqrt(1.0 + ValueOr(taps_, KindOf(*control))));
 

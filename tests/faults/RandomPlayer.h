@@ -4,6 +4,7 @@
 #include "tests/support/Rounds.h"
 
 #include <deque>
+#include <map>
 
 namespace game {
 

@@ -9,8 +9,6 @@
 #include "tests/support/GameTest.h"
 #include "ui/LoadingManager.h"
 
-#include <atomic>
-
 namespace game {
 namespace {
 
@@ -24,10 +22,7 @@ struct AdJourney : GameTest {
     void Arrive() {
         EnterTown();
         coinsBefore_ = Coins();
-        Server().Intercept([claims = claims_](const std::string& command, const Json&) {
-            *claims += command == "User/ShowADRwd";
-            return server::Fate::Serve;
-        });
+        WatchCommands();
     }
     void WatchToTheEnd() {
         Play().Until("BtnAdSkip");
@@ -37,19 +32,18 @@ struct AdJourney : GameTest {
     void ExpectPaidOnce() {
         Play().Tap("PopupGetItem/BtnClose");
         EXPECT_EQ(Coins(), coinsBefore_ + 3);
-        EXPECT_EQ(*claims_, 1);
+        EXPECT_EQ(Sent("User/ShowADRwd"), 1);
     }
     void ExpectBackInTownUnpaid() {
         Play().Wait(1);
         Play().Until("BtnReward");
         EXPECT_FALSE(LoadingManager::Instance().IsShown());
         EXPECT_NE(Audio::Get().Music(), "");
-        EXPECT_EQ(*claims_, 0);
+        EXPECT_EQ(Sent("User/ShowADRwd"), 0);
     }
 
 private:
     std::int64_t coinsBefore_ = 0;
-    std::shared_ptr<std::atomic_int> claims_ = std::make_shared<std::atomic_int>(0);
 };
 
 TEST_F(AdJourney, AVideoPaysOnlyWhenWatchedToItsEndAndThenCoolsDown) {

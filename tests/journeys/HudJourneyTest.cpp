@@ -17,14 +17,10 @@
 #include "town/GridManager.h"
 #include "ui/UIManager.h"
 
-#include <mutex>
-
 namespace game {
 namespace {
 
 struct HudJourney : GameTest {
-    ~HudJourney() override { Server().Intercept({}); }
-
     static void SkipToNext(int hour) {
         const DateTime now = Clock::LocalNow();
         const DateTime today = now.Date().AddHours(hour);
@@ -44,18 +40,6 @@ struct HudJourney : GameTest {
         User().RecvServerData(Json::Map({{"user_goods", Json::Map({{Json(goods).Dump(), record}})}}));
     }
 
-    void WatchCommands() {
-        Server().Intercept([this](const std::string& command, const Json&) {
-            const std::scoped_lock lock(mutex_);
-            ++sent_[command];
-            return server::Fate::Serve;
-        });
-    }
-    int Sent(const std::string& command) {
-        Play().Settle();
-        const std::scoped_lock lock(mutex_);
-        return sent_[command];
-    }
     void ReopenHud() {
         Play().Tap("BtnStorage");
         Play().Back();
@@ -75,10 +59,6 @@ struct HudJourney : GameTest {
         UIHud::Instance()->InitFriendMode(RunAfterReturnMyCity::None);
         Play().Wait(1);
     }
-
-private:
-    std::mutex mutex_;
-    std::map<std::string, int> sent_;
 };
 
 TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceADay) {

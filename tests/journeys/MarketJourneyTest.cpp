@@ -114,9 +114,7 @@ TEST_F(MarketJourney, ADecorationGoesStraightToPlacement) {
 TEST_F(MarketJourney, ExpandsTheLandAfterARefusalThatChangedNothing) {
     Grant({{server::GoodsType::DevExp, 40}});
     const auto gold = Goods(GoodsType::Gold);
-    Server().Intercept([refuse = true](const std::string& command, const Json&) mutable {
-        return command == "Build/BuyLand" && std::exchange(refuse, false) ? server::Fate::Refuse : server::Fate::Serve;
-    });
+    Refuse("Build/BuyLand", 1);
     OpenMarket("TabLands");
     Play().Tap(Label{"500"});
     Play().Tap("BtnBuyGold");

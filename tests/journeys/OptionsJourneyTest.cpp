@@ -3,6 +3,7 @@
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/InputField.h"
 #include "engine/canvas/Toggle.h"
 #include "net/URLData.h"
 #include "platform/desktop/Desktop.h"
@@ -14,8 +15,6 @@
 #include "shell/options/UIOption.h"
 #include "tests/support/GameTest.h"
 #include "ui/PopupBase.h"
-
-#include <atomic>
 
 namespace game {
 namespace {
@@ -44,42 +43,18 @@ struct OptionsJourney : GameTest {
             Play().Tap(Label{"Agree to all and start"});
         EnterTown();
     }
-    void UntilAtTitle() {
-        Play().Until([] { return Main::Instance().State == MainState::Title; }, "the title");
-    }
     void UntilReading(std::string_view text) {
         Play().Until([text] { return Driver::Reads(text); }, text);
-    }
-    /// Counts that command from now on.
-    std::shared_ptr<std::atomic_int> Count(std::string counted) {
-        auto count = std::make_shared<std::atomic_int>(0);
-        Server().Intercept([count, counted](const std::string& command, const Json&) {
-            *count += command == counted;
-            return server::Fate::Serve;
-        });
-        return count;
-    }
-
-    void ChooseGoogle(std::string_view account) {
-        Play().Tap("Login_Google");
-        Play().Until("InputAccount");
-        Play().Type(account);
-        Play().Tap("BtnProviderSignIn");
     }
     void BindTo(std::string_view account) {
         Play().Tap("BtnLogin");
         Play().Tap("BtnYes");
-        ChooseGoogle(account);
+        SignInWithGoogle(account);
     }
     void LogOut() {
         Play().Tap("BtnLogout");
         Play().Tap("BtnYes");
-        UntilAtTitle();
-    }
-    void Enter(std::string_view text) {
-        Play().Until("InputField");
-        Play().Type(text);
-        Play().Tap("BtnOk");
+        UntilState(MainState::Title);
     }
 
     /// A picture whose left half is red and whose right half is blue.
@@ -125,7 +100,7 @@ TEST_F(OptionsJourney, ABoundTownOutlivesALogoutAndItsAccountCannotBeBoundAgain)
     EXPECT_EQ(PlatformManager::Instance().LastChannel(), LgnChnID::Guest);
     LogOut();
 
-    ChooseGoogle("marco");
+    SignInWithGoogle("marco");
     UntilReading("Marco");
     EnterTown();
     EXPECT_EQ(User().UserID, marco);
@@ -142,7 +117,7 @@ TEST_F(OptionsJourney, AGuestIsWarnedBeforeLoggingOutAndCanBackOut) {
     EXPECT_TRUE(Driver::Sees("BtnLogout"));
 }
 
-TEST_F(OptionsJourney, WithdrawingConsentRemovesTheAccount) {
+TEST_F(OptionsJourney, WithdrawingConsentRemovesTheAccountAndAsksAgain) {
     EnterTownIn("de");
     const int removed = User().UserID;
     OpenOptions();
@@ -151,11 +126,14 @@ TEST_F(OptionsJourney, WithdrawingConsentRemovesTheAccount) {
     Play().Tap("m_YesBtn");
     Play().Until("InputField");
     EXPECT_FALSE(Driver::Sees("m_RemoveBtn"));
-    Play().Type("Remove my account");
+    Play().Type("remove my account");
+    EXPECT_FALSE(Driver::Sees("m_RemoveBtn")) << "the phrase must be written as shown";
+    Scene::Get().Find<InputField>()->SetText("Remove my account");
     Play().Tap("m_RemoveBtn");
 
     Play().Tap("BtnAgree");
     UntilReading("has been removed");
+    EXPECT_TRUE(Driver::Reads(Format("Your Account:{0}", removed)));
     Play().Tap("m_OkBtn");
     EnterTown("Marco");
     EXPECT_NE(User().UserID, removed);
@@ -187,7 +165,7 @@ TEST_F(OptionsJourney, ALanguageChangesOnlyOnYesAndIsKept) {
     }
     Play().Tap(Label{"日本語"});
     Play().Tap("BtnYes");
-    UntilAtTitle();
+    UntilState(MainState::Title);
     EnterTown();
     OpenOptions();
     EXPECT_TRUE(Driver::Reads("ログアウト"));
@@ -202,9 +180,9 @@ TEST_F(OptionsJourney, ANicknameIsAskedForUntilOneIsAcceptedAndThenCoolsDown) {
     LogOut();
     EnterTown("Marco");
     OpenOptions();
-    const auto sent = Count("User/UserNameChange");
+    WatchCommands();
     Play().Tap("BtnNickChange");
-    Enter("Marco");
+    FillIn("Marco");
     EXPECT_EQ(Popups(), 0);
 
     Play().Tap("BtnNickChange");
@@ -214,14 +192,14 @@ TEST_F(OptionsJourney, ANicknameIsAskedForUntilOneIsAcceptedAndThenCoolsDown) {
         {"가나다라마바사아자차카", "too long"},
     };
     for (const auto& [name, reason] : refusals) {
-        Enter(name);
+        FillIn(name);
         Play().Tap("BtnYes");
         UntilReading(reason);
         Play().Tap("BtnOk");
     }
-    EXPECT_EQ(*sent, 2) << "too wide a name is not sent";
+    EXPECT_EQ(Sent("User/UserNameChange"), 2) << "too wide a name is not sent";
     Play().Back();
-    Enter("Polo");
+    FillIn("Polo");
     Play().Tap("BtnYes");
     Play().Settle();
     EXPECT_EQ(Driver::TextOf("UIOption/TxtNickName"), "Polo");
@@ -233,25 +211,24 @@ TEST_F(OptionsJourney, ANicknameIsAskedForUntilOneIsAcceptedAndThenCoolsDown) {
 TEST_F(OptionsJourney, ACouponPaysOnceAndLeavingItsEntrySendsNothing) {
     EnterTown();
     OpenOptions();
-    const auto sent = Count("User/GetCooponReward");
+    WatchCommands();
     Play().Tap("BtnCoupon");
     Play().Until("InputField");
     Play().Type("WELCOME");
     Play().Back();
-    Play().Settle();
-    EXPECT_EQ(*sent, 0);
+    EXPECT_EQ(Sent("User/GetCooponReward"), 0);
 
     const ItemDataPtr gold = User().GetUserGoods(GoodsType::Gold);
     const auto before = gold->Cnt;
     Play().Tap("BtnCoupon");
-    Enter("WELCOME");
+    FillIn("WELCOME");
     Play().Until("PopupGetItem/BtnClose");
     const auto gained = gold->Cnt - before;
     EXPECT_THAT(Driver::Labels(), testing::Contains(Format("{0:#,##0}", gained)));
     Play().Tap("PopupGetItem/BtnClose");
 
     Play().Tap("BtnCoupon");
-    Enter("WELCOME");
+    FillIn("WELCOME");
     Play().Until("PopupNormal/BtnOk");
     EXPECT_EQ(gold->Cnt, before + gained);
 }
@@ -276,14 +253,13 @@ TEST_F(OptionsJourney, TheChosenSquareOfAPhotoIsUploadedAndShown) {
     WriteFile(Folder.Path / "Pictures/broken.png", "no picture");
     EnterTown();
     OpenOptions();
-    const auto sent = Count("User/SetIconIdx");
+    WatchCommands();
     AskForPhoto("BtnAllow");
     Play().Tap(Label{"broken"});
     Play().Tap("BtnPickPicture");
     Play().Tap(Label{"wide"});
     Play().Back();
-    Play().Settle();
-    EXPECT_EQ(*sent, 0);
+    EXPECT_EQ(Sent("User/SetIconIdx"), 0);
 
     Play().Tap("BtnPickPicture");
     Play().Tap(Label{"wide"});

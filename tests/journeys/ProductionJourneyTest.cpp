@@ -29,10 +29,10 @@ struct ProductionJourney : TownWithHut {
         Play().Settle();
     }
     void TapRefused(const drive::Target& target) {
-        Server().Intercept([](const std::string&, const Json&) { return server::Fate::Refuse; });
+        Refuse("");
         Play().Tap(target);
         Play().Tap("PopupNormal/BtnOk");
-        Server().Intercept({});
+        ServeAll();
         Play().Frames(2);
     }
 };

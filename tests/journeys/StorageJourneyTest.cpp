@@ -23,11 +23,6 @@ struct StorageJourney : TownWithHut {
         return built;
     }
 
-    void Refuse(std::string refused) {
-        Server().Intercept([refused](const std::string& command, const Json&) {
-            return command == refused ? server::Fate::Refuse : server::Fate::Serve;
-        });
-    }
     void Lift(const char* building) {
         Play().Hold(building, 1);
         Play().Until("BtnPutBuild");
@@ -127,7 +122,7 @@ TEST_F(StorageJourney, AnUpgradeMovesAHemmedInWarehouseAndARefusalKeepsItsCells)
     EXPECT_EQ(BuiltCells(), cells);
     EXPECT_NE(Warehouse().YPos, 10);
 
-    Server().Intercept(nullptr);
+    ServeAll();
     Upgrade();
     Play().Tap("BtnOk");
     const int wider = Warehouse().BaseData->Width;

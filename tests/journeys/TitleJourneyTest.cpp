@@ -3,7 +3,6 @@
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
-#include "engine/canvas/InputField.h"
 #include "engine/host/Screen.h"
 #include "engine/prefs/Preferences.h"
 #include "net/URLData.h"
@@ -12,7 +11,6 @@
 #include "shell/NotificationManager.h"
 #include "shell/PlatformManager.h"
 #include "shell/TitleManager.h"
-#include "shell/consent/PopupGDPROption.h"
 #include "tests/support/GameTest.h"
 #include "ui/PopupManager.h"
 
@@ -28,29 +26,16 @@ struct TitleJourney : GameTest {
     static int UserID() { return UserDataManager::Instance().UserID; }
     static const std::vector<std::string>& Launched() { return platform::Desktop::Get().Launched; }
 
-    void UntilInTown() {
-        Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
-    }
     void OpenNicknameEntry() {
         Start();
         SignInAsGuest();
         Play().Tap("BtnGameStart");
     }
+    /// With a tap into the field, which a refusal may have taken the focus from.
     void SubmitNickname(std::string_view name) {
         Play().Until("InputField");
         Play().Tap("InputField");
-        Play().Type(name);
-        Play().Tap("PopupInputNickName/BtnOk");
-    }
-    void SignInWithGoogle(std::string_view account) {
-        Play().Tap("Login_Google");
-        Play().Type(account);
-        Play().Tap("BtnProviderSignIn");
-    }
-    void RefuseOnce(std::string refused) {
-        Server().Intercept([refused, done = false](const std::string& command, const Json&) mutable {
-            return command == refused && !std::exchange(done, true) ? server::Fate::Refuse : server::Fate::Serve;
-        });
+        FillIn(name);
     }
 };
 
@@ -70,7 +55,7 @@ TEST_F(TitleJourney, ANewGuestReachesTheTownAndFindsItAgainAtTheNextStart) {
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "Marco");
     EXPECT_EQ(Driver::TextOf("TxtPlatformLogin"), "Guest");
     Play().Tap("BtnGameStart");
-    UntilInTown();
+    UntilState(MainState::Town);
     EXPECT_EQ(UserID(), first);
 
     Quit();
@@ -179,11 +164,11 @@ TEST_F(TitleJourney, EveryRefusalOfANicknameLeadsBackToTheEntry) {
     EXPECT_TRUE(Driver::Reads("cannot contain"));
     Play().Tap("PopupNormal/BtnClose");
 
-    RefuseOnce("Member/SetMemberJoin");
+    Refuse("Member/SetMemberJoin", 1);
     SubmitNickname("Marco");
     Play().Tap("PopupNormal/BtnOk");
     SubmitNickname("Marco");
-    UntilInTown();
+    UntilState(MainState::Town);
 
     Start();
     Play().Until("BtnPlatformLogin");
@@ -196,7 +181,7 @@ TEST_F(TitleJourney, EveryRefusalOfANicknameLeadsBackToTheEntry) {
     EXPECT_TRUE(Driver::Reads("(107)"));
     Play().Tap("PopupNormal/BtnOk");
     SubmitNickname("마르코");
-    UntilInTown();
+    UntilState(MainState::Town);
     EXPECT_EQ(UserDataManager::Instance().Nickname, "마르코");
 }
 
@@ -206,7 +191,7 @@ TEST_F(TitleJourney, ARefusedStepRestartsTheClientAfterItsPopup) {
          {"Base/GetServerList", "Info/GetVersion", "Member/SetMemberLogin", "Info/GetReferenceDB_Time",
           "User/GetUserInfos", "Social/GetFriendList", "Info/GetImgNotices"}) {
         SCOPED_TRACE(command);
-        RefuseOnce(command);
+        Refuse(command, 1);
         Main::Instance().ApplicationRestart();
         Play().Until([] { return Driver::Sees("BtnOk") || Driver::Sees("BtnGameStart"); });
         if (!Driver::Sees("BtnOk"))
@@ -281,32 +266,6 @@ TEST_F(TitleJourney, OnlyAChangedNoticeStampBringsBackTheNoticesOfTheDay) {
     Preferences::Get().SetString(TableDataManager::Instance().GetCheckNewNoticeDataKey(), "older");
     EnterTown("", true);
     EXPECT_FALSE(Preferences::Get().HasKey(dayKey));
-}
-
-TEST_F(TitleJourney, WithdrawingConsentRemovesTheAccountAndAsksAgain) {
-    Options.Settings.Country = "fr";
-    Start();
-    Play().Until("BtnAgree");
-    Play().Tap("BtnAgree");
-    EnterTown();
-    const int removed = UserID();
-
-    PopupManager::Instance().Open<PopupGDPROption>(PopupData(""));
-    Play().Tap("BtnDisAgree");
-    Play().Tap("m_YesBtn");
-    Play().Until("InputField");
-    Play().Type("remove my account");
-    EXPECT_FALSE(Driver::Sees("m_RemoveBtn"));
-    Scene::Get().Find<InputField>()->SetText("Remove my account");
-    Play().Tap("m_RemoveBtn");
-
-    Play().Until("BtnAgree");
-    Play().Tap("BtnAgree");
-    Play().Until("m_OkBtn");
-    EXPECT_TRUE(Driver::Reads(Format("Your Account:{0}", removed)));
-    Play().Tap("m_OkBtn");
-    EnterTown();
-    EXPECT_NE(UserID(), removed);
 }
 
 TEST_F(TitleJourney, TheEditorsSignInNeedsNoIdentity) {

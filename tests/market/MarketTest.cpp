@@ -1,9 +1,9 @@
 #include "data/rows/BuildTreeTableData.h"
 #include "data/rows/BuildingBaseData.h"
-#include "data/tables/ReferenceDBType.h"
 #include "engine/canvas/Layout.h"
 #include "market/UIMarket.h"
-#include "tests/town/ScriptedTown.h"
+#include "tests/support/ScriptedTown.h"
+#include "tests/support/TableRows.h"
 #include "town/market/BuildTreeRules.h"
 #include "town/market/UIBuildTreeListItem.h"
 #include "town/market/UIMarketListPage.h"
@@ -26,11 +26,8 @@ protected:
     static Node& Page() { return Market().marketContentList.at(Market().SelectMaretTab)->GetNode(); }
     static UIMarketListPage& List() { return *Page().Get<UIMarketListPage>(); }
     static std::string TextOf(Node& owner, std::string_view name) { return owner.Find(name)->Get<Text>()->GetText(); }
-    static void Click(std::string_view name) {
-        Page().Find(name)->GetInChildren<CustomButton>()->EventTriggerAction(EventTriggerType::PointerClick);
-    }
     static std::string Dismiss() {
-        const std::string text = PopupText();
+        std::string text = PopupText();
         PopupManager::Instance().CloseAll();
         return text;
     }
@@ -63,9 +60,6 @@ protected:
     }
     static RowPtr<BuildTreeTableData> TreeNode(int idx) {
         return TableDataManager::Instance().GetBuildTreeTableData(ProductTypeOf(idx), idx);
-    }
-    static void Load(ReferenceDBType table, const std::string& rows) {
-        TableDataManager::Instance().LoadGetReferenceDB(static_cast<int>(table), *Json::Parse(rows));
     }
 };
 
@@ -134,7 +128,7 @@ TEST_F(MarketTest, MissingRowsLeaveOutOnlyTheClausesThatNeedThem) {
     Load(ReferenceDBType::Build_Trees, "[[1001,1,1,0,0]]");
     Load(ReferenceDBType::Build_Trees_Level, "[[1,1,0,0],[3,3,25,0]]");
     UIMarket::GoTo(MarketTab::BuildTree);
-    Click("tree_1001");
+    Click(Page(), "tree_1001");
     EXPECT_THAT(TextOf(Page(), "TxtBuildTreeDesc"),
                 HasSubstr("(max. 1)</color>\n\n<color=#FFF466>[Lv.3] Building limit : 3</color>"));
 }
@@ -162,9 +156,9 @@ TEST_F(MarketTest, ARaiseThatCannotBeMadeSaysWhyAndSendsNothing) {
         UIMarket::GoTo(MarketTab::BuildTree);
         if (c.Node != 0) {
             Market().set_MoveScroll(c.Node / 1000 - 1);
-            Click(Format("tree_{0}", c.Node));
+            Click(Page(), Format("tree_{0}", c.Node));
         }
-        Click("BtnUpgrade");
+        Click(Page(), "BtnUpgrade");
         EXPECT_THAT(Dismiss(), HasSubstr(c.Says));
         EXPECT_TRUE(SentNothing()) << c.Says;
     }
@@ -175,8 +169,8 @@ TEST_F(MarketTest, ARaiseIsAppliedEvenIfTheMarketHasClosed) {
     SetTree({});
     Give("user_goods", GoodsType::BuildTreePoint, 1);
     UIMarket::GoTo(MarketTab::BuildTree);
-    Click("tree_1001");
-    Click("BtnUpgrade");
+    Click(Page(), "tree_1001");
+    Click(Page(), "BtnUpgrade");
     UIManager::Instance().CloseAll(false);
     Answer("BdTreeUp", Count("user_build_trees", Hut, 1));
     EXPECT_EQ(build_tree::LevelOf(*TreeNode(Hut)), 1);

@@ -2,7 +2,7 @@
 #include "core/MyDebug.h"
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
-#include "tests/net/CommandFixture.h"
+#include "tests/support/CommandFixture.h"
 #include "town/InputManager.h"
 #include "ui/LoadingManager.h"
 
@@ -183,7 +183,7 @@ TEST_F(Commands, NoOrAnUnansweredCloseGivesUpTheWholeQueue) {
         Queue("2");
         FailOnce();
         dismiss();
-        Until([this] { return TakeRestart(); });
+        Until([] { return TakeRestart(); });
         EXPECT_THAT(std::exchange(Heard, {}), ElementsAre("1failure", "2failure"));
     }
     EXPECT_EQ(Web.Requests().size(), std::size(ways));

@@ -3,11 +3,11 @@
 #include "core/TextData.h"
 #include "data/ItemType.h"
 #include "data/TableDataManager.h"
-#include "data/tables/ReferenceDBType.h"
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
-#include "tests/net/ClientFixture.h"
-#include "tests/net/ScriptedChatServer.h"
+#include "tests/support/ClientFixture.h"
+#include "tests/support/ScriptedChatServer.h"
+#include "tests/support/TableRows.h"
 
 namespace game {
 namespace {
@@ -100,12 +100,9 @@ TEST_F(ChatLink, SendsEachEnvelope) {
 }
 
 TEST_F(ChatLink, AnnouncesOnlyLuckyShipsOfRankAndHighDevelopmentLevels) {
-    const auto load = [](ReferenceDBType table, const char* rows) {
-        TableDataManager::Instance().LoadGetReferenceDB(static_cast<int>(table), Json::Parse(rows).value());
-    };
     TableDataManager::Instance().Init();
-    load(ReferenceDBType::Client_Const_Values, "[[302,8]]");
-    load(ReferenceDBType::Ships, "[[1,20,500,100,1,10],[2,20,500,100,2,10]]");
+    Load(ReferenceDBType::Client_Const_Values, "[[302,8]]");
+    Load(ReferenceDBType::Ships, "[[1,20,500,100,1,10],[2,20,500,100,2,10]]");
 
     Chat().CheckItemNotice(ItemType::Ships, 7, 2, 29);
     Chat().CheckItemNotice(ItemType::Ships, 7, 1, 30);

@@ -251,10 +251,8 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Start();
     for (const Row& row : TitleRows())
         Inspect(row);
-    Play().Tap("InputField");
-    Play().Type("Marco");
-    Play().Tap("BtnOk");
-    Play().Until([] { return Main::Instance().State == MainState::Town; }, "the town");
+    FillIn("Marco");
+    UntilState(MainState::Town);
     Server().WithPlayer(UserDataManager::Instance().UserID, server::GrowTown);
     Main::Instance().ApplicationRestart();
     EnterTown();

@@ -4,8 +4,6 @@
 #include "server/LocalServer.h"
 #include "tests/support/GameTest.h"
 
-#include <mutex>
-
 namespace game {
 namespace {
 
@@ -13,14 +11,6 @@ using NativeBridgeTest = GameTest;
 
 TEST_F(NativeBridgeTest, ClosingTheWebViewRefreshesWhatTheCommunitysOwnPagesChanged) {
     EnterTown();
-    std::mutex mutex;
-    std::vector<std::string> sent;
-    Server().Intercept([&](const std::string& command, const Json&) {
-        const std::scoped_lock lock(mutex);
-        if (command == "User/GetQltInfos" || command == "Info/GetServerTime" || command.ends_with("/GetFriendList"))
-            sent.push_back(command);
-        return server::Fate::Serve;
-    });
     const std::string own = Server().WebUrl();
     const std::string both = R"({"user_posts": 0, "GetQltInfos": null})";
     const struct {
@@ -36,15 +26,16 @@ TEST_F(NativeBridgeTest, ClosingTheWebViewRefreshesWhatTheCommunitysOwnPagesChan
         {"https://evil.example/" + own, both, {}},
     };
     for (const auto& c : cases) {
+        WatchCommands();
         UserDataManager::Instance().OpenQuillet();
         Play().Until("BtnWebClose");
         platform::WebView::Get().OnPageEvent.Invoke(c.Page, c.Event);
         Play().Tap("BtnWebClose");
-        Play().Settle();
-        const std::scoped_lock lock(mutex);
-        EXPECT_EQ(std::exchange(sent, {}), c.Sent) << c.Page << " " << c.Event;
+        std::vector<std::string> sent;
+        for (const char* command : {"User/GetQltInfos", "Info/GetServerTime", "Social/GetFriendList"})
+            sent.insert(sent.end(), Sent(command), command);
+        EXPECT_EQ(sent, c.Sent) << c.Page << " " << c.Event;
     }
-    Quit();
 }
 
 TEST_F(NativeBridgeTest, APermissionIsAskedForUntilItIsGranted) {

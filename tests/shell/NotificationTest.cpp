@@ -4,7 +4,6 @@
 #include "data/UserDataManager.h"
 #include "platform/desktop/Desktop.h"
 #include "shell/NotificationManager.h"
-#include "shell/ThirdPartyManager.h"
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
@@ -106,25 +105,6 @@ TEST_F(NotificationTest, OneShowsOnceWhileMinimisedAndTheRestAreCancelledOnRetur
     BuildingManager::Instance().buildingDataDic.clear();
     Play().Restore();
     EXPECT_TRUE(platform::Notifications::Get().Scheduled().empty());
-}
-
-using AnalyticsTest = GameTest;
-
-TEST_F(AnalyticsTest, EventsReachTheFileAndAFailureStaysAwayFromTheGame) {
-    Start();
-    ThirdPartyManager& analytics = ThirdPartyManager::Instance();
-    const auto file = Folder.Path / "analytics.jsonl";
-    std::filesystem::create_directory(file);
-    EXPECT_NO_THROW(analytics.send_FirebaseLevelUpEventLog(11));
-    std::filesystem::remove(file);
-
-    analytics.send_FirebaseLevelUpEventLog(12);
-    for (int i = 0; i < 2; ++i)
-        analytics.paymentResult("dia.small", 1, "EUR", "T1");
-    const std::string lines = ReadFile(file).value();
-    EXPECT_THAT(lines, HasSubstr(R"("Level__12","parameters":{"UserLv":1})"));
-    EXPECT_THAT(lines, HasSubstr("dia_small"));
-    EXPECT_EQ(lines.find("dia_small"), lines.rfind("dia_small"));
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "app/Options.h"
 #include "base/Files.h"
+#include "core/MainState.h"
 #include "tests/support/Driver.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace app {
 class Application;
@@ -17,6 +20,9 @@ namespace game {
 
 using drive::Driver;
 using drive::Label;
+
+/// A headless client's options, with its data in that folder: English, in the United States, at 1280 x 720.
+app::Options TestOptions(const std::filesystem::path& folder);
 
 /// The fixture of tests that play the real client, headless, against its local server in a folder of their own.
 /// The clock starts on the same morning in every zone: some hours bring gifts, and midnight a new day.
@@ -33,18 +39,38 @@ public:
     void EnterTown(std::string_view nickname = "Marco", bool keepOpeningScreens = false);
     /// From the title to its start button, choosing the guest channel if the game asks.
     void SignInAsGuest();
+    /// From the title's choice of channel, through the stand-in for the provider's own page.
+    void SignInWithGoogle(std::string_view account);
+    /// Types the text into the field of the popup that asks for one, and confirms it.
+    void FillIn(std::string_view text);
+    void UntilState(MainState state);
+
+    /// From now on, until the next start, the server refuses that command, or every command if it is empty, so many
+    /// times over.
+    void Refuse(const std::string& command, int times = std::numeric_limits<int>::max());
+    /// Ends the refusals.
+    void ServeAll();
+    /// Counts every command that reaches the server from now on, until the next start.
+    void WatchCommands();
+    /// Once no reply is due, how often the server has been sent that command since `WatchCommands`.
+    int Sent(const std::string& command);
 
     /// The player at the controls.
     Driver& Play() { return driver_.value(); }
     server::LocalServer& Server();
 
     const base::TemporaryDirectory Folder;
-    /// English, in the United States, at 1280 x 720.
-    app::Options Options;
+    app::Options Options = TestOptions(Folder.Path);
 
 private:
+    struct Watch;
+
+    /// Puts the watch in front of the server that runs now.
+    Watch& Watched();
+
     std::unique_ptr<app::Application> application_;
     std::optional<Driver> driver_;
+    std::shared_ptr<Watch> watch_;
 };
 
 } // namespace game

@@ -5,6 +5,8 @@
 #include "base/Strings.h"
 #include "engine/host/Screen.h"
 
+#include <functional>
+#include <map>
 #include <ostream>
 
 namespace drive {

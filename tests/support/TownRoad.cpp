@@ -1,5 +1,6 @@
 #include "tests/support/TownRoad.h"
 
+#include "base/Format.h"
 #include "core/Main.h"
 #include "shell/TitleManager.h"
 #include "ui/PopupManager.h"
@@ -7,6 +8,15 @@
 
 namespace drive {
 using namespace game;
+
+void UntilState(Driver& play, MainState state) {
+    play.Until(
+        [state] {
+            const Main* main = Scene::Get().Find<Main>();
+            return main && main->State == state;
+        },
+        Format("the state {0}", state));
+}
 
 void SignInAsGuest(Driver& play) {
     play.Until([] { return Driver::Sees("Login_Guest") || Driver::Sees("BtnGameStart"); }, "the sign-in");
@@ -24,12 +34,9 @@ void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens)
     SignInAsGuest(play);
     play.Tap("BtnGameStart");
     play.Frames();
-    if (PopupManager::Instance().GetPopupCnt() > 0) {
-        play.Until("InputField");
-        play.Type(nickname);
-        play.Tap("BtnOk");
-    }
-    play.Until([] { return Main::Instance().State == MainState::Town; }, "the town");
+    if (PopupManager::Instance().GetPopupCnt() > 0)
+        FillIn(play, nickname);
+    UntilState(play, MainState::Town);
     play.Settle();
     if (keepOpeningScreens)
         return;
@@ -39,6 +46,12 @@ void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens)
         play.Frames();
         play.Settle();
     }
+}
+
+void FillIn(Driver& play, std::string_view text) {
+    play.Until("InputField");
+    play.Type(text);
+    play.Tap("BtnOk");
 }
 
 } // namespace drive

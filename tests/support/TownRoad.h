@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/MainState.h"
 #include "tests/support/Driver.h"
 
 namespace drive {
+
+/// Runs frames until the game's main state is that one.
+void UntilState(Driver& play, game::MainState state);
 
 /// From the title to its start button, choosing the guest channel if the game asks.
 void SignInAsGuest(Driver& play);
@@ -10,5 +14,8 @@ void SignInAsGuest(Driver& play);
 /// From the title into the town: as a new guest with that nickname, or as the player whom the game remembers. What the
 /// HUD opens by itself is put away unless kept.
 void EnterTown(Driver& play, std::string_view nickname = "Marco", bool keepOpeningScreens = false);
+
+/// Types the text into the field of the popup that asks for one, and confirms it.
+void FillIn(Driver& play, std::string_view text);
 
 } // namespace drive

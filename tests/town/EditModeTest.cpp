@@ -1,4 +1,4 @@
-#include "tests/town/ScriptedTown.h"
+#include "tests/support/ScriptedTown.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 

@@ -1,5 +1,5 @@
 #include "data/UserData.h"
-#include "tests/town/ScriptedTown.h"
+#include "tests/support/ScriptedTown.h"
 #include "town/WorldUIManager.h"
 #include "town/overlays/UIBuildingHelpNotice.h"
 #include "town/overlays/UIBuildingNotice.h"
@@ -24,9 +24,6 @@ struct OverlaysTest : ScriptedTown {
     static std::string Nickname(const Component& overlay) {
         return overlay.GetNode().Find("Nickname")->Get<Text>()->GetText();
     }
-    static void Click(const Component& overlay, std::string_view button) {
-        overlay.GetNode().Find(button)->Get<CustomButton>()->EventTriggerAction(EventTriggerType::PointerClick);
-    }
 };
 
 TEST_F(OverlaysTest, OneTapCollectsAllTheHelpOfAFriendAndCanBeRepeatedAfterARefusal) {
@@ -37,13 +34,13 @@ TEST_F(OverlaysTest, OneTapCollectsAllTheHelpOfAFriendAndCanBeRepeatedAfterARefu
     const int first = marker->TargetBuilding->BuildingData->Idx;
     EXPECT_EQ(Nickname(*marker), "Is...");
 
-    Click(*marker, "BtnGetFriendHelp");
+    Click(marker->GetNode(), "BtnGetFriendHelp");
     EXPECT_EQ(Town().buildingHelpList.size(), 1);
     Refuse("GetFriendBdHelp");
     EXPECT_FALSE(Works(first).isCompleting);
 
-    Click(*marker, "BtnGetFriendHelp");
-    Click(*marker, "BtnGetFriendHelp");
+    Click(marker->GetNode(), "BtnGetFriendHelp");
+    Click(marker->GetNode(), "BtnGetFriendHelp");
     for (const int idx : {first, 3 - first}) {
         const Json sent = Answer("GetFriendBdHelp", Reply({Workshop(idx, Hut, idx == 1 ? 0 : 8, 0)}));
         EXPECT_EQ(sent["BdIdx"].Dump(), std::to_string(idx));
@@ -99,7 +96,7 @@ TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     const auto tickets = Works(1).uiGetItem;
     ASSERT_EQ(tickets.size(), 2);
 
-    Click(*tickets[0], "BtnTicket");
+    Click(tickets[0]->GetNode(), "BtnTicket");
     EXPECT_EQ(Refuse("GetLuckSpin")["BdIdx"].Dump(), "1");
     EXPECT_FALSE(Shows(*tickets[0], "BtnTicket"));
     EXPECT_TRUE(Shows(*tickets[1], "BtnTicket"));

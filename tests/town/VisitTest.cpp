@@ -1,4 +1,4 @@
-#include "tests/town/ScriptedTown.h"
+#include "tests/support/ScriptedTown.h"
 
 namespace game {
 namespace {
@@ -8,7 +8,7 @@ using enum ItemType;
 class VisitTest : public ScriptedTown {
 protected:
     static UserDataPtr Visit(const std::vector<Json>& records) {
-        const auto host = std::make_shared<UserData>();
+        auto host = std::make_shared<UserData>();
         host->UserID = 77;
         host->GetUserGoods(GoodsType::DevLevel)->Cnt = 1;
         host->CheckStartTime = TimeManager::Now();

@@ -2,7 +2,7 @@
 
 #include "core/JsonDecode.h"
 #include "net/NetManager.h"
-#include "tests/net/ClientFixture.h"
+#include "tests/support/ClientFixture.h"
 #include "tests/support/ScriptedWebServer.h"
 
 namespace game {

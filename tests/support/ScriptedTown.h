@@ -4,11 +4,11 @@
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
-#include "server/ServerOptions.h"
-#include "server/frame/Tables.h"
-#include "tests/net/CommandFixture.h"
+#include "tests/support/CommandFixture.h"
+#include "tests/support/TableRows.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "ui/CustomButton.h"
 
 namespace game {
 
@@ -21,9 +21,7 @@ protected:
     static constexpr auto Refusal = R"({"ErrorCode":305})";
 
     ScriptedTown() {
-        static const server::Tables design(server::ServerOptions().TablesFolder);
-        for (const auto& [number, table] : design.Published)
-            TableDataManager::Instance().LoadGetReferenceDB(number, table->ForClient(server::LanguageCode::en));
+        LoadShippedTables();
         ResourceManager::Instance().LoadSpriteAtlasAll();
     }
 
@@ -96,7 +94,7 @@ protected:
         return Params(request);
     }
     Json Refuse(std::string_view command) {
-        const Json params = Answer(command, *Json::Parse(Refusal));
+        Json params = Answer(command, Parse(Refusal));
         TopPopup()->OnClickOk();
         return params;
     }
@@ -115,6 +113,10 @@ protected:
     }
     static std::pair<int, int> PlaceOf(const Building& building) {
         return {building.BuildingData->XPos, building.BuildingData->YPos};
+    }
+    /// Clicks the button of that name below the node, as a tap on it would.
+    static void Click(const Node& under, std::string_view name) {
+        under.Find(name)->GetInChildren<CustomButton>()->EventTriggerAction(EventTriggerType::PointerClick);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "net/URLData.h"
 #include "shell/TitleManager.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/GameTest.h"
 #include "ui/PopupBase.h"
 
 #include <gmock/gmock.h>
@@ -67,10 +68,7 @@ protected:
 
 private:
     app::Options MakeOptions() const {
-        app::Options options;
-        options.Engine.Headless = true;
-        options.Settings.DataDirectory = folder_.Path;
-        options.Settings.Locale = "en_US";
+        app::Options options = TestOptions(folder_.Path);
         // Any address keeps the built-in server from starting.
         options.Settings.ServerListUrlLive = "http://127.0.0.1:1/live";
         options.Settings.ServerListUrlDev = "http://127.0.0.1:1/dev";

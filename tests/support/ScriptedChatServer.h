@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <utility>
 
 /// The far end of a chat link, worked by the test's own thread. It shares no code with the client.
 class ScriptedChatServer {
