@@ -94,15 +94,6 @@ Tween& Tweens::Rotate(Node& node, Vec3 eulerDegrees, float seconds) {
         eulerDegrees, seconds);
 }
 
-Tween& Tweens::Shake(Node& node, float strength, float seconds) {
-    const auto begin = [&node, strength]() -> Tween::Apply {
-        return [&node, strength, home = node.LocalPosition()](float t) {
-            node.SetLocalPosition(home + Vec3(RandomFloat(-1, 1), RandomFloat(-1, 1), 0) * strength * (1 - t));
-        };
-    };
-    return Start(node, seconds, begin).SetEase(ease::Linear);
-}
-
 void Tweens::Kill(const Object& target) {
     for (const auto& tween : Of(target))
         tween->target_ = nullptr;

@@ -54,8 +54,6 @@ public:
     static Tween& Scale(Node& node, float scale, float seconds) { return Scale(node, Vec3(scale), seconds); }
     /// Follows the difference of the numbers, so that -360 is a whole clockwise turn.
     static Tween& Rotate(Node& node, Vec3 eulerDegrees, float seconds);
-    /// Jitters about the local position, less and less.
-    static Tween& Shake(Node& node, float strength, float seconds);
 
     /// For anything with a member `Color`.
     template <class Target>
