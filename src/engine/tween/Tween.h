@@ -7,8 +7,8 @@ namespace engine {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-/// One running change of a value. It belongs to its target and ends with it. Make one through `Tweens` and set it up
-/// at once; do not keep the reference.
+/// One running change of a value. It belongs to its target and ends with it, or at a fault. Make one through `Tweens`
+/// and set it up at once; do not keep the reference.
 class Tween {
 public:
     /// Applies the eased progress.
