@@ -134,15 +134,9 @@ std::vector<std::shared_ptr<Tween>> Tweens::Of(const Object& target) {
 
 void Tweens::Update() {
     for (const auto& tween : std::vector(running_)) {
-        if (!tween->IsRunning())
-            continue;
-        try {
-            tween->Advance(Time::Delta);
-        } catch (const std::exception& error) {
-            // Like a routine, it ends at its first fault rather than report one in every frame.
+        // Like a routine, it ends at its first fault rather than report one in every frame.
+        if (tween->IsRunning() && !Guard("a tween", [&] { tween->Advance(Time::Delta); }))
             tween->target_ = nullptr;
-            Faults::Report("a tween", error.what());
-        }
     }
     std::erase_if(running_, [](const auto& tween) { return !tween->IsRunning(); });
 }
