@@ -21,7 +21,6 @@ struct TimeSpan {
     double TotalSeconds() const { return static_cast<double>(Ms) / 1000; }
     double TotalMinutes() const { return TotalSeconds() / 60; }
     double TotalHours() const { return TotalSeconds() / 3600; }
-    double TotalDays() const { return TotalSeconds() / 86400; }
 
     /// The fields of "d days h:m:s", each with the sign of the whole.
     int Days() const { return static_cast<int>(Ms / 86'400'000); }

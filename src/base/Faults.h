@@ -17,13 +17,15 @@ public:
     static std::vector<std::string> Take();
 };
 
-/// Runs the action; an exception from it is reported and goes no further.
+/// Runs the action; an exception from it is reported and goes no further. False when there was one.
 template <class Action>
-void Guard(std::string_view where, Action&& action) {
+bool Guard(std::string_view where, Action&& action) {
     try {
         action();
+        return true;
     } catch (const std::exception& error) {
         Faults::Report(where, error.what());
+        return false;
     }
 }
 

@@ -40,10 +40,6 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-bool Log::IsEnabled() {
-    return TheState().Enabled;
-}
-
 void Log::SetEnabled(bool enabled) {
     TheState().Enabled = enabled;
 }

@@ -20,7 +20,6 @@ public:
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
 
-    static bool IsEnabled();
     static void SetEnabled(bool enabled);
     [[nodiscard]] static Subscription Subscribe(Listener listener);
 };

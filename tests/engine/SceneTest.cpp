@@ -160,5 +160,19 @@ TEST_F(SceneTest, TweensDelayLoopAndEndWithTheirTarget) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SceneTest, ATweenEndsAtItsFirstFault) {
+    int steps = 0;
+    const auto stuck = [&](float) {
+        ++steps;
+        throw std::runtime_error("stuck");
+    };
+    Tweens::To(
+        node, [] { return 0.0f; }, stuck, 1.0f, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(steps, 1);
+    EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("stuck")));
+}
+
 } // namespace
 } // namespace engine

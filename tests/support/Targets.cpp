@@ -148,8 +148,7 @@ std::vector<const Text*> VisibleLabels() {
     std::vector<const Text*> labels;
     VisitActive(Scene::Get().Root(), [&](const Node& node, int) {
         const Text* text = node.Get<Text>();
-        if (text && text->Enabled() && !text->PlainText().empty() && text->Color.A * text->FadeAlpha() > 0 &&
-            !ShownRect(node).IsEmpty())
+        if (text && text->Enabled() && !text->PlainText().empty() && text->Color.A > 0 && !ShownRect(node).IsEmpty())
             labels.push_back(text);
     });
     return labels;

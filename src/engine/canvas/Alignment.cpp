@@ -1,9 +1,8 @@
 #include "engine/canvas/Alignment.h"
 
-#include "base/Format.h"
 #include "engine/scene/Attributes.h"
 
-#include <stdexcept>
+#include <algorithm>
 
 namespace engine {
 
@@ -20,7 +19,7 @@ Align ReadAlign(const Attributes& attributes, int axis, Align fallback) {
         return fallback;
     if (const auto align = ParseAlign(attributes.GetText(name), axis))
         return *align;
-    throw std::runtime_error(Format("cannot read {0}=\"{1}\"", name, attributes.GetText(name)));
+    attributes.ThrowMalformed(name);
 }
 
 } // namespace engine

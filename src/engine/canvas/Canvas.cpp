@@ -67,8 +67,7 @@ public:
     }
 
 private:
-    void Draw(Graphic& graphic, PaintState state) {
-        state.Tint.A *= graphic.FadeAlpha();
+    void Draw(Graphic& graphic, const PaintState& state) {
         if (state.Tint.A * graphic.Color.A <= 0 ||
             !IsInView(graphic.GetNode(), graphic.IsText() ? LabelReach : 0, state))
             return;

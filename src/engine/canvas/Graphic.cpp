@@ -9,18 +9,4 @@ void Graphic::Configure(const Attributes& attributes) {
     RaycastTarget = attributes.GetBool("raycast", RaycastTarget);
 }
 
-void Graphic::CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale) {
-    fade_.Stop();
-    fade_ = StartRoutine(Fade(alpha, seconds, ignoreTimeScale));
-}
-
-Routine Graphic::Fade(float alpha, float seconds, bool ignoreTimeScale) {
-    const float from = fadeAlpha_;
-    for (float elapsed = 0; elapsed < seconds; elapsed += ignoreTimeScale ? Time::UnscaledDelta : Time::Delta) {
-        fadeAlpha_ = Lerp(from, alpha, elapsed / seconds);
-        co_await NextFrame();
-    }
-    fadeAlpha_ = alpha;
-}
-
 } // namespace engine

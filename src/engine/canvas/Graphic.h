@@ -11,10 +11,6 @@ public:
     /// Whether it stops a finger. Only backgrounds do by default; controls are hit by their own rectangle.
     bool RaycastTarget = false;
 
-    /// Fades an alpha of its own, which multiplies the colour's. With no duration it is set at once.
-    void CrossFadeAlpha(float alpha, float seconds, bool ignoreTimeScale = false);
-    float FadeAlpha() const { return fadeAlpha_; }
-
     /// The size that the content would take if nothing limited it, in the node's own units.
     virtual float PreferredWidth() const = 0;
     virtual float PreferredHeightAt(float width) const = 0;
@@ -30,12 +26,6 @@ public:
     void Configure(const Attributes& attributes) override;
     bool BlocksPointer() const override { return RaycastTarget && Enabled(); }
     Graphic* AsGraphic() final { return this; }
-
-private:
-    Routine Fade(float alpha, float seconds, bool ignoreTimeScale);
-
-    float fadeAlpha_ = 1;
-    RoutineHandle fade_;
 };
 
 } // namespace engine

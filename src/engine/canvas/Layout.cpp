@@ -1,6 +1,5 @@
 #include "engine/canvas/Layout.h"
 
-#include "base/Format.h"
 #include "base/Strings.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/LayoutPass.h"

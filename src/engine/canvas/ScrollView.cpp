@@ -75,11 +75,6 @@ Vec2 ScrollView::NormalizedPosition() const {
     return position;
 }
 
-void ScrollView::SetNormalizedPosition(Vec2 position) {
-    SetNormalized(0, position.x);
-    SetNormalized(1, position.y);
-}
-
 void ScrollView::SetNormalized(int axis, float value) {
     Layout::Rebuild(Content());
     const Rect range = Range();

@@ -27,7 +27,6 @@ public:
 
     /// x is 0 at the left and 1 at the right; y is 1 at the top and 0 at the bottom.
     Vec2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vec2 position);
     void SetHorizontalNormalizedPosition(float x) { SetNormalized(0, x); }
     void SetVerticalNormalizedPosition(float y) { SetNormalized(1, y); }
     /// Scrolls as little as brings a descendant of the content into view.

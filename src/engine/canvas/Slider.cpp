@@ -23,12 +23,6 @@ void Slider::OnCreate() {
     SetValueWithoutNotify(value_);
 }
 
-void Slider::SetRange(float min, float max) {
-    min_ = min;
-    max_ = max;
-    SetValue(value_);
-}
-
 void Slider::SetValue(float value) {
     const float before = value_;
     SetValueWithoutNotify(value);
@@ -37,7 +31,7 @@ void Slider::SetValue(float value) {
 }
 
 void Slider::SetValueWithoutNotify(float value) {
-    // In this order, so that the 0 / 0 of an empty store gives the minimum.
+    // In this order, so that a value that is not a number, such as 0 / 0, gives the minimum.
     value_ = std::max(min_, std::min(WholeNumbers ? std::round(value) : value, max_));
     const float share = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
     if (fill_)

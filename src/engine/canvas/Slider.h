@@ -19,9 +19,6 @@ public:
     void SetValueWithoutNotify(float value);
     float MinValue() const { return min_; }
     float MaxValue() const { return max_; }
-    void SetRange(float min, float max);
-    /// Null for a gauge.
-    Node* HandleNode() const { return handle_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -63,27 +63,6 @@ void Text::SetLiteral(bool literal) {
         Invalidate();
 }
 
-void Text::SetFontSize(float size) {
-    if (std::exchange(fontSize_, size) != size)
-        Invalidate();
-}
-
-void Text::SetAlignment(Align horizontal, Align vertical) {
-    horizontal_ = horizontal;
-    vertical_ = vertical;
-    stampScale_ = 0;
-}
-
-void Text::SetWrap(bool wrap) {
-    if (std::exchange(wrap_, wrap) != wrap)
-        Invalidate();
-}
-
-void Text::SetOutlineWidth(float width) {
-    outlineWidth_ = width;
-    stampScale_ = 0;
-}
-
 void Text::Invalidate() {
     content_ = literal_ ? RichText::Literal(text_) : RichText::Parse(text_);
     unwrapped_ = wrapped_ = setting_.Shape = nullptr;

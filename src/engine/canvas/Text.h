@@ -23,12 +23,8 @@ public:
     static std::string Escape(std::string_view text) { return RichText::Escape(text); }
 
     float FontSize() const { return fontSize_; }
-    void SetFontSize(float size);
-    void SetAlignment(Align horizontal, Align vertical);
-    void SetWrap(bool wrap);
 
     engine::Color OutlineColor = engine::Color::Black();
-    void SetOutlineWidth(float width);
 
     /// Whether the whole text is inside its rectangle, shrunk if need be. Text that may end in an ellipsis always is.
     bool Fits() const;

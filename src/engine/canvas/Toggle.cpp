@@ -19,11 +19,6 @@ Toggle* ToggleGroup::ActiveToggle() const {
     return found == toggles_.end() ? nullptr : found->Get();
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-    if (Toggle* toggle = ActiveToggle())
-        toggle->SetIsOn(false);
-}
-
 void Toggle::Configure(const Attributes& attributes) {
     Selectable::Configure(attributes);
     isOn_ = attributes.GetBool("on", isOn_);

@@ -14,7 +14,6 @@ public:
 
     /// The one that is on, or null.
     Toggle* ActiveToggle() const;
-    void SetAllTogglesOff();
 
     void Configure(const Attributes& attributes) override;
 

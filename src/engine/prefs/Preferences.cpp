@@ -196,12 +196,6 @@ void Preferences::DeleteKey(std::string_view key) {
         changed_.emplace(key);
 }
 
-void Preferences::DeleteAll() {
-    for (const auto& entry : values_)
-        changed_.insert(entry.first);
-    values_.clear();
-}
-
 void Preferences::Flush() {
     unsavedSeconds_ = 0;
     try {

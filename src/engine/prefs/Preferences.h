@@ -29,7 +29,6 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     /// Writes what has changed now. A failure is logged, and the changes wait for the next attempt.
     void Flush();

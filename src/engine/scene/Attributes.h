@@ -37,6 +37,8 @@ public:
 
     /// The names that nothing has asked for, which are most likely misspelt.
     std::vector<std::string> Unread() const;
+    /// Says which attribute cannot be read, and how it is written.
+    [[noreturn]] void ThrowMalformed(std::string_view name) const;
 
 private:
     struct Entry {
@@ -46,7 +48,6 @@ private:
     };
 
     const std::string* Find(std::string_view name) const;
-    [[noreturn]] void ThrowMalformed(std::string_view name) const;
 
     template <class T>
     T Checked(std::optional<T> value, std::string_view name) const {

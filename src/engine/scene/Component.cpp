@@ -72,6 +72,7 @@ void Component::UpdateActivity() {
 }
 
 void Component::Call(void (Component::*step)()) {
+    // Not `Guard`, which would work out the path for every step of every component, and not only for a fault.
     try {
         (this->*step)();
     } catch (const std::exception& error) {

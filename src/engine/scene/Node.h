@@ -39,7 +39,6 @@ public:
     /// Later siblings are drawn in front on the canvas.
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
     /// The descendant of that name, active or not; one inside a nested template only when there is no other.

@@ -17,10 +17,6 @@ Wait WaitSeconds(float seconds) {
     return WaitUntil([end = Time::Now + seconds] { return Time::Now >= end; });
 }
 
-Wait WaitRealSeconds(float seconds) {
-    return WaitUntil([end = Time::UnscaledNow + seconds] { return Time::UnscaledNow >= end; });
-}
-
 Wait WaitUntil(std::function<bool()> condition) {
     return {std::move(condition)};
 }

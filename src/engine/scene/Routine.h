@@ -32,7 +32,6 @@ Wait NextFrame();
 Wait EndOfFrame();
 /// Game time, which follows the time scale.
 Wait WaitSeconds(float seconds);
-Wait WaitRealSeconds(float seconds);
 Wait WaitUntil(std::function<bool()> condition);
 
 /// A function that runs over several frames; start it with `Component::StartRoutine`. Make it a member function and

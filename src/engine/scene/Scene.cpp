@@ -146,13 +146,11 @@ void Scene::ResumeRoutines(bool atEndOfFrame) {
         const Wait& wait = routine.Body.Waiting();
         if (wait.AtEndOfFrame != atEndOfFrame || (!atEndOfFrame && routine.LastFrame == Time::Frame))
             continue;
-        try {
-            if (!wait.IsOver || wait.IsOver())
-                routine.Step();
-        } catch (const std::exception& error) {
+        bool isOver = false;
+        if (!Guard("a routine's wait", [&] { isOver = !wait.IsOver || wait.IsOver(); }))
             routine.Stopped = true;
-            Faults::Report("a routine's wait", error.what());
-        }
+        else if (isOver)
+            routine.Step();
     }
 }
 

@@ -30,9 +30,6 @@ float InOut(float v) {
 }
 
 inline constexpr Curve OutQuad = Out<InQuad>;
-inline constexpr Curve OutCubic = Out<InCubic>;
-inline constexpr Curve OutBack = Out<InBack>;
-inline constexpr Curve InOutSine = InOut<InSine>;
 
 /// Reaches the end, falls back to the start and reaches it again: a blink.
 float Flash(float v);

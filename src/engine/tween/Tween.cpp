@@ -94,15 +94,6 @@ Tween& Tweens::Rotate(Node& node, Vec3 eulerDegrees, float seconds) {
         eulerDegrees, seconds);
 }
 
-Tween& Tweens::Shake(Node& node, float strength, float seconds) {
-    const auto begin = [&node, strength]() -> Tween::Apply {
-        return [&node, strength, home = node.LocalPosition()](float t) {
-            node.SetLocalPosition(home + Vec3(RandomFloat(-1, 1), RandomFloat(-1, 1), 0) * strength * (1 - t));
-        };
-    };
-    return Start(node, seconds, begin).SetEase(ease::Linear);
-}
-
 void Tweens::Kill(const Object& target) {
     for (const auto& tween : Of(target))
         tween->target_ = nullptr;
@@ -143,8 +134,9 @@ std::vector<std::shared_ptr<Tween>> Tweens::Of(const Object& target) {
 
 void Tweens::Update() {
     for (const auto& tween : std::vector(running_)) {
-        if (tween->IsRunning())
-            Guard("a tween", [&] { tween->Advance(Time::Delta); });
+        // Like a routine, it ends at its first fault rather than report one in every frame.
+        if (tween->IsRunning() && !Guard("a tween", [&] { tween->Advance(Time::Delta); }))
+            tween->target_ = nullptr;
     }
     std::erase_if(running_, [](const auto& tween) { return !tween->IsRunning(); });
 }

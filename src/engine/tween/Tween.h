@@ -7,8 +7,8 @@ namespace engine {
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-/// One running change of a value. It belongs to its target and ends with it. Make one through `Tweens` and set it up
-/// at once; do not keep the reference.
+/// One running change of a value. It belongs to its target and ends with it, or at a fault. Make one through `Tweens`
+/// and set it up at once; do not keep the reference.
 class Tween {
 public:
     /// Applies the eased progress.
@@ -54,8 +54,6 @@ public:
     static Tween& Scale(Node& node, float scale, float seconds) { return Scale(node, Vec3(scale), seconds); }
     /// Follows the difference of the numbers, so that -360 is a whole clockwise turn.
     static Tween& Rotate(Node& node, Vec3 eulerDegrees, float seconds);
-    /// Jitters about the local position, less and less.
-    static Tween& Shake(Node& node, float strength, float seconds);
 
     /// For anything with a member `Color`.
     template <class Target>
