@@ -13,6 +13,7 @@
 #include "data/rows/ShipTableData.h"
 #include "data/rows/ShopTableData.h"
 #include "tests/data/DataFixtures.h"
+#include "town/panel/ProductionCheck.h"
 
 namespace game {
 namespace {
@@ -84,6 +85,19 @@ TEST_F(TablesTest, ARunNeedsItsStarsAndItsProducts) {
         Player().GetUserGoods(GoodsType::DevExp)->Cnt = stars;
         Player().GetUserItem(1101)->Cnt = grain;
         EXPECT_EQ(bakery->CheckNeedItems(), enough) << stars << " and " << grain;
+    }
+}
+
+TEST_F(TablesTest, WhatARunLacksIsPricedFromWhatTheServerSaysIsHeld) {
+    // The mill takes 2 of product 1101, which sells for 2200.
+    Load(Table::Items, "[[1101, 2200, 1, 1, 0]]");
+    Load(Table::Builds, "[[1002, 4, 5, 999, 10, 3, 60, 7, 1101, 2, 0, 0, 1102, 10, 1]]");
+    const auto mill = Tables().GetBuildingBaseData(ItemType::Builds, 1002).As<BuildingTableData>();
+    const std::pair<Json, int> cases[] = {
+        {1, 2200}, {2, 0}, {-1, 4400}, {std::numeric_limits<std::int64_t>::min(), 4400}};
+    for (const auto& [held, price] : cases) {
+        Player().GetUserItem(1101)->UpdateRecvData(ItemType::Products, Json::Map({{"ItIdx", 1101}, {"ItNum", held}}));
+        EXPECT_EQ(ProductionCheck(*mill).goldPrice, price) << held.Dump();
     }
 }
 
