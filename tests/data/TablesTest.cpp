@@ -123,9 +123,18 @@ TEST_F(TablesTest, SellPricesComeFromTheFirstGoldPriceAndAreTruncated) {
     Load(Table::Const_Values, "[[101, 99], [101, 30], [201, 50]]");
     Load(Table::Ships, "[[1, 20, 500, 100, 1, 10], [2, 20, 500, 100, 1, 10]]");
     Load(Table::Ship_Prices, "[[1, 1, 7, 1, 1, 1], [2, 1, 7, 1, 1, 1], [1, 2, 12345, 1, 1, 1], [1, 2, 8, 1, 1, 1]]");
-    EXPECT_EQ(LoadBakery()->SellPrice(), 299);
+    const auto bakery = LoadBakery();
+    EXPECT_EQ(bakery->SellPrice(), 299);
+    EXPECT_EQ(bakery->SellPriceOf(3), 897);
     EXPECT_EQ(Tables().GetShipTableData(1)->SellPrice(), 6172);
     EXPECT_EQ(Tables().GetShipTableData(2)->SellPrice(), 0);
+
+    // The largest price that a table can give, for as many copies as a server can count, saturates.
+    Load(Table::Const_Values, "[[101, 1000000000]]");
+    Load(Table::Builds, "[[2002, 4, 5, 1000000000, 10, 3, 60, 7, 1101, 2, 0, 0, 2101, 10, 1]]");
+    const auto costly = Tables().GetBuildingBaseData(ItemType::Builds, 2002);
+    EXPECT_EQ(costly->SellPrice(), 10'000'000'000'000'000);
+    EXPECT_EQ(costly->SellPriceOf(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(TablesTest, AnAutomaticDecorationEndsEvenWhileItWaits) {
