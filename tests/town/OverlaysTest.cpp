@@ -93,7 +93,7 @@ TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
 
 TEST_F(OverlaysTest, StarsShowThePathsBonusEvenAnAbsurdOne) {
     Enter({});
-    // What the paths' percentages add up to; a table's 1e300 reads as infinity.
+    // What the paths' percentages add up to, which a few huge ones take to infinity.
     const struct {
         float Percent;
         std::int64_t Stars;
