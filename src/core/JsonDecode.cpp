@@ -4,6 +4,8 @@
 #include "core/MyDebug.h"
 #include "core/TimeManager.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 namespace game {
@@ -94,7 +96,9 @@ bool JsonDecode::TryConvert(const Json& data, double& value) {
 }
 
 bool JsonDecode::TryConvert(const Json& data, float& value) {
-    return Assign(AsReal(data), value);
+    // Beyond a float's range the conversion itself would be undefined, so such a number does not convert.
+    const auto real = AsReal(data);
+    return real && std::abs(*real) <= std::numeric_limits<float>::max() && Assign(real, value);
 }
 
 bool JsonDecode::TryConvert(const Json& data, bool& value) {

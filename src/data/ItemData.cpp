@@ -15,8 +15,10 @@ ProductType ProductTypeOf(int idx) {
 
 void ItemData::UpdateRecvData(game::ItemType type, const Json& record) {
     const bool isNode = type == ItemType::Build_Trees;
+    // Nobody holds less than nothing. Below zero, what is missing would have no bound, nor would its price.
+    const auto count = JsonDecode::To<std::int64_t>(isNode ? JsonKey::BdTrVal : JsonKey::ItNum, record);
     UpdateRecvData(type, JsonDecode::To<int>(isNode ? JsonKey::PrdcTbIdx : JsonKey::ItIdx, record),
-                   JsonDecode::To<std::int64_t>(isNode ? JsonKey::BdTrVal : JsonKey::ItNum, record));
+                   std::max<std::int64_t>(count, 0));
 }
 
 void ItemData::UpdateRecvData(game::ItemType type, int idx, std::int64_t cnt) {

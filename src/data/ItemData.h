@@ -14,6 +14,7 @@ public:
         : ItemType(type), Idx(idx), Cnt(cnt), IsCrazeItem(isCrazeItem) {}
     ItemData(GoodsType goods, std::int64_t cnt) : ItemData(game::ItemType::UserGoods, static_cast<int>(goods), cnt) {}
 
+    /// From a server's record of what the player holds; a count below zero reads as none.
     void UpdateRecvData(game::ItemType type, const Json& record);
     void UpdateRecvData(game::ItemType type, int idx, std::int64_t cnt);
     void Set_AddCnt(int amount) { Cnt += amount; }

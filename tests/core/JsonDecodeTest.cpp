@@ -32,7 +32,13 @@ TEST_F(JsonDecodeTest, ConvertsBetweenKindsOrLogs) {
                                {"9223372036854775808.0", {}},
                                {"-9223372036854775807", -10'000'000'000'000'000}});
     ExpectReads<std::uint8_t>({{"255", 255}, {"256", {}}, {"-1", {}}});
-    ExpectReads<float>({{"3", 3}, {R"("1,234.5")", 1234.5f}, {R"("1e3")", 1000}, {R"("abc")", {}}});
+    ExpectReads<float>({{"3", 3},
+                        {R"("1,234.5")", 1234.5f},
+                        {R"("1e3")", 1000},
+                        {R"("abc")", {}},
+                        {"3e38", 3e38f},
+                        {"1e300", {}},
+                        {R"("-1e39")", {}}});
     ExpectReads<bool>({{"2", true}, {"0.0", false}, {R"(" tRUE ")", true}, {R"("1")", {}}, {"null", {}}});
     ExpectReads<std::string>({{"-12", "-12"}, {"0.5", "0.5"}, {"false", "False"}, {"null", ""}, {"{}", {}}});
     ExpectReads<JsonList>({{"[1,2]", JsonList{1, 2}}, {"null", JsonList{}}, {"{}", {}}});

@@ -13,6 +13,7 @@
 #include "data/rows/ShipTableData.h"
 #include "data/rows/ShopTableData.h"
 #include "tests/data/DataFixtures.h"
+#include "town/panel/ProductionCheck.h"
 
 namespace game {
 namespace {
@@ -87,6 +88,19 @@ TEST_F(TablesTest, ARunNeedsItsStarsAndItsProducts) {
     }
 }
 
+TEST_F(TablesTest, WhatARunLacksIsPricedFromWhatTheServerSaysIsHeld) {
+    // The mill takes 2 of product 1101, which sells for 2200.
+    Load(Table::Items, "[[1101, 2200, 1, 1, 0]]");
+    Load(Table::Builds, "[[1002, 4, 5, 999, 10, 3, 60, 7, 1101, 2, 0, 0, 1102, 10, 1]]");
+    const auto mill = Tables().GetBuildingBaseData(ItemType::Builds, 1002).As<BuildingTableData>();
+    const std::pair<Json, int> cases[] = {
+        {1, 2200}, {2, 0}, {-1, 4400}, {std::numeric_limits<std::int64_t>::min(), 4400}};
+    for (const auto& [held, price] : cases) {
+        Player().GetUserItem(1101)->UpdateRecvData(ItemType::Products, Json::Map({{"ItIdx", 1101}, {"ItNum", held}}));
+        EXPECT_EQ(ProductionCheck(*mill).goldPrice, price) << held.Dump();
+    }
+}
+
 TEST_F(TablesTest, AStepOfTheTreeOpensWithThePointsOfItsOwnTree) {
     Load(Table::Build_Trees, "[[1001, 1, 0, 0, 0], [1003, 3, 0, 1001, 0], [1005, 5, 0, 0, 0], [3004, 4, 0, 0, 0]]");
     const auto node = [](int idx) { return Tables().GetBuildTreeTableData(ProductTypeOf(idx), idx); };
@@ -109,9 +123,18 @@ TEST_F(TablesTest, SellPricesComeFromTheFirstGoldPriceAndAreTruncated) {
     Load(Table::Const_Values, "[[101, 99], [101, 30], [201, 50]]");
     Load(Table::Ships, "[[1, 20, 500, 100, 1, 10], [2, 20, 500, 100, 1, 10]]");
     Load(Table::Ship_Prices, "[[1, 1, 7, 1, 1, 1], [2, 1, 7, 1, 1, 1], [1, 2, 12345, 1, 1, 1], [1, 2, 8, 1, 1, 1]]");
-    EXPECT_EQ(LoadBakery()->SellPrice(), 299);
+    const auto bakery = LoadBakery();
+    EXPECT_EQ(bakery->SellPrice(), 299);
+    EXPECT_EQ(bakery->SellPriceOf(3), 897);
     EXPECT_EQ(Tables().GetShipTableData(1)->SellPrice(), 6172);
     EXPECT_EQ(Tables().GetShipTableData(2)->SellPrice(), 0);
+
+    // The largest price that a table can give, for as many copies as a server can count, saturates.
+    Load(Table::Const_Values, "[[101, 1000000000]]");
+    Load(Table::Builds, "[[2002, 4, 5, 1000000000, 10, 3, 60, 7, 1101, 2, 0, 0, 2101, 10, 1]]");
+    const auto costly = Tables().GetBuildingBaseData(ItemType::Builds, 2002);
+    EXPECT_EQ(costly->SellPrice(), 10'000'000'000'000'000);
+    EXPECT_EQ(costly->SellPriceOf(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(TablesTest, AnAutomaticDecorationEndsEvenWhileItWaits) {

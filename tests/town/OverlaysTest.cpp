@@ -88,6 +88,23 @@ TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
     EXPECT_THAT(shownAmong(192), testing::AllOf(testing::Gt(20), testing::Lt(96)));
 }
 
+TEST_F(OverlaysTest, StarsShowThePathsBonusEvenAnAbsurdOne) {
+    Enter({});
+    // What the paths' percentages add up to, which a few huge ones take to infinity.
+    const struct {
+        float Percent;
+        std::int64_t Stars;
+        std::string_view Shown;
+    } cases[] = {{50, 10, "+15"}, {1e30f, 10, "+9223372036854775807"}, {INFINITY, 1, "+9223372036854775807"}};
+    for (const auto& [percent, stars, shown] : cases) {
+        Town().DevExpUpValue = percent;
+        UIGetItem* icon = WorldUIManager::Instance().MakeGetItem();
+        ASSERT_TRUE(icon);
+        icon->Init({GoodsType::DevExp, stars}, true);
+        EXPECT_EQ(icon->GetNode().Find("TxtCnt")->Get<Text>()->GetText(), shown) << percent;
+    }
+}
+
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
     for (int harvest = 0; harvest < 3; ++harvest)

@@ -15,6 +15,11 @@ std::string BuildingBaseData::GetItemTypeName() const {
     return TextData::GetItemTypeText(ItemType, Idx);
 }
 
+std::int64_t BuildingBaseData::SellPriceOf(std::int64_t copies) const {
+    // Multiplied as real numbers, so that absurd prices and counts saturate instead of overflowing.
+    return ToInt64(static_cast<double>(SellPrice()) * static_cast<double>(copies));
+}
+
 std::string BuildingBaseData::ResourceName() const {
     switch (ItemType) {
     case ItemType::Builds:

@@ -28,6 +28,8 @@ public:
     virtual std::string GetItemTypeName() const;
     /// In gold.
     virtual std::int64_t SellPrice() const { return 0; }
+    /// What that many copies sell for, in gold.
+    std::int64_t SellPriceOf(std::int64_t copies) const;
     /// The name of its object template.
     std::string ResourceName() const;
 

@@ -21,7 +21,7 @@ void PopupAllSellBuild::Open() {
     const std::string question =
         Format(TextData::GetText(TextCategory::Inven, 12), TextData::GetItemTypeText(row->ItemType, row->Idx), copies,
                TextData::GetItemTypeText(ItemType::Lands, land));
-    const ItemData proceeds(GoodsType::Gold, copies * row->SellPrice());
+    const ItemData proceeds(GoodsType::Gold, row->SellPriceOf(copies));
     TxtMsgList[0]->SetText(ReplaceAll(question, "\\n", "\n"));
     TxtMsgList[1]->SetText(TextData::GetText(TextCategory::Trade, 57));
     TxtMsgList[2]->SetText(

@@ -57,7 +57,9 @@ void UIGetItem::Init(const ItemData& item, bool isDevUp) {
 
     const bool isStars = Is(item, GoodsType::DevExp);
     const double bonus = isStars && isDevUp ? BuildingManager::Instance().DevExpUpValue * 0.01 : 0;
-    TxtCnt->SetText(Format("+{0}", item.Cnt + ToInt64(bonus * static_cast<double>(item.Cnt))));
+    // Summed as a real number, so that an absurd bonus saturates instead of overflowing.
+    const auto count = static_cast<double>(item.Cnt);
+    TxtCnt->SetText(Format("+{0}", ToInt64(count + std::trunc(bonus * count))));
     TxtCnt->Color = isStars ? StarColor : item.ItemType == ItemType::Products ? ProductColor : GoodsColor;
     ShowPicture();
 }

@@ -93,7 +93,7 @@ void PopupItemCnt::SetUpStoredSale(const BuildingData& entry) {
     TxtSendTitle->SetText(TextData::GetText(TextCategory::Ship, 108));
     TxtSendMsg->SetText(entry.BaseData->GetItemTypeName());
     TxtRecvTitle->SetText(TextData::GetText(TextCategory::Common, 50));
-    recvText_ = [price = entry.BaseData->SellPrice()](int count) { return std::to_string(price * count); };
+    recvText_ = [row = entry.BaseData](int count) { return std::to_string(row->SellPriceOf(count)); };
 }
 
 void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
