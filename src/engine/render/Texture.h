@@ -31,7 +31,8 @@ public:
     /// A transparent texture, to be filled with `Write`.
     Texture(int width, int height);
     explicit Texture(Bitmap bitmap);
-    /// A PNG file, which is not decoded before it is drawn. Null when it is missing or no PNG.
+    /// A picture file (PNG, JPEG, or another format whose header stb_image reads), which is not decoded before it is
+    /// drawn. Null when it is missing or its header is not a picture's.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
     int Width() const { return width_; }
