@@ -60,11 +60,6 @@ std::string Bitmap::EncodePng() const {
     return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SavePNG_RW(surface, out, 0); });
 }
 
-std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this,
-                  [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
-}
-
 Bitmap Bitmap::Resampled(const Rect& part, int width, int height) const {
     const Rect inside = part.Intersection({0, 0, static_cast<float>(Width), static_cast<float>(Height)});
     const SDL_Rect from{ToInt(inside.X), ToInt(inside.Y), ToInt(inside.Width), ToInt(inside.Height)};

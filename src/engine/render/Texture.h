@@ -20,7 +20,6 @@ struct Bitmap {
     /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or are damaged or absurdly large.
     static std::optional<Bitmap> Decode(std::string_view bytes);
     std::string EncodePng() const;
-    std::string EncodeJpeg(int quality) const;
     /// That part (x and y from the top left), resampled to a new size.
     Bitmap Resampled(const Rect& part, int width, int height) const;
 };

@@ -60,11 +60,6 @@ Color Resources::GetColor(std::string_view name) {
     return Color::Parse(templates_->ResolveColor(name)).value();
 }
 
-bool Resources::HasTemplate(std::string_view path) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(directory_ / (std::string(path) + ".xml"), error);
-}
-
 Node* Resources::Instantiate(std::string_view path, Node& parent) {
     const Blueprint* blueprint = FindOrReport(*templates_, path);
     if (!blueprint)
