@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 
+#include <stdexcept>
+
 namespace engine {
 namespace {
 
@@ -57,7 +59,10 @@ SpritePtr Resources::GetSprite(std::string_view path) {
 }
 
 Color Resources::GetColor(std::string_view name) {
-    return Color::Parse(templates_->ResolveColor(name)).value();
+    const std::string value = templates_->ResolveColor(name);
+    if (const auto color = Color::Parse(value))
+        return *color;
+    throw std::runtime_error("the colour " + std::string(name) + " is " + value + ", not #RRGGBB or #RRGGBBAA");
 }
 
 Node* Resources::Instantiate(std::string_view path, Node& parent) {
