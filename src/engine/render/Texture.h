@@ -51,8 +51,12 @@ private:
     int width_;
     int height_;
     std::filesystem::path file_;
+    /// All that was written, so that another renderer can be filled again.
     std::vector<Patch> patches_;
+    /// The copy that a renderer made, that renderer, and how many patches the copy has.
     std::shared_ptr<void> uploaded_;
+    std::weak_ptr<void> uploader_;
+    std::size_t uploadedPatches_ = 0;
 };
 
 } // namespace engine
