@@ -163,8 +163,8 @@ void InputField::Insert(std::string_view typed) {
             break;
         if (character < U' ' || (DigitsOnly && (character < U'0' || character > U'9')))
             continue;
-        if (OnValidateInput)
-            character = OnValidateInput(text_, index, character);
+        if (const auto validate = OnValidateInput)
+            character = validate(text_, index, character);
         if (character == 0)
             continue;
         const std::string bytes = EncodeUtf8(character);
