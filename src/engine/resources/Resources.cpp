@@ -1,6 +1,7 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/canvas/Layout.h"
+#include "engine/resources/Build.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
