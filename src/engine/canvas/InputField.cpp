@@ -1,10 +1,11 @@
 #include "engine/canvas/InputField.h"
 
+#include "base/Unicode.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Attributes.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/CaretStops.h"
 
 #include <utility>
 
