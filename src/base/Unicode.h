@@ -5,6 +5,12 @@
 
 namespace base {
 
+/// Replaces what is not UTF-8, and any zero byte, with the replacement character: one for each byte.
+std::string MakeValidUtf8(std::string_view text);
+// These take valid text.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(char32_t character);
+
 /// Limits on names and messages count UTF-16 units, while texts are kept as UTF-8. Broken bytes become U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 int Utf16Length(std::string_view text);

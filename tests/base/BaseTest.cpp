@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "base/Unicode.h"
 
 #include <gmock/gmock.h>
 
@@ -32,6 +33,21 @@ TEST(Numbers, ConversionsAreDefinedForEveryInput) {
     EXPECT_EQ(ParseInt(" +12 "), 12);
     for (const char* bad : {"", "1x", "1.5", "+-1", "99999999999"})
         EXPECT_FALSE(ParseInt(bad)) << bad;
+}
+
+TEST(Unicode, ReplacesEachBrokenOrZeroByteAndKeepsTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"añ한👍🏽", "añ한👍🏽"},
+        {std::string("a\0b", 3), "a\uFFFDb"},
+        {"\xE2\x82"
+         "a",
+         "\uFFFD\uFFFDa"},
+        {"\xED\xA0\x80\xC0\xAF\xF5", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(MakeValidUtf8(text), valid) << text;
+    EXPECT_EQ(DecodeUtf8("a한👍"), U"a한👍");
+    EXPECT_EQ(EncodeUtf8(U'한') + EncodeUtf8(U'👍'), "한👍");
 }
 
 TEST(DateTime, ReadsWritesAndStaysInTheCalendar) {

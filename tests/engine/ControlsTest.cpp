@@ -162,6 +162,17 @@ TEST_F(ControlsTest, AFieldEditsWholeCharactersThroughItsFilterAndLimit) {
     EXPECT_FALSE(Input::Get().TextEntryArea);
 }
 
+TEST_F(ControlsTest, AFieldFilterMayReplaceItself) {
+    auto& field = *Show(R"(<InputField width="500"/>)")->Get<InputField>();
+    field.OnValidateInput = [&field, replacement = std::string(64, 'x')](const std::string&, int, char32_t) {
+        field.OnValidateInput = nullptr;
+        return static_cast<char32_t>(replacement.back());
+    };
+    Tap("Test");
+    Edit(TextEdit::Insert, "ab");
+    EXPECT_EQ(field.GetText(), "xb");
+}
+
 TEST_F(ControlsTest, TheCaretOfALongTextStaysInsideItsField) {
     const Node& field = *Show(R"(<InputField width="200"/>)");
     Tap("Test");

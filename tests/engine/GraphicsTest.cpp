@@ -57,6 +57,17 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
+TEST(RendererTest, ATextureDrawnByAGoneRendererIsMadeAgainByTheNext) {
+    const auto page = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
+    DrawList list;
+    list.AddQuad(page, {}, {0, 0, 4, 4}, {0, 0, 1, 1}, Color::White());
+    for (int turn = 0; turn < 2; ++turn) {
+        Window window({.Offscreen = true, .SoftwareRenderer = true});
+        const Bitmap shot = window.GetRenderer().Snapshot(list, 4, 4);
+        EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << turn;
+    }
+}
+
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {
     const std::tuple<std::string, bool, bool> cases[] = {{R"(width="250")", true, true},
                                                          {R"(width="150")", false, false},

@@ -47,6 +47,8 @@ TEST_F(TemplateTest, SaysWhatIsWrongAndInWhichFile) {
     EXPECT_EQ(Resources::Get().Instantiate("Prefabs/Nothing", Root), nullptr);
     Show(R"(<Image sprite="UI_New/nothing"/>)");
     EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("Prefabs/Nothing"), HasSubstr("UI_New/nothing")));
+    EXPECT_THAT([] { Resources::Get().GetColor("#12"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("colour #12")));
 }
 
 TEST_F(TemplateTest, ASceneReplacesAllButWhatIsKeptAndAMissingOneChangesNothing) {

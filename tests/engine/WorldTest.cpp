@@ -45,6 +45,14 @@ struct WorldTest : testing::Test {
                                         .Outline = {{0, 0}, {20, 0}, {0, 20}}});
 };
 
+TEST_F(WorldTest, ATiledSpriteOfNoSizeDrawsNothing) {
+    Node& node = AddSprite("Flat", {}, 0);
+    node.Get<SpriteRenderer>()->SetSprite(std::make_shared<Sprite>(Sprite{.Page = triangle->Page}));
+    node.Get<SpriteRenderer>()->TiledSize = {100, 100};
+    driver.Frames();
+    EXPECT_TRUE(engine.Drawn().Batches().empty());
+}
+
 TEST_F(WorldTest, SpritesAreSortedCulledBatchedAndPickedFrontToBack) {
     AddSprite("Near", {0, 0, -5}, 0, {1, 0, 0});
     Node& top = AddSprite("Top", {0, 0, 9}, 1, {0, 1, 0});

@@ -1,10 +1,11 @@
 #include "engine/canvas/InputField.h"
 
+#include "base/Unicode.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/Text.h"
 #include "engine/host/Input.h"
 #include "engine/scene/Attributes.h"
-#include "engine/text/Utf8.h"
+#include "engine/text/CaretStops.h"
 
 #include <utility>
 
@@ -163,8 +164,8 @@ void InputField::Insert(std::string_view typed) {
             break;
         if (character < U' ' || (DigitsOnly && (character < U'0' || character > U'9')))
             continue;
-        if (OnValidateInput)
-            character = OnValidateInput(text_, index, character);
+        if (const auto validate = OnValidateInput)
+            character = validate(text_, index, character);
         if (character == 0)
             continue;
         const std::string bytes = EncodeUtf8(character);

@@ -108,7 +108,7 @@ void Renderer::UploadNewPages(const DrawList& list) {
     for (const DrawList::Batch& batch : list.Batches()) {
         Texture* page = batch.Page.get();
         auto& kind = page && page->file_.empty() ? blanks : files;
-        if (page && !page->uploaded_ && std::ranges::find(kind, page) == kind.end())
+        if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
             kind.push_back(page);
     }
     // Decoding a file is the slow part, so a worker does it while the driver makes room for the page, and for the
@@ -126,6 +126,12 @@ void Renderer::UploadNewPages(const DrawList& list) {
     }
 }
 
+bool Renderer::HasMade(const Texture& texture) const {
+    // A renderer that is gone leaves a weak pointer that no longer shares anything with a live one.
+    const auto& maker = texture.uploader_;
+    return texture.uploaded_ && !maker.owner_before(renderer_) && !renderer_.owner_before(maker);
+}
+
 SDL_Texture* Renderer::Create(Texture& texture) {
     auto* made =
         SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
@@ -136,15 +142,18 @@ SDL_Texture* Renderer::Create(Texture& texture) {
         if (!owner.expired())
             SDL_DestroyTexture(doomed);
     });
+    texture.uploader_ = renderer_;
+    texture.uploadedPatches_ = 0;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }
 
 SDL_Texture* Renderer::Upload(Texture& texture) {
-    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
-    if (!uploaded)
+    if (!HasMade(texture))
         return nullptr;
-    for (const auto& [x, y, bitmap] : std::exchange(texture.patches_, {})) {
+    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
+    for (; texture.uploadedPatches_ < texture.patches_.size(); ++texture.uploadedPatches_) {
+        const auto& [x, y, bitmap] = texture.patches_[texture.uploadedPatches_];
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
     }

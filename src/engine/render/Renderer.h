@@ -26,6 +26,8 @@ public:
     Bitmap Snapshot(const DrawList& list, int width, int height);
 
 private:
+    /// Whether the texture's uploaded copy is one that this renderer made.
+    bool HasMade(const Texture& texture) const;
     /// Makes the textures that the list draws for the first time, and fills them from their files or with transparency.
     void UploadNewPages(const DrawList& list);
     /// Null when the driver has no room for it.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/render/Texture.h"
+#include "engine/render/Bitmap.h"
 
 #include <SDL_surface.h>
+#include <memory>
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Math.h"
+#include "engine/render/Bitmap.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,28 +10,14 @@
 
 namespace engine {
 
-/// Pixels in memory: rows from the top, four bytes each (red, green, blue, straight alpha).
-struct Bitmap {
-    int Width = 0;
-    int Height = 0;
-    std::vector<std::uint8_t> Pixels;
-
-    static Bitmap Blank(int width, int height);
-    /// Reads a PNG or JPEG file's bytes; nothing when they are neither, or are damaged or absurdly large.
-    static std::optional<Bitmap> Decode(std::string_view bytes);
-    std::string EncodePng() const;
-    std::string EncodeJpeg(int quality) const;
-    /// That part (x and y from the top left), resampled to a new size.
-    Bitmap Resampled(const Rect& part, int width, int height) const;
-};
-
 /// A picture to draw from. It needs no renderer to exist: its pixels move there when it is first drawn.
 class Texture {
 public:
     /// A transparent texture, to be filled with `Write`.
     Texture(int width, int height);
     explicit Texture(Bitmap bitmap);
-    /// A PNG file, which is not decoded before it is drawn. Null when it is missing or no PNG.
+    /// A picture file (PNG, JPEG, or another format whose header stb_image reads), which is not decoded before it is
+    /// drawn. Null when it is missing or its header is not a picture's.
     static std::shared_ptr<Texture> FromFile(const std::filesystem::path& file);
 
     int Width() const { return width_; }
@@ -51,8 +37,12 @@ private:
     int width_;
     int height_;
     std::filesystem::path file_;
+    /// All that was written, so that another renderer can be filled again.
     std::vector<Patch> patches_;
+    /// The copy that a renderer made, that renderer, and how many patches the copy has.
     std::shared_ptr<void> uploaded_;
+    std::weak_ptr<void> uploader_;
+    std::size_t uploadedPatches_ = 0;
 };
 
 } // namespace engine

@@ -2,21 +2,21 @@
 
 namespace engine {
 namespace {
-std::vector<View*> enabledViews;
+Roster<View> roster;
 }
 
 std::vector<View*> View::All() {
-    std::vector<View*> views = enabledViews;
+    std::vector<View*> views = roster.Members();
     std::ranges::stable_sort(views, {}, &View::Order);
     return views;
 }
 
 void View::OnEnable() {
-    enabledViews.push_back(this);
+    roster.Join(*this);
 }
 
 void View::OnDisable() {
-    std::erase(enabledViews, this);
+    roster.Leave(*this);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
@@ -21,6 +22,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Roster<View>;
+
+    std::size_t rosterSlot_ = 0;
 };
 
 } // namespace engine

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class Node;
-
 /// One element of a template, with its children.
 struct Blueprint {
     using Values = std::map<std::string, std::string, std::less<>>;
@@ -34,9 +32,5 @@ struct Blueprint {
     [[noreturn]] void Fail(std::string_view what) const;
     std::string Where() const;
 };
-
-/// Makes the nodes and components of an expanded blueprint, holding back their creation steps. What is wrong with an
-/// element is reported, and the rest is built.
-Node& Build(const Blueprint& blueprint, Node& parent);
 
 } // namespace engine

@@ -1,3 +1,5 @@
+#include "engine/resources/Build.h"
+
 #include "base/Strings.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"

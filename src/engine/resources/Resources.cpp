@@ -1,9 +1,12 @@
 #include "engine/resources/Resources.h"
 
 #include "engine/canvas/Layout.h"
+#include "engine/resources/Build.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
+
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -57,12 +60,10 @@ SpritePtr Resources::GetSprite(std::string_view path) {
 }
 
 Color Resources::GetColor(std::string_view name) {
-    return Color::Parse(templates_->ResolveColor(name)).value();
-}
-
-bool Resources::HasTemplate(std::string_view path) const {
-    std::error_code error;
-    return std::filesystem::is_regular_file(directory_ / (std::string(path) + ".xml"), error);
+    const std::string value = templates_->ResolveColor(name);
+    if (const auto color = Color::Parse(value))
+        return *color;
+    throw std::runtime_error("the colour " + std::string(name) + " is " + value + ", not #RRGGBB or #RRGGBBAA");
 }
 
 Node* Resources::Instantiate(std::string_view path, Node& parent) {

@@ -35,7 +35,6 @@ public:
     /// Builds a template ("Prefabs/UI/Hud/UIHud", no extension) as the last child of `parent`. A missing or damaged
     /// one is reported and gives null.
     Node* Instantiate(std::string_view path, Node& parent);
-    bool HasTemplate(std::string_view path) const;
     /// Replaces the objects of the scene with those of `Scenes/<name>.xml`; false, and no change, when it cannot.
     bool LoadScene(std::string_view name);
 

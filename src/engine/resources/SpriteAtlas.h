@@ -17,7 +17,6 @@ public:
 
     /// Null, without a report, when there is none of that name.
     SpritePtr GetSprite(std::string_view name) const;
-    const std::map<std::string, SpritePtr, std::less<>>& Sprites() const { return sprites_; }
 
     const std::string Name;
 

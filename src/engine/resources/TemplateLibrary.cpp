@@ -108,7 +108,7 @@ std::string TemplateLibrary::ResolveColor(std::string_view value) {
         return color->second;
     constexpr std::string_view Digits = "0123456789ABCDEF";
     const int byte = RoundToInt(Clamp01(static_cast<float>(*alpha)) * 255);
-    return color->second.substr(0, std::size("RRGGBB")) + Digits[byte / 16] + Digits[byte % 16];
+    return color->second.substr(0, std::string_view("#RRGGBB").size()) + Digits[byte / 16] + Digits[byte % 16];
 }
 
 void TemplateLibrary::Add(const std::string& path, std::string_view xml) {

@@ -1,7 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include "base/Strings.h"
-#include "engine/text/Utf8.h"
+#include "base/Unicode.h"
 
 namespace engine {
 namespace {

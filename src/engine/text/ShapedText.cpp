@@ -1,8 +1,8 @@
 #include "engine/text/ShapedText.h"
 
 #include "base/Numbers.h"
+#include "base/Unicode.h"
 #include "engine/text/Font.h"
-#include "engine/text/Utf8.h"
 
 #include <pango/pangocairo.h>
 

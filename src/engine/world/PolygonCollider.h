@@ -2,7 +2,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "engine/world/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 

@@ -31,6 +31,9 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
+    // A tile of no size would cover the area in countless tiles.
+    if (sprite_->Size.x <= 0 || sprite_->Size.y <= 0)
+        return;
     const Affine& toWorld = GetNode().LocalToWorld();
     const Affine toScreen = pass.ToScreen * toWorld;
     const Rect area = Rect::Between(-TiledSize / 2.0f, TiledSize / 2.0f).Intersection(toWorld.Inverse()(pass.Visible));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/world/Roster.h"
+#include "engine/scene/Roster.h"
 
 namespace engine {
 
