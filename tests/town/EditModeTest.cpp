@@ -22,6 +22,20 @@ protected:
     static void DragTo(int x, int y) { Town().MoveBuilding(CellLocation(x, y).Position); }
     static void Do(BuildCommand command) { Town().SelectBuilding->SetBuildingModeCmd(command); }
     static void Leave() { UIManager::Instance().GetUIBaseNow()->OnClickCloseUI(); }
+    /// The design tables arrive anew, without that row of the building table.
+    static void LoseRow(int row) {
+        TableDataManager& tables = TableDataManager::Instance();
+        tables.Init();
+        for (const auto& [number, table] : ShippedTables().Published) {
+            Json rows = table->ForClient(server::LanguageCode::en);
+            if (number == static_cast<int>(ReferenceDBType::Builds)) {
+                std::erase_if(rows.EditItems(),
+                              [row](const Json& shipped) { return *shipped.Items().front().IfInteger() == row; });
+            }
+            tables.LoadGetReferenceDB(number, rows);
+        }
+        ASSERT_FALSE(tables.GetBuildingBaseData(Builds, row));
+    }
     static bool IsInTown() {
         return Main::Instance().State == MainState::Town && !Town().SelectBuilding &&
                Town().BuilderTemplate.BuilderState == BuilderState::None;
@@ -123,6 +137,23 @@ TEST_F(EditModeTest, StoredCopiesComeOutOneAfterAnotherAndNeverAsAnotherKindOfTh
     EXPECT_TRUE(SentNothing());
     EXPECT_EQ(User().get_UserStorageCnt(Builds, Shared), 1);
     EXPECT_EQ(BuiltCells(), 16);
+}
+
+TEST_F(EditModeTest, ACopyWhoseRowTheTablesHaveLostIsPlacedWithoutAnObjectAndEditModeStillEnds) {
+    Enter({Stored(1, Builds, Hut, 1)});
+    Main::Instance().SetBuildMode();
+    ASSERT_TRUE(Town().TakeOutOfStorage(User().BuildStorageDic.at(1), true));
+    DragTo(0, 0);
+    Do(BuildCommand::Build);
+    LoseRow(Hut);
+    Answer("TakeBuild", Reply({Workshop(5, Hut, 0, 0), Stored(1, Builds, Hut, 0)}));
+    EXPECT_FALSE(Town().SelectBuilding);
+    EXPECT_FALSE(Town().GetBuilding(Builds, 5));
+    EXPECT_TRUE(Town().buildingDataDic.contains(Town().GetBuildingKey(Builds, 5)));
+    EXPECT_EQ(BuiltCells(), 0);
+
+    Leave();
+    EXPECT_TRUE(IsInTown());
 }
 
 TEST_F(EditModeTest, PuttingAllInStopsAtTheStoragesLimitAndSparesTheBuildingInHand) {

@@ -215,6 +215,15 @@ void BuildingManager::ReleaseBuildingMode(bool cancel, BuildingDataPtr record) {
 }
 
 void BuildingManager::PutDownSelection(const BuildingDataPtr& record) {
+    // A reply may have read the record anew from tables that lack its row: then it keeps no object, as on any reply.
+    if (!CanStandHere(*record)) {
+        if (IsSelected(record)) {
+            if (GetBuilding(record->Key) == SelectBuilding)
+                BuildingDic.erase(record->Key);
+            SetSelectBuilding(nullptr, true);
+        }
+        return;
+    }
     if (IsSelected(record))
         BuildingDic[record->Key] = SelectBuilding;
     UpdateBuildingData(record);
