@@ -55,6 +55,10 @@ void WorldUIManager::Init() {
         BuildingEditGauge->GetNode().SetActive(false);
 }
 
+void WorldUIManager::LateUpdate() {
+    UIBuildingNotice::LateUpdateAll();
+}
+
 Vec3 WorldUIManager::GetWorldToUIScreenPos(Vec3 position) const {
     const Camera* camera = CameraManager::Instance().MainCamera;
     return {camera ? camera->WorldToScreen(position) : Vec2(position), 0};

@@ -60,6 +60,7 @@ public:
 
 private:
     void OnCreate() override { UiRectTr = &GetNode(); }
+    void LateUpdate() override;
 
     /// `dir` is the side to which the icon leaves the building.
     void Fly(const ItemData& gain, Building& building, float dir, bool isDevUp = true);

@@ -80,8 +80,11 @@ TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
         Pass(0.3);
         EXPECT_TRUE(Shows(*Works(1).uiBuildingNotice, "BtnProduct"));
         return std::ranges::count_if(Town().BuildingDic, [](const auto& entry) {
-            return entry.second->BuildingData->ItemType == ItemType::Decos &&
-                   Shows(*entry.second->uiBuildingNotice, "BtnProduct");
+            const UIBuildingNotice& notice = *entry.second->uiBuildingNotice;
+            const bool shows = Shows(notice, "BtnProduct");
+            // One that shows nothing is hidden whole, so that the canvas need not visit it.
+            EXPECT_EQ(notice.GetNode().ActiveSelf(), shows);
+            return entry.second->BuildingData->ItemType == ItemType::Decos && shows;
         });
     };
     EXPECT_EQ(shownAmong(30), 30);

@@ -120,6 +120,8 @@ public:
             UpdateWorld();
         return toWorld_;
     }
+    /// Asks for the memory of the transform, ahead of a walk over many nodes.
+    void PrefetchTransform() const { __builtin_prefetch(&toWorld_); }
     Vec2 WorldToLocal(Vec2 point) const { return LocalToWorld().Inverse()(point); }
 
     // The rectangle. Anchors are fractions of the parent's rectangle, the pivot a fraction of this one.

@@ -64,6 +64,11 @@ public:
     Handle(U* object) : object_(object), alive_(object ? static_cast<const Object*>(object)->alive_ : nullptr) {}
 
     T* Get() const { return alive_ && *alive_ ? object_ : nullptr; }
+    /// Asks for the memory that `Get` and a first read of the object will touch, ahead of a walk over many.
+    void Prefetch() const {
+        __builtin_prefetch(object_);
+        __builtin_prefetch(alive_.get());
+    }
     operator T*() const { return Get(); }
     T* operator->() const { return &**this; }
     T& operator*() const {

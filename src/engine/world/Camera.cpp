@@ -3,6 +3,7 @@
 #include "engine/host/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Attributes.h"
+#include "engine/scene/Roster.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace engine {
@@ -39,10 +40,13 @@ void Camera::Draw(DrawList& list) {
     if (Background)
         list.Background = *Background;
     const WorldPass pass{list, ToScreen(), VisibleRect(), Light};
-    for (const WorldRenderer* renderer : WorldRenderer::AllInOrder()) {
-        if (renderer->Layer == Layer)
-            renderer->Draw(pass);
-    }
+    WalkAhead(
+        WorldRenderer::AllInOrder(),
+        [&](const WorldRenderer& renderer) {
+            if (renderer.Layer == Layer)
+                renderer.Draw(pass);
+        },
+        [](const WorldRenderer& renderer) { renderer.GetNode().PrefetchTransform(); });
 }
 
 } // namespace engine

@@ -17,11 +17,14 @@ const std::vector<WorldRenderer*>& WorldRenderer::AllInOrder() {
     // The order of the last frame nearly always still holds, and finding that out takes one pass.
     bool inOrder = true;
     const WorldRenderer* previous = nullptr;
-    for (WorldRenderer* renderer : roster.Members()) {
-        renderer->sortKey_ = {renderer->SortingOrder, -renderer->GetNode().Position().z};
-        inOrder = inOrder && !(previous && renderer->sortKey_ < previous->sortKey_);
-        previous = renderer;
-    }
+    WalkAhead(
+        roster.Members(),
+        [&](WorldRenderer& renderer) {
+            renderer.sortKey_ = {renderer.SortingOrder, -renderer.GetNode().Position().z};
+            inOrder = inOrder && !(previous && renderer.sortKey_ < previous->sortKey_);
+            previous = &renderer;
+        },
+        [](const WorldRenderer& renderer) { renderer.GetNode().PrefetchTransform(); });
     if (!inOrder)
         roster.Rearrange([](auto& all) { std::ranges::stable_sort(all, {}, &WorldRenderer::sortKey_); });
     return roster.Members();

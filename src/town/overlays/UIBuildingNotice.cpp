@@ -20,14 +20,37 @@ float PulseScale() {
     return Lerp(PulseLargest, PulseSmallest, ease::OutQuad(swing));
 }
 
+/// Every notice made, in the order they were made: the crowd of star notices is asked in the same order each frame.
+engine::Roster<UIBuildingNotice> roster;
+
 } // namespace
 
 REGISTER_COMPONENT(UIBuildingNotice);
 
 void UIBuildingNotice::OnCreate() {
+    roster.Join(*this);
     BtnNotice->AddOnPointClick([this] { OnCilckNotice(); });
     BtnProduct->AddOnPointClick([this] { OnCilckNotice(); });
     SetNotice(nullptr);
+}
+
+void UIBuildingNotice::OnDestroy() {
+    roster.Leave(*this);
+}
+
+void UIBuildingNotice::LateUpdateAll() {
+    NoticeCrowd& crowd = WorldUIManager::Instance().StarNotices;
+    WalkAhead(
+        roster.Members(),
+        [&](UIBuildingNotice& notice) {
+            if (notice.isUpdate_)
+                Guard("a building's notice", [&] { notice.Follow(crowd); });
+        },
+        [](const UIBuildingNotice& notice) {
+            if (const Building* building = notice.TargetBuilding)
+                __builtin_prefetch(building->BuildingData.get());
+        },
+        [](const UIBuildingNotice& notice) { notice.TargetBuilding.Prefetch(); });
 }
 
 void UIBuildingNotice::SetNotice(Building* building) {
@@ -37,19 +60,21 @@ void UIBuildingNotice::SetNotice(Building* building) {
     timer_ = {};
     isFinished_ = false;
     isUpdateState = false;
-    BtnNotice->GetNode().SetActive(false);
-    BtnProduct->GetNode().SetActive(false);
-    GetNode().SetActive(false);
+    isUpdate_ = false;
+    SetIdle(false);
+    BtnProduct->GetNode().SetActive(collects_ = false);
+    GetNode().SetActive(shown_ = false);
 }
 
 void UIBuildingNotice::SetBuildingEdit(bool isEditMode) {
-    const bool isUpdate = !isEditMode && Main::Instance().State == MainState::Town;
-    GetNode().SetActive(isUpdate);
-    if (TargetBuilding && isUpdate && timer_.Kind() != TimeKind::Max)
+    isUpdate_ = !isEditMode && Main::Instance().State == MainState::Town;
+    if (!isUpdate_)
+        Show(false);
+    if (TargetBuilding && isUpdate_ && timer_.Kind() != TimeKind::Max)
         SetTimeKind(timer_.Kind(), TargetBuilding->BuildingData->KindEndTime);
 }
 
-void UIBuildingNotice::LateUpdate() {
+void UIBuildingNotice::Follow(NoticeCrowd& crowd) {
     const Building* building = TargetBuilding;
     if (!building)
         return;
@@ -58,16 +83,25 @@ void UIBuildingNotice::LateUpdate() {
         SetTimeKind(record.TimeKind, record.KindEndTime);
     if (isUpdateState && timer_.Tick() && record.TimeKindComplete())
         SetEndTimeOver();
-    const bool collects = isFinished_ && (record.ItemType != ItemType::Decos ||
-                                          WorldUIManager::Instance().StarNotices.Admits(building->NotiPos));
-    BtnProduct->GetNode().SetActive(collects);
+    Show(isFinished_ && (record.ItemType != ItemType::Decos || crowd.Admits(building->NotiPos)));
 
     // Most notices show nothing, and need no place.
-    const bool isIdle = BtnNotice->GetNode().ActiveSelf();
-    if (isIdle)
+    if (isIdle_)
         BtnNotice->GetNode().SetLocalScale(PulseScale());
-    if (isIdle || collects)
+    if (isIdle_ || collects_)
         Overlays::PlaceOver(GetNode(), building->NotiPos);
+}
+
+void UIBuildingNotice::SetIdle(bool idle) {
+    isIdle_ = idle;
+    BtnNotice->GetNode().SetActive(idle);
+}
+
+void UIBuildingNotice::Show(bool collects) {
+    if (collects != collects_)
+        BtnProduct->GetNode().SetActive(collects_ = collects);
+    if (const bool shows = isUpdate_ && (isIdle_ || collects_); shows != shown_)
+        GetNode().SetActive(shown_ = shows);
 }
 
 void UIBuildingNotice::SetTimeKind(TimeKind timeKind, DateTime kindEndTime) {
@@ -78,7 +112,7 @@ void UIBuildingNotice::SetTimeKind(TimeKind timeKind, DateTime kindEndTime) {
     const bool produces = TargetBuilding->BuildingData->ItemType == ItemType::Builds;
     isUpdateState = isRunning;
     isFinished_ = false;
-    BtnNotice->GetNode().SetActive(produces && !isRunning);
+    SetIdle(produces && !isRunning);
     TargetBuilding->SetBuildAni(produces && isRunning);
 }
 
