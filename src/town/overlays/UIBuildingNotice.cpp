@@ -43,7 +43,7 @@ void UIBuildingNotice::LateUpdateAll() {
     WalkAhead(
         roster.Members(),
         [&](UIBuildingNotice& notice) {
-            if (notice.isUpdate_)
+            if (notice.isUpdate)
                 Guard("a building's notice", [&] { notice.Follow(crowd); });
         },
         [](const UIBuildingNotice& notice) {
@@ -60,17 +60,17 @@ void UIBuildingNotice::SetNotice(Building* building) {
     timer_ = {};
     isFinished_ = false;
     isUpdateState = false;
-    isUpdate_ = false;
+    isUpdate = false;
     SetIdle(false);
     BtnProduct->GetNode().SetActive(collects_ = false);
     GetNode().SetActive(shown_ = false);
 }
 
 void UIBuildingNotice::SetBuildingEdit(bool isEditMode) {
-    isUpdate_ = !isEditMode && Main::Instance().State == MainState::Town;
-    if (!isUpdate_)
+    isUpdate = !isEditMode && Main::Instance().State == MainState::Town;
+    if (!isUpdate)
         Show(false);
-    if (TargetBuilding && isUpdate_ && timer_.Kind() != TimeKind::Max)
+    if (TargetBuilding && isUpdate && timer_.Kind() != TimeKind::Max)
         SetTimeKind(timer_.Kind(), TargetBuilding->BuildingData->KindEndTime);
 }
 
@@ -100,7 +100,7 @@ void UIBuildingNotice::SetIdle(bool idle) {
 void UIBuildingNotice::Show(bool collects) {
     if (collects != collects_)
         BtnProduct->GetNode().SetActive(collects_ = collects);
-    if (const bool shows = isUpdate_ && (isIdle_ || collects_); shows != shown_)
+    if (const bool shows = isUpdate && (isIdle_ || collects_); shows != shown_)
         GetNode().SetActive(shown_ = shows);
 }
 

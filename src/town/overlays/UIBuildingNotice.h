@@ -47,7 +47,7 @@ private:
     bool isUpdateState = false;
     bool isFinished_ = false;
     /// In the plain town, and following its building.
-    bool isUpdate_ = false;
+    bool isUpdate = false;
     /// It asks to be tapped: its building waits for work.
     bool isIdle_ = false;
     bool collects_ = false;
