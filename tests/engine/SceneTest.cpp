@@ -1,8 +1,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Bound.h"
+#include "engine/scene/Roster.h"
 #include "engine/tween/Tween.h"
 
 #include <gmock/gmock.h>
+
+#include <numeric>
 
 namespace engine {
 namespace {
@@ -172,6 +175,38 @@ TEST_F(SceneTest, ATweenEndsAtItsFirstFault) {
     Frame();
     EXPECT_EQ(steps, 1);
     EXPECT_THAT(Faults::Take(), ElementsAre(HasSubstr("stuck")));
+}
+
+TEST(WalkAheadTest, VisitsEachMemberOnceInOrderWhileTheListChangesUnderIt) {
+    std::vector<int> values(30);
+    std::iota(values.begin(), values.end(), 0);
+    int joiner = 30;
+    std::vector<int*> all(values.size());
+    std::ranges::transform(values, all.begin(), [](int& value) { return &value; });
+    all[3] = nullptr;
+
+    std::vector<int> visited;
+    std::vector<std::pair<int, int>> warmed; // (visited so far, member warmed)
+    WalkAhead(
+        all,
+        [&](int& member) {
+            visited.push_back(member);
+            if (member == 5)
+                all.push_back(&joiner);
+            if (member == 10)
+                all[20] = nullptr;
+        },
+        [&](const int& member) { warmed.emplace_back(visited.size(), member); },
+        [&](const int& member) { warmed.emplace_back(visited.size(), -member); });
+
+    std::vector<int> expected;
+    for (int value = 0; value <= 30; ++value) {
+        if (value != 3 && value != 20)
+            expected.push_back(value);
+    }
+    EXPECT_EQ(visited, expected);
+    // Before the first member is visited, the first warm has the one a stretch on, the second the one two stretches on.
+    EXPECT_THAT(std::vector(warmed.begin(), warmed.begin() + 2), ElementsAre(std::pair(0, 8), std::pair(0, -16)));
 }
 
 } // namespace
