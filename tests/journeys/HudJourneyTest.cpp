@@ -136,7 +136,10 @@ TEST_F(HudJourney, TheMenuFoldsFromHalfOpenAndFansOutAgain) {
     Play().Wait(1.5);
     EXPECT_FLOAT_EQ(Widget("BtnEdit").LocalPosition().x, -122.5f);
     EXPECT_FLOAT_EQ(Widget("BtnFriend").LocalPosition().x, -800.5f);
+    EXPECT_FLOAT_EQ(Widget("BtnGuild").LocalPosition().x, -913.5f);
     EXPECT_FLOAT_EQ(Widget("BtnEdit").LocalScale().x, 1);
+    // The warehouse has a button of its own.
+    EXPECT_FALSE(Widget("BtnWarehouse").ActiveSelf());
 }
 
 TEST_F(HudJourney, EditModeHidesTheHudUntilItEnds) {
