@@ -28,6 +28,7 @@ struct HudJourney : GameTest {
     }
     static UserDataManager& User() { return UserDataManager::Instance(); }
     static Node& Widget(std::string_view name) { return *UIHud::Instance()->GetNode().Find(name); }
+    static std::string Medal() { return Widget("ImgMedal").Get<Image>()->GetSprite()->Name; }
     static int Popups() { return PopupManager::Instance().GetPopupCnt(); }
     static const std::vector<std::string>& Launched() { return platform::Desktop::Get().Launched; }
     static std::string TopScreen() {
@@ -50,6 +51,7 @@ struct HudJourney : GameTest {
         host->UserID = 2002;
         host->Nickname = "<color=#FF0000>Polo";
         host->IconIdx = 3;
+        host->PeerageIdx = 7;
         host->GetUserGoods(GoodsType::UserLevel)->Cnt = 2;
         host->GetUserGoods(GoodsType::UserExp)->Cnt = 20;
         host->GetUserGoods(GoodsType::DevLevel)->Cnt = 3;
@@ -200,6 +202,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     EnterTown();
     Visit();
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "<color=#FF0000>Polo");
+    EXPECT_EQ(Medal(), "medal_7");
     EXPECT_EQ(Driver::TextOf("TxtUserLevel"), "2");
     EXPECT_THAT(Driver::TextOf("TxtUserExp"), testing::StartsWith("5/"));
     for (const char* absent : {"BtnGold", "BtnMenu", "BtnStorage", "BtnQuest", "BtnInvestIp", "BtnNextFriend"})
@@ -208,6 +211,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     Play().Tap("BtnMyCity");
     Play().Until("BtnMenu");
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "Marco");
+    EXPECT_EQ(Medal(), "medal_0");
     EXPECT_EQ(Driver::TextOf("TxtUserExp"), "0/15");
     EXPECT_EQ(GridManager::Instance().CellWidth, 16);
 }
