@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "core/Main.h"
+#include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/host/Screen.h"
@@ -16,6 +17,7 @@
 #include "tests/support/GameTest.h"
 #include "town/GridManager.h"
 #include "ui/UIManager.h"
+#include "voyage/TradeManager.h"
 
 namespace game {
 namespace {
@@ -91,6 +93,18 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
     SkipToNext(8);
     ReopenHud();
     EXPECT_EQ(Sent("User/CheckDailyReset"), resets + 1);
+}
+
+TEST_F(HudJourney, TheAnswerAboutAnEndedEventDrawsNoDots) {
+    EnterTown();
+    WatchCommands();
+    TradeManager::Instance().CrazeTradeEndTime = TimeManager::Now().AddHours(-1);
+    Play().Tap("BtnStorage");
+    Play().Back();
+    Widget("NewShop").SetActive(true);
+    Play().Settle();
+    EXPECT_EQ(Sent("Ship/ShipCrazeTrade"), 1);
+    EXPECT_TRUE(Widget("NewShop").ActiveSelf());
 }
 
 TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
