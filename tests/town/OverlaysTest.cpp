@@ -108,6 +108,20 @@ TEST_F(OverlaysTest, StarsShowThePathsBonusEvenAnAbsurdOne) {
     }
 }
 
+TEST_F(OverlaysTest, AGainLeapsFiftyAsideAndFiftyDownBeforeItFliesHome) {
+    Enter({Workshop(1, Hut, 0, 0)});
+    for (const float side : {1.0f, -1.0f}) {
+        UIGetItem* icon = WorldUIManager::Instance().MakeGetItem();
+        ASSERT_TRUE(icon);
+        icon->Init({GoodsType::Gold, 5}, false);
+        icon->MoveAni(Works(1), side);
+        const Vec3 start = icon->GetNode().LocalPosition();
+        // Past the leap, while it squashes before its flight.
+        Pass(0.55);
+        EXPECT_LT(glm::distance(icon->GetNode().LocalPosition() - start, Vec3(50 * side, -50, 0)), 0.01f) << side;
+    }
+}
+
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
     for (int harvest = 0; harvest < 3; ++harvest)
