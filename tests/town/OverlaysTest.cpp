@@ -122,6 +122,19 @@ TEST_F(OverlaysTest, AGainLeapsFiftyAsideAndFiftyDownBeforeItFliesHome) {
     }
 }
 
+TEST_F(OverlaysTest, ANoticesPlaceInTheDrawingOrderCountsTheOtherLand) {
+    Give("user_lands", LandKind::Lido, 16);
+    std::vector<Json> town{Workshop(1, Hut, 12, 0)};
+    // These come first, back to front, and stand on the other land.
+    for (const int idx : {2, 3, 4})
+        town.push_back(Workshop(idx, Hut, idx * 4 - 8, 10).Set("LandKnd", LandKind::Lido));
+    Enter(town);
+    Grid().RefreshLandKind(LandKind::Lido);
+    Grid().RefreshLandKind(LandKind::Tessara);
+    // Fourth of all, and so last of the three notices that there are.
+    EXPECT_EQ(Works(1).uiBuildingNotice->GetNode().SiblingIndex(), 2);
+}
+
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
     for (int harvest = 0; harvest < 3; ++harvest)
