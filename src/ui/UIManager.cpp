@@ -64,7 +64,8 @@ void UIManager::OpenUI(std::string_view screenName, Hashtable hashtable, Node* p
     }
 
     const std::string folder = hashtable.Get<std::string>("path");
-    Node* node = ResourceManager::Instance().LoadPrefabs(PrefabsType::UI, parent ? parent : UiRectTr.Get(), name, folder);
+    Node* node =
+        ResourceManager::Instance().LoadPrefabs(PrefabsType::UI, parent ? parent : UiRectTr.Get(), name, folder);
     UIBase* screen = node ? node->Get<UIBase>() : nullptr;
     if (node && !screen) {
         Faults::Report(ResourceManager::TemplatePath(PrefabsType::UI, name, folder), "its root is no screen");
