@@ -7,7 +7,7 @@
 
 namespace game {
 namespace {
-constexpr Vec2 ScrollingMargin{50, 20};
+constexpr Insets ScrollingMargins{.Left = 50, .Bottom = 20, .Right = 50, .Top = 20};
 }
 
 REGISTER_COMPONENT(PopupGetItem);
@@ -38,13 +38,8 @@ void PopupGetItem::RefreshRewards() {
     list.GetNode().SetActive(!rewardDatas.empty());
     Layout::Rebuild(GetNode());
 
-    const auto count = static_cast<float>(rewardDatas.size());
-    if (list.spacing.x * (count - 1) + list.cellSize.x * count > list.Viewport().Size().x) {
-        list.Elastic = true;
-        list.contentAnchor = ContentAnchor::Left;
-        list.Viewport().SetSizeDelta(-2.0f * ScrollingMargin);
-        list.Viewport().SetAnchoredPosition({ScrollingMargin.x, -ScrollingMargin.y});
-    }
+    if (list.IsWiderThanView(static_cast<int>(rewardDatas.size())))
+        list.MakeStrip(ScrollingMargins);
     UIItemListItem::ShowRewards(list, std::move(rewardDatas));
 }
 

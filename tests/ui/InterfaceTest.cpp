@@ -165,6 +165,22 @@ TEST_F(InterfaceTest, NoticesAndTheIndicatorKeepTheirTimes) {
     EXPECT_THAT(Driver::Labels(), ElementsAre());
 }
 
+TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
+    PopupData rewards("rewards");
+    rewards.PopupObject = std::vector<ItemData>{{GoodsType::Gold, 5}, {GoodsType::Dia, 1}};
+    RecycleScrollRect& list =
+        *PopupManager::Instance().Open<PopupTime>(rewards)->GetNode().Find("ScrollRewards")->Get<RecycleScrollRect>();
+    play.Frames(2);
+    const auto rows = list.Rows<UIItemListItem>();
+    const float middle = (rows.at(0)->GetNode().WorldRect().Min().x + rows.at(1)->GetNode().WorldRect().Max().x) / 2;
+    EXPECT_NEAR(middle, list.Viewport().WorldRect().Center().x, 0.01);
+
+    // The first cell starts at the left padding less the right one.
+    list.padding = {.Left = 20, .Right = 20};
+    list.SetStartPos();
+    EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
+}
+
 TEST_F(InterfaceTest, OneTapActsOnce) {
     SampleScreen& screen = Open("A");
     play.Press("BtnCount");
