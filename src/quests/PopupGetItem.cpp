@@ -6,9 +6,6 @@
 #include "ui/lists/UIItemListItem.h"
 
 namespace game {
-namespace {
-constexpr Insets ScrollingMargins{.Left = 50, .Bottom = 20, .Right = 50, .Top = 20};
-}
 
 REGISTER_COMPONENT(PopupGetItem);
 
@@ -38,8 +35,6 @@ void PopupGetItem::RefreshRewards() {
     list.GetNode().SetActive(!rewardDatas.empty());
     Layout::Rebuild(GetNode());
 
-    if (list.IsWiderThanView(static_cast<int>(rewardDatas.size())))
-        list.MakeStrip(ScrollingMargins);
     UIItemListItem::ShowRewards(list, std::move(rewardDatas));
 }
 

@@ -181,6 +181,28 @@ TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
     EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
 }
 
+TEST_F(InterfaceTest, ANoticeWithMoreRewardsThanItsWidthScrollsThemInsideItsMargins) {
+    PopupData rewards("rewards");
+    std::vector<ItemData> many;
+    for (int i = 1; i <= 12; ++i)
+        many.emplace_back(GoodsType::Gold, 700 + i);
+    rewards.PopupObject = many;
+    Node& popup = PopupManager::Instance().Open<PopupTime>(rewards)->GetNode();
+    RecycleScrollRect& list = *popup.Find("ScrollRewards")->Get<RecycleScrollRect>();
+    EXPECT_EQ(list.contentAnchor, ContentAnchor::Left);
+    EXPECT_TRUE(list.Elastic);
+    EXPECT_EQ(list.Content().Pivot(), Vec2(0, 1));
+    play.Frames(2);
+    EXPECT_EQ(list.Viewport().AnchoredPosition(), Vec2(50, -20));
+    EXPECT_EQ(list.GetNode().Size() - list.Viewport().Size(), Vec2(100, 40));
+
+    EXPECT_TRUE(Driver::Reads("701"));
+    EXPECT_FALSE(Driver::Reads("712"));
+    list.SetValue(1);
+    play.Frames(2);
+    EXPECT_TRUE(Driver::Reads("712"));
+}
+
 TEST_F(InterfaceTest, OneTapActsOnce) {
     SampleScreen& screen = Open("A");
     play.Press("BtnCount");
