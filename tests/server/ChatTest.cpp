@@ -75,17 +75,18 @@ protected:
         return link;
     }
 
-    std::unique_ptr<Link> Claim(int userId, const char* from = "127.0.0.1") const {
+    std::unique_ptr<Link> Claim(int userId, const std::string& token, const char* from = "127.0.0.1") const {
         auto link = Greet(options_.HelloMessage, from);
         ChatMessages login;
         login.mutable_chat_login_message()->set_userid(userId);
         login.mutable_chat_login_message()->set_nick_name("Forged");
+        login.mutable_chat_login_message()->set_lgntoken(token);
         link->Send(login);
         return link;
     }
 
     std::unique_ptr<Link> Enter(const TestClient& player) const {
-        auto link = Claim(player.UserId);
+        auto link = Claim(player.UserId, player.Token);
         EXPECT_EQ(link->Receive().chat_result_message().channelid(), 1);
         return link;
     }
@@ -150,11 +151,22 @@ TEST_F(Chat, EveryFrameIsAnsweredAndOnlyItemNoticesAreRelayed) {
 TEST_F(Chat, StrangersAreTurnedAway) {
     EXPECT_TRUE(Greet("NOT-THE-RIGHT-HELLO!")->IsClosed());
     EXPECT_TRUE(Greet(options_.HelloMessage + "ts\xff\xff\xff\xff")->IsClosed());
-    EXPECT_TRUE(Claim(7)->IsClosed());
-    EXPECT_TRUE(Claim(marco_.UserId, "127.0.0.2")->IsClosed());
+    const TestClient lucia = NewPlayer("Lucia");
+    for (const std::string& token : {std::string(), lucia.Token, marco_.Token + "0"})
+        EXPECT_TRUE(Claim(marco_.UserId, token)->IsClosed()) << token;
+    EXPECT_TRUE(Claim(7, marco_.Token)->IsClosed());
+    EXPECT_TRUE(Claim(marco_.UserId, marco_.Token, "127.0.0.2")->IsClosed());
     const auto unnamed = Greet(options_.HelloMessage);
     unnamed->Send(Line(chat::TO_CHANNEL, "Marco", "ahoy"));
     EXPECT_TRUE(unnamed->IsClosed());
+}
+
+TEST_F(Chat, ALoginToTheGameEndsTheLinkOfTheSessionBefore) {
+    const auto earlier = Enter(marco_);
+    marco_.LogIn();
+    earlier->Send(Envelope(chat::heartbeat));
+    EXPECT_TRUE(earlier->IsClosed());
+    EXPECT_TRUE(HeardNothing(*Enter(marco_)));
 }
 
 TEST_F(Chat, SilentClientsDoNotDelayTheStop) {
