@@ -93,6 +93,12 @@ TEST_F(InterfaceTest, AScreenThatIsStackedTwiceLivesUntilItsLastClose) {
     EXPECT_EQ(screens.get_UIStackCount(), 0);
     EXPECT_EQ(PopupManager::Instance().Open("Nowhere", {}), nullptr);
     EXPECT_EQ(Faults::Take().size(), 2u);
+
+    Resources::Get().Templates().Add("Prefabs/UI/Odd/NoScreen", R"(<Column><Button name="BtnStray"/></Column>)");
+    screens.OpenUI("NoScreen", UIManager::Hash("path", "Odd"));
+    EXPECT_EQ(screens.get_UIStackCount(), 0);
+    EXPECT_FALSE(Driver::Sees("BtnStray"));
+    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("Prefabs/UI/Odd/NoScreen")));
 }
 
 TEST_F(InterfaceTest, PopupsStackAboveOneDimAndAnswerOnce) {
