@@ -14,6 +14,7 @@
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipManager.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
@@ -148,6 +149,8 @@ protected:
                  BuildingManager::Instance().AddHelpNotice(*workshop());
              }},
             {"visit", VisitOwnTown, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
+            {"harbour", [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(1)); },
+             [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(0)); }},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
@@ -189,6 +192,18 @@ protected:
             GridManager::Instance().RefreshLandKind(LandKind::Tessara);
             UIManager::Instance().Hud->InitFriendMode(RunAfterReturnMyCity::None);
         });
+    }
+
+    /// A ship back from its voyage, waiting at the first berth to be collected; type 0 takes it away again.
+    static Json ReturnedShip(int type) {
+        return Json::Map({{"1", Json::Map({{"SpIdx", 1},
+                                           {"SpTbIdx", type},
+                                           {"TmKnd", 2},
+                                           {"TmSec", 60},
+                                           {"ChkSTm", TimeManager::Now().AddHours(-1).ToString()},
+                                           {"Drblt", 100},
+                                           {"Speed", 500},
+                                           {"MaxLd", 20}})}});
     }
 
     static Bitmap Icon() { return Bitmap::Decode(ReadFile(AssetDirectory() / "Icon.png").value()).value(); }
