@@ -14,6 +14,11 @@ public:
     /// Nicknames that differ only in case or width have the same folded form.
     std::optional<int> FindByNickname(std::string_view folded);
     int Create(std::string_view loginKey);
+    /// An account of the server's own, which nobody can log in to. Nothing happens when it exists.
+    void Settle(int userId);
+    bool Exists(int userId);
+    /// Those who have a nickname and are not removed, the latest first.
+    std::vector<int> Named(int limit);
     void SetLoginKey(int userId, std::string_view loginKey);
     void SetNickname(int userId, std::string_view folded);
 

@@ -43,6 +43,13 @@ constexpr Sample Samples[] = {
     {"Inven/DumpSellItem", R"({"ItIdx":1101,"ItNum":2})"},
     {"Ship/ShipCrazeTrade", "{}"},
     {"Social/GetFriendList", R"({"GetFlgBit":7})"},
+    {"Social/SearchFriend", R"({"NkNm":"Mira"})"},
+    {"Social/InviteFriend", R"({"CncFlg":0,"UserIDLst":[[0,3]]})"},
+    {"Social/AllowFriend", R"({"AlwFlg":1,"UserIDLst":[[1,3]]})"},
+    {"Social/BreakFriend", R"({"UserIDLst":[[1,3]]})"},
+    {"Social/SetFriendHelp", R"({"HelpFlg":1,"FrdLst":[[1,3]]})"},
+    {"User/GetThumUserInfos", R"({"SchUserID":3,"FrdIdx":1})"},
+    {"User/GetUserInfos", R"({"ChkUserID":2})"},
 };
 
 class DamagedRequests : public ServerTest {

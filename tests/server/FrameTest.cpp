@@ -18,7 +18,9 @@ TEST_F(Frame, ChecksTheTokenAgainstTheUser) {
     for (const std::string& token : {lucia.Token, earlier, std::string()})
         EXPECT_EQ(RefusalOf(marco_.Send("User/DeviceResume", {{"LgnToken", token}})), Code::NotSignedIn);
     EXPECT_EQ(RefusalOf(marco_.Send("User/DeviceResume", {{"UserID", 7}})), Code::NotSignedIn);
-    EXPECT_EQ(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", lucia.UserId}})), Code::NotAvailable);
+    // Another player's town comes without that player's token.
+    EXPECT_FALSE(marco_.Send("User/GetUserInfos", {{"ChkUserID", lucia.UserId}})["users"].Has("LgnToken"));
+    EXPECT_EQ(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", 999}})), Code::NotFound);
     EXPECT_EQ(marco_.State()["users"]["LgnToken"], Json(marco_.Token));
 }
 

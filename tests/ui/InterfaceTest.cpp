@@ -165,6 +165,44 @@ TEST_F(InterfaceTest, NoticesAndTheIndicatorKeepTheirTimes) {
     EXPECT_THAT(Driver::Labels(), ElementsAre());
 }
 
+TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
+    PopupData rewards("rewards");
+    rewards.PopupObject = std::vector<ItemData>{{GoodsType::Gold, 5}, {GoodsType::Dia, 1}};
+    RecycleScrollRect& list =
+        *PopupManager::Instance().Open<PopupTime>(rewards)->GetNode().Find("ScrollRewards")->Get<RecycleScrollRect>();
+    play.Frames(2);
+    const auto rows = list.Rows<UIItemListItem>();
+    const float middle = (rows.at(0)->GetNode().WorldRect().Min().x + rows.at(1)->GetNode().WorldRect().Max().x) / 2;
+    EXPECT_NEAR(middle, list.Viewport().WorldRect().Center().x, 0.01);
+
+    // The first cell starts at the left padding less the right one.
+    list.padding = {.Left = 20, .Right = 20};
+    list.SetStartPos();
+    EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
+}
+
+TEST_F(InterfaceTest, ANoticeWithMoreRewardsThanItsWidthScrollsThemInsideItsMargins) {
+    PopupData rewards("rewards");
+    std::vector<ItemData> many;
+    for (int i = 1; i <= 12; ++i)
+        many.emplace_back(GoodsType::Gold, 700 + i);
+    rewards.PopupObject = many;
+    Node& popup = PopupManager::Instance().Open<PopupTime>(rewards)->GetNode();
+    RecycleScrollRect& list = *popup.Find("ScrollRewards")->Get<RecycleScrollRect>();
+    EXPECT_EQ(list.contentAnchor, ContentAnchor::Left);
+    EXPECT_TRUE(list.Elastic);
+    EXPECT_EQ(list.Content().Pivot(), Vec2(0, 1));
+    play.Frames(2);
+    EXPECT_EQ(list.Viewport().AnchoredPosition(), Vec2(50, -20));
+    EXPECT_EQ(list.GetNode().Size() - list.Viewport().Size(), Vec2(100, 40));
+
+    EXPECT_TRUE(Driver::Reads("701"));
+    EXPECT_FALSE(Driver::Reads("712"));
+    list.SetValue(1);
+    play.Frames(2);
+    EXPECT_TRUE(Driver::Reads("712"));
+}
+
 TEST_F(InterfaceTest, OneTapActsOnce) {
     SampleScreen& screen = Open("A");
     play.Press("BtnCount");
