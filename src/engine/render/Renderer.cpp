@@ -86,7 +86,7 @@ void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels,
 }
 
 constexpr int SmallestTile = 32;
-constexpr std::size_t MostAreas = 6;
+constexpr std::size_t MostAreas = 24;
 
 /// The frame in tiles, to tell which parts of it must be drawn again.
 class Damage {
@@ -284,6 +284,8 @@ void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const
             if ((*triangles)[triangle].Overlaps(within))
                 within_.insert(within_.end(), indices.begin() + 3 * triangle, indices.begin() + 3 * triangle + 3);
         }
+        if (within_.empty())
+            return;
         indices = within_;
     }
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
