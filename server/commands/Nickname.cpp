@@ -50,6 +50,10 @@ std::string CheckName(const Call& call, const std::string& name, int minLength, 
 
 } // namespace
 
+std::string FoldNickname(std::string_view nickname) {
+    return Fold(icu::UnicodeString::fromUTF8(nickname));
+}
+
 void CheckShipName(const Call& call, const std::string& name) {
     CheckName(call, name, MinShipNameLength, MaxShipNameLength);
 }

@@ -2,6 +2,7 @@
 
 #include "server/state/Counts.h"
 #include "server/state/ShipRecords.h"
+#include "server/state/SocialRecords.h"
 #include "server/state/TownRecords.h"
 #include "server/state/UserRecords.h"
 
@@ -42,6 +43,12 @@ public:
     Records<ShipName> ShipNames{Sections, "user_ship_names"};
     Records<StoredShip> StoredShips{Sections, "user_ship_storages"};
     Records<ShipName> StoredShipNames{Sections, "user_ship_strg_names"};
+
+    Records<Friendship> Friends{Sections, "_friends"};
+    Records<FriendRequest> Requests{Sections, "_friend_requests"};
+    Records<Favour> Favours{Sections, "_favours"}; ///< Today's.
+    Counts Visits{Sections, "_visits"};            ///< By `Visit`.
+    OneRecord<server::Standing> Standing{Sections, "_standing", Id};
 };
 
 } // namespace server
