@@ -4,6 +4,9 @@
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/rows/LevelTableData.h"
+#include "data/rows/ShipTableData.h"
+#include "data/rows/ShopTableData.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "market/UIMarket.h"
@@ -14,10 +17,13 @@
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
+#include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -184,6 +190,62 @@ protected:
         };
     }
 
+    /// The harbour's screens, over the fleet of `ShowHarbour`.
+    std::vector<Row> ShipRows() {
+        const auto harbour = [](ShipTab tab, int shipIdx = 0) -> Action {
+            return [tab, shipIdx] {
+                UIShip& screen = *UIShip::OpenOn(tab);
+                if (shipIdx != 0) {
+                    screen.hashtable.Set("targetShipData", ShipManager::Instance().GetShipData(shipIdx));
+                    screen.SetShipManagementShipData();
+                }
+            };
+        };
+        const auto docked = [] { return ShipManager::Instance().GetShipData(1); };
+        const auto stored = [] { return ShipManager::Instance().GetStorageShipData(1); };
+        const auto price = [] { return TableDataManager::Instance().GetShipPriceTableDataList(5).at(0); };
+        const auto withHash = [](std::string name, std::string key, auto value) -> Action {
+            return [=] {
+                PopupData data;
+                data.AddHash(key, value);
+                PopupManager::Instance().Open(name, data);
+            };
+        };
+        const auto upgraded = [] {
+            auto after = std::make_shared<ShipLukOptionData>(1);
+            after->UpgradeOptionDic = std::map<ShipUpgradeOptionType, int>{{ShipUpgradeOptionType::LukPer, 42}};
+            PopupData data;
+            data.AddHash("shipUpgradeOptionType", ShipUpgradeOptionType::LukPer);
+            data.AddHash("beforeValue", 10.0f);
+            data.AddHash("beforeShipData", ShipManager::Instance().GetShipData(1));
+            data.AddHash("afterOptionData", after);
+            PopupManager::Instance().Open("PopupShipUpgradeLuckyBonus", data);
+        };
+        return {
+            {"shipyard", harbour(ShipTab::Shop)},
+            {"docks", harbour(ShipTab::Management)},
+            {"docks-voyage", harbour(ShipTab::Management, 2)},
+            {"docks-building", harbour(ShipTab::Management, 3)},
+            {"ship-storage", harbour(ShipTab::Storage)},
+            {"ship-order", [=] { Popup("PopupCreateShip", price())(); }},
+            {"ship-complete", [=] { Popup("PopupCreateShipComplete", docked())(); }},
+            {"stored-ship-complete", [=] { Popup("PopupCreateShipComplete", stored())(); }},
+            {"dock-purchase", Popup("PopupAddPortSlot")},
+            {"storage-purchase", Popup("PopupAddShipStorageSlot")},
+            {"store-ship", [=] { Popup("PopupShipStorage", docked())(); }},
+            {"take-out-ship", [=] { Popup("PopupShipStorage", stored())(); }},
+            {"ship-upgrade", Popup("PopupShipUpgrade", 1)},
+            {"lucky-upgrade", upgraded},
+            {"ship-name", [=] { Popup("PopupShipName", docked())(); }},
+            {"ship-repair", [=] { Popup("PopupShipRepair", docked())(); }},
+            {"ship-info", [=] { Popup("PopupShipInfo", docked())(); }},
+            {"package-ship", withHash("PopupPackageShopShipInfo", "ShopTableData",
+                                      TableDataManager::Instance().GetShopTableData(6, 60002))},
+            {"reward-ship", withHash("PopupPackageShopShipInfo", "LevelUpRewardData",
+                                     TableDataManager::Instance().Level_RewardsDic().at(7))},
+        };
+    }
+
     Action Taps(std::vector<std::string> targets) {
         return [this, targets = std::move(targets)] {
             for (const std::string& target : targets)
@@ -296,6 +358,13 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Play().Wheel(0.6f);
 
     for (const Row& row : TownRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowHarbour();
+    for (const Row& row : ShipRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();
