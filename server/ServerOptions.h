@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -22,6 +23,11 @@ struct ServerOptions {
     /// What the chat server says first, and what it expects in answer.
     std::string WelcomeMessage = "TESSARA-CHAT-WELCOME";
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
+
+    /// How long a chat connection may take to say hello and log in, and how long a player may then send nothing: a
+    /// client sends a heartbeat after 120 s.
+    std::chrono::milliseconds ChatLoginTime{10'000};
+    std::chrono::milliseconds ChatSilenceTime{300'000};
 };
 
 } // namespace server

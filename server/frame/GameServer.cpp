@@ -125,9 +125,10 @@ void GameServer::WithPlayer(int userId, const std::function<void(Call&)>& action
     Run(Begin(none), userId, action);
 }
 
-std::optional<Speaker> GameServer::FindSpeaker(int userId, const std::string& peer) {
+std::optional<Speaker> GameServer::FindSpeaker(int userId, const std::string& token, const std::string& peer) {
     const std::scoped_lock lock(mutex_);
-    if (!store_.Accounts.LoggedInFrom(userId, peer))
+    if (token.size() > MaxTokenBytes || !store_.Accounts.HasToken(userId, token) ||
+        !store_.Accounts.LoggedInFrom(userId, peer))
         return std::nullopt;
     Speaker speaker;
     store_.Transact([&] {

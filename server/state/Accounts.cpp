@@ -69,7 +69,9 @@ std::optional<Json> Accounts::FindReply(int userId, int sequence, std::string_vi
     return Json::Parse(*rows[0][1].IfText()).value();
 }
 
+// A client has one command in flight, and re-sends none but that one.
 void Accounts::KeepReply(int userId, int sequence, std::string_view command, const Json& reply) {
+    database_.Run("DELETE FROM replies WHERE user = ?", {userId});
     database_.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {userId, sequence, command, reply.Dump()});
 }
 

@@ -27,8 +27,10 @@ public:
     bool HasToken(int userId, std::string_view token);
     bool LoggedInFrom(int userId, std::string_view peer);
 
-    /// The reply that this session got to that "Seq". Refuses the command if the number was another command's.
+    /// The reply that this session got to that "Seq", if it was its last command. Refuses the command if the number was
+    /// another command's.
     std::optional<base::Json> FindReply(int userId, int sequence, std::string_view command);
+    /// Keeps the reply in place of the one before it.
     void KeepReply(int userId, int sequence, std::string_view command, const base::Json& reply);
 
     std::optional<std::string> FindPortrait(int userId);

@@ -15,6 +15,7 @@
 #include "server/LocalServer.h"
 #include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipManager.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
 #include "social/UIRanking.h"
@@ -177,6 +178,8 @@ protected:
                  workshop()->BuildingData->HelpFriendUserID = 77;
                  BuildingManager::Instance().AddHelpNotice(*workshop());
              }},
+            {"harbour", [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(1)); },
+             [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(0)); }},
             {"visit", VisitNeighbour, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
             {"friends", Taps({"BtnMenu", "BtnFriend"}),
              [this] {
@@ -235,6 +238,18 @@ protected:
             host->RecvBaseData(reply["users"]);
             FriendManager::Instance().VisitFriend(host, reply, RunAfterReturnMyCity::None);
         });
+    }
+
+    /// A ship back from its voyage, waiting at the first berth to be collected; type 0 takes it away again.
+    static Json ReturnedShip(int type) {
+        return Json::Map({{"1", Json::Map({{"SpIdx", 1},
+                                           {"SpTbIdx", type},
+                                           {"TmKnd", 2},
+                                           {"TmSec", 60},
+                                           {"ChkSTm", TimeManager::Now().AddHours(-1).ToString()},
+                                           {"Drblt", 100},
+                                           {"Speed", 500},
+                                           {"MaxLd", 20}})}});
     }
 
     static Bitmap Icon() { return Bitmap::Decode(ReadFile(AssetDirectory() / "Icon.png").value()).value(); }
