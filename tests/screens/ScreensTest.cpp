@@ -16,12 +16,14 @@
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
+#include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
@@ -90,6 +92,25 @@ protected:
                 UIFriend2::OpenAfterReload();
                 Play().Until("ScrollFriends");
                 taps();
+            };
+        };
+        const auto ranking = [this](std::string tab) -> Action {
+            return [this, tab] {
+                UIRanking::OpenWeekly();
+                Play().Until("ScrollRanking");
+                Play().Tap(tab);
+            };
+        };
+        // Puts the player on the first league rank, as the weekly league would.
+        const auto league = [this](Action then) -> Action {
+            return [this, then] {
+                Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                    server::CatchUpLeague(call);
+                    call.Player.Profile.Edit().PeerageIdx = 5;
+                    server::AddProceeds(call, 2'500'000'000);
+                });
+                UserDataManager::Instance().peerageIdx = 5;
+                then();
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
@@ -181,6 +202,13 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"ranking", [] { UIRanking::OpenWeekly(); }},
+            {"ranking-all-time", ranking("ToggleRankingKinds1")},
+            {"peerage", Opens("UIPeerage", "Peerage")},
+            {"first-achievement", Popup("PopupPeerageFirsAchievementReward", 1)},
+            {"league-rewards", Popup("PopupRewardinformation")},
+            {"league", league(ranking("ToggleRankingKinds2"))},
+            {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
