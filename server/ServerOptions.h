@@ -22,6 +22,8 @@ struct ServerOptions {
     /// What the chat server says first, and what it expects in answer.
     std::string WelcomeMessage = "TESSARA-CHAT-WELCOME";
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
+    /// Checks the signatures of the desktop store's receipts. The clients' store must sign with the same.
+    std::string StoreKey = "tessara-desktop-store-2024";
 };
 
 } // namespace server

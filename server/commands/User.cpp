@@ -1,6 +1,7 @@
 // The player's own state, profile and progress.
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
+#include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
 #include "server/state/Store.h"
 #include "server/town/Production.h"
@@ -40,6 +41,9 @@ void SendSocialCounts(Call& call) {
 void GetUserInfos(Call& call) {
     Require(call.Params["ChkUserID"].Int() == call.Player.Id, Code::NotAvailable); // TODO(social): visits.
     CatchUpDay(call);
+    OfferPopupShop(call);
+    // A new player has watched none of the free diamonds' videos yet.
+    call.Player.Ads.Put(ADKind::ShopDia);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -98,11 +102,6 @@ void UserNameChange(Call& call) {
     coolDown.NextTime = call.Now.AddDays(call.Tables.Const(ConstValueKind::NickChangeDelayDay));
 }
 
-// TODO(market): offer the packages of PopupShops.
-void NextPopShop(Call& call) {
-    call.Reply.Set("user_popup_shops", Json::Map({{"ShopIdx", 0}, {"ChkETm", TimeText({})}}));
-}
-
 } // namespace
 
 Commands UserCommands() {
@@ -120,6 +119,8 @@ Commands UserCommands() {
         {"User/DeviceResume", Refresh},
         {"User/UserNameChange", UserNameChange},
         {"User/NextPopShop", NextPopShop},
+        {"User/BuyShopIdx", BuyShopIdx},
+        {"User/ChkShopIdx", ChkShopIdx},
     };
 }
 
