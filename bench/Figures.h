@@ -1,15 +1,33 @@
 #pragma once
 
-#include <string_view>
+#include <span>
+#include <string>
 
 namespace bench {
 
-/// The figures of the biggest town, and of opening screens over it.
-void ReportTownFigures();
+/// Each figure is taken in a process of its own, started afresh as a player starts the game: this program starts
+/// itself again for each, with the task and its arguments.
+void ReportFigures();
+/// What such a process does: it prints a `name value` line for each figure that it takes.
+void MeasureInThisProcess(std::span<const std::string> task);
 
-/// The figures that need a process of their own: this program starts itself again for each.
-void ReportStartFigures();
-/// What such a process does, given its argument.
-void MeasureInThisProcess(std::string_view task);
+} // namespace bench
+
+namespace bench {
+
+/// The tasks, each in a process of its own. A folder is a data folder that `Found` has made.
+namespace task {
+/// A signed-in account with a new player's town, or that town grown to so many objects, all with a notice.
+void Found(const std::string& folder, int objects);
+/// The moments, on the clock of `NowMs`, at which the title is drawn and something can first be touched.
+void Start(const std::string& folder);
+/// At the still title, then in the town, nothing touched.
+void Idle(const std::string& folder);
+/// Panning, opening screens and dragging a building in the biggest town.
+void BiggestTown(const std::string& folder);
+/// The median work of a frame while panning.
+void Pan(const std::string& folder);
+void FullHd(const std::string& folder);
+} // namespace task
 
 } // namespace bench

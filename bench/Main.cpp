@@ -1,5 +1,6 @@
 #include "base/Faults.h"
 #include "base/Log.h"
+#include "bench/Display.h"
 #include "bench/Figures.h"
 
 #include <iostream>
@@ -8,10 +9,11 @@
 int main(int argc, char** argv) try {
     base::Log::SetEnabled(false);
     if (argc > 1) {
-        bench::MeasureInThisProcess(argv[1]);
+        const std::vector<std::string> task(argv + 1, argv + argc);
+        bench::MeasureInThisProcess(task);
     } else {
-        bench::ReportTownFigures();
-        bench::ReportStartFigures();
+        const bench::Display display;
+        bench::ReportFigures();
     }
     // A game that skips its work over a fault would measure well.
     if (const auto faults = base::Faults::Take(); !faults.empty())

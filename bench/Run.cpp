@@ -1,18 +1,26 @@
 #include "bench/Run.h"
 
 #include "base/Format.h"
+#include "base/Strings.h"
+#include "core/Main.h"
+#include "engine/host/OutsideWait.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
 
 #include <ctime>
 #include <iostream>
+#include <stdexcept>
 
 namespace bench {
 namespace {
 
-app::Options OptionsFor(const std::filesystem::path& folder, Run::Output output) {
+constexpr double PatienceMs = 60'000;
+constexpr double ComingToRestSeconds = 0.5;
+
+app::Options OptionsFor(const std::filesystem::path& folder, int width, int height) {
     app::Options options;
-    options.Engine.Headless = output == Run::Output::None;
-    options.Engine.Window.Offscreen = true;
-    options.Engine.Window.SoftwareRenderer = output == Run::Output::Software;
+    options.Engine.Window.Width = width;
+    options.Engine.Window.Height = height;
     options.Settings.DataDirectory = folder;
     options.Settings.Locale = "en_US";
     return options;
@@ -24,18 +32,107 @@ double ReadMs(clockid_t clock) {
     return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+bool InTown() {
+    const game::Main* main = Scene::Get().Find<game::Main>();
+    return main && main->State == game::MainState::Town;
+}
+
 } // namespace
 
-Run::Run(const std::filesystem::path& folder, Output output) : App(OptionsFor(folder, output)), Play(App.GetEngine()) {}
+Play::Play(const std::filesystem::path& folder, int width, int height) : App(OptionsFor(folder, width, height)) {}
 
-double WorkMs(const std::function<void()>& action) {
-    const double start = ReadMs(CLOCK_THREAD_CPUTIME_ID);
-    action();
-    return ReadMs(CLOCK_THREAD_CPUTIME_ID) - start;
+void Play::Run(const std::function<bool()>& goOn, std::string_view what) {
+    const double deadline = NowMs() + PatienceMs;
+    GetEngine().Run([&] {
+        if (NowMs() > deadline)
+            throw std::runtime_error(Format("waited in vain for {0}", what));
+        return goOn();
+    });
+}
+
+void Play::Until(const std::function<bool()>& done, std::string_view what) {
+    Run([&] { return !done(); }, what);
+}
+
+void Play::NextFrame() {
+    Until([] { return true; }, "a frame");
+}
+
+void Play::For(double seconds) {
+    const double end = NowMs() + seconds * 1000;
+    Until([end] { return NowMs() >= end; }, "the time to pass");
+}
+
+void Play::Tap(const drive::Target& target) {
+    Vec2 point;
+    Until(
+        [&] {
+            const auto aim = drive::AimAt(target);
+            point = aim.Point.value_or(point);
+            return aim.Point.has_value();
+        },
+        target.ToString());
+    Input::Get().Press(0, point);
+    NextFrame();
+    Input::Get().Release(0, point);
+    NextFrame();
+}
+
+void Play::UntilReady() {
+    Until([] { return drive::AimAt("Login_Guest").Point || drive::AimAt("BtnGameStart").Point; }, "the sign-in");
+}
+
+void Play::EnterTown() {
+    Tap("BtnGameStart");
+    Until([] { return InTown() && !OutsideWait::Any(); }, "the town");
+    For(ComingToRestSeconds);
+    game::PopupManager::Instance().CloseAll();
+    for (auto& screens = game::UIManager::Instance(); screens.get_UIStackCount() > 0; NextFrame())
+        screens.CloseUI();
+    For(ComingToRestSeconds);
+}
+
+void FrameLog::Record() {
+    const double work = ThreadCpuMs();
+    if (lastWorkMs_ >= 0)
+        workMs_.push_back(work - lastWorkMs_);
+    lastWorkMs_ = work;
+    endMs_.push_back(NowMs());
+}
+
+double FrameLog::WorkPercentile(std::size_t percent) const {
+    std::vector<double> sorted = workMs_;
+    std::ranges::sort(sorted);
+    return sorted.at(std::min(sorted.size() - 1, sorted.size() * percent / 100));
+}
+
+double FrameLog::FramesPerSecond() const {
+    return static_cast<double>(endMs_.size() - 1) * 1000 / (endMs_.back() - endMs_.front());
+}
+
+double FrameLog::LongestGapMs() const {
+    double longest = 0;
+    for (std::size_t i = 1; i < endMs_.size(); ++i)
+        longest = std::max(longest, endMs_[i] - endMs_[i - 1]);
+    return longest;
+}
+
+double ThreadCpuMs() {
+    return ReadMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessCpuMs() {
+    return ReadMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double NowMs() {
     return ReadMs(CLOCK_MONOTONIC);
+}
+
+double PeakMib() {
+    // Unlike the figure of getrusage, this one starts afresh with the program.
+    const auto status = SplitWords(ReadFile("/proc/self/status").value());
+    return ParseDouble(*std::next(std::ranges::find(status, "VmHWM:"))).value() / 1024;
 }
 
 void Report(std::string_view name, double value) {

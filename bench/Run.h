@@ -1,26 +1,59 @@
 #pragma once
 
 #include "app/Application.h"
-#include "tests/support/Driver.h"
+#include "tests/support/Targets.h"
 
-/// Plays the real client and measures it; docs/performance.md says what each figure is.
+/// Plays the release game as a player gets it, in a window of its own; docs/performance.md says what each figure is.
 namespace bench {
 using namespace engine;
 
-/// One start of the game on a data folder, at 1280 x 720.
-struct Run {
-    enum class Output { None, Offscreen, Software };
+/// One start of the game on a data folder, in real time, with the renderer that play uses.
+class Play {
+public:
+    Play(const std::filesystem::path& folder, int width, int height);
 
-    Run(const std::filesystem::path& folder, Output output);
+    Engine& GetEngine() { return App.GetEngine(); }
+    /// Runs frames as the game does, calling `goOn` after each, until it says no. Throws after a minute.
+    void Run(const std::function<bool()>& goOn, std::string_view what);
+    void Until(const std::function<bool()>& done, std::string_view what);
+    void NextFrame();
+    /// Real seconds.
+    void For(double seconds);
+    /// Waits until it can be touched, then presses and lets go in the next frame.
+    void Tap(const drive::Target& target);
+    /// From the start button into the town, with what opens by itself put away, and time for it to come to rest.
+    void EnterTown();
+    /// Until the sign-in choice or the start button can be touched.
+    void UntilReady();
 
     app::Application App;
-    drive::Driver Play;
 };
 
-/// How long the action keeps this thread busy, whatever else the machine is doing.
-double WorkMs(const std::function<void()>& action);
+/// What frames cost the main thread, and when they ended, as they come.
+class FrameLog {
+public:
+    /// Call after each frame.
+    void Record();
+
+    const std::vector<double>& WorkMs() const { return workMs_; }
+    double WorkPercentile(std::size_t percent) const;
+    double FramesPerSecond() const;
+    double LongestGapMs() const;
+
+private:
+    std::vector<double> workMs_;
+    std::vector<double> endMs_;
+    double lastWorkMs_ = -1;
+};
+
+/// This thread's processor time.
+double ThreadCpuMs();
+/// That of all the process's threads, the driver's among them.
+double ProcessCpuMs();
 /// On a clock that all processes share.
 double NowMs();
+/// The process's peak resident memory, since it started.
+double PeakMib();
 
 void Report(std::string_view name, double value);
 

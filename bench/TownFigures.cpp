@@ -3,15 +3,13 @@
 #include "bench/Run.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
+#include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
 #include "server/LocalServer.h"
 #include "server/town/Placement.h"
-#include "shell/options/UIOption.h"
 #include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
-#include "town/CameraManager.h"
 #include "town/InputManager.h"
-#include "town/storage/UIStorage.h"
 #include "ui/UIManager.h"
 
 #include <stdexcept>
@@ -22,9 +20,9 @@ namespace {
 using namespace game;
 
 constexpr int LandSize = 56;
-constexpr float FrameSeconds = 1.0f / 30;
-constexpr int WorkFrames = 600;
-constexpr int RasterFrames = 30;
+/// Enough to go round the whole land once; a smaller town, whose median alone counts, goes half round.
+constexpr double PanSeconds = 3.2;
+constexpr double SettleSeconds = 0.5;
 
 // The warehouse and the workshops stand in a row across the middle of the land; one-cell decorations fill the rest.
 constexpr int Workshops = 6;
@@ -56,139 +54,146 @@ void FillTown(server::Call& call, int objects) {
     }
 }
 
-/// A town of that many objects, each with a notice, at the widest zoom.
+/// The biggest town at the widest zoom, or a smaller one, with a finger that can go round the middle of the window.
 class Town {
 public:
-    explicit Town(int objects) {
-        {
-            Run founding(folder_.Path, Run::Output::None);
-            drive::EnterTown(founding.Play);
-            founding.App.Server().WithPlayer(UserDataManager::Instance().UserID,
-                                             [objects](server::Call& call) { FillTown(call, objects); });
-        }
-        Clock::Advance(TimeSpan::FromHours(1));
-        run_.emplace(folder_.Path, Run::Output::None);
-        drive::EnterTown(Play());
-        Play().Wheel(-30);
-        Play().Wait(1);
-        if (std::ssize(BuildingManager::Instance().BuildingDic) != objects)
-            throw std::runtime_error("the town is not as big as it should be");
+    Town(const std::string& folder, int width, int height) : play_(folder, width, height) {
+        play_.UntilReady();
+        play_.EnterTown();
+        Input::Get().Scroll(-30);
+        play_.For(SettleSeconds);
     }
 
-    drive::Driver& Play() { return run_->Play; }
-    const DrawList& Drawn() { return run_->App.GetEngine().Drawn(); }
+    Play& GetPlay() { return play_; }
 
-    /// One frame's own work.
-    double Frame() {
-        return WorkMs([this] { Play().Frames(); });
+    /// Moves the finger that is down round the middle of the window, in real time, and logs the frames.
+    FrameLog Circle(double seconds) {
+        FrameLog log;
+        const double start = NowMs();
+        play_.Run(
+            [&] {
+                log.Record();
+                const auto angle = static_cast<float>((NowMs() - start) / 1000 * 2);
+                Input::Get().Move(0, Screen::Get().Size() / 2.0f + Vec2(240 * std::cos(angle), 120 * std::sin(angle)));
+                return NowMs() - start < seconds * 1000;
+            },
+            "the circle");
+        return log;
     }
 
-    /// A frame in which the finger that is down moves on round the middle of the window.
-    double CircleOn() {
-        const float angle = static_cast<float>(step_++) * FrameSeconds * 2;
-        Input::Get().Move(0, Screen::Get().Size() / 2.0f + Vec2(240 * std::cos(angle), 120 * std::sin(angle)));
-        return Frame();
+    /// A finger down on the open sea, round the whole land and up again.
+    FrameLog Pan(double seconds) {
+        Press(Vec2(330, 600));
+        FrameLog log = Circle(seconds);
+        Input::Get().Release(0, Vec2(330, 600));
+        play_.For(SettleSeconds);
+        return log;
     }
 
-    /// The own work of many such frames, least first.
-    std::vector<double> Circle() {
-        std::vector<double> work(WorkFrames);
-        std::ranges::generate(work, [this] { return CircleOn(); });
-        std::ranges::sort(work);
-        return work;
+    void Press(Vec2 point) {
+        Input::Get().Press(0, point);
+        play_.NextFrame();
     }
-
-    /// Puts a finger down on the open sea.
-    void StartPan() { Play().Press(Vec2(330, 600)); }
 
 private:
-    TemporaryDirectory folder_;
-    std::optional<Run> run_;
-    int step_ = 0;
+    Play play_;
 };
 
-double Percentile(const std::vector<double>& sorted, std::size_t percent) {
-    return sorted.at(sorted.size() * percent / 100);
+bool Opened() {
+    const Main* main = Scene::Get().Find<Main>();
+    return UIManager::Instance().get_UIStackCount() > 0 || (main && main->State == MainState::Build);
 }
 
-/// Whole frames, over the same frames' vertices handed to the renderer again. Each is timed until it is drawn, since
-/// the renderer goes on drawing after it has been handed a frame.
-double FrameOverFloor(Town& town) {
-    Window window({.Offscreen = true});
-    Renderer& renderer = window.GetRenderer();
-    const auto rasterise = [&] {
-        renderer.Draw(town.Drawn());
-        renderer.Present();
-        renderer.Finish();
-    };
-    rasterise();
-    double whole = 0, floor = 0;
-    for (int frame = 0; frame < RasterFrames; ++frame) {
-        const double start = NowMs();
-        town.CircleOn();
-        rasterise();
-        const double between = NowMs();
-        rasterise();
-        whole += between - start;
-        floor += NowMs() - between;
-    }
-    return whole / floor;
-}
-
-/// Each is opened for the first time, so reading its template and shaping its texts count.
+/// From the tap that opens it to the end of the first frame that shows it with its replies in. Each is opened for the
+/// first time, so reading its template, shaping its texts and decoding its pictures count.
 double SlowestOpening(Town& town) {
-    UIManager& screens = UIManager::Instance();
-    std::vector<std::function<void()>> openers{
-        [&] { screens.OpenUI<UIStorage>(UIManager::Hash("path", "Storage")); },
-        [&] { screens.OpenUI<UIOption>(UIManager::Hash("path", "Option")); },
+    Play& play = town.GetPlay();
+    const auto tapOn = [&](const char* button) {
+        return [&play, button] {
+            const auto aim = drive::AimAt(button);
+            if (!aim.Point)
+                throw std::runtime_error(Format("cannot tap {0}: {1}", button, aim.Obstacle));
+            Input::Get().Press(0, *aim.Point);
+            play.NextFrame();
+            Input::Get().Release(0, *aim.Point);
+        };
     };
+    std::vector<std::function<void()>> openers{tapOn("BtnStorage"), tapOn("BtnOption")};
     for (const MarketTab tab : {MarketTab::Buildings, MarketTab::BuildTree, MarketTab::Decos, MarketTab::Lands})
         openers.emplace_back([tab] { UIMarket::GoTo(tab); });
     openers.emplace_back([] { Main::Instance().SetBuildMode(); });
 
     double slowest = 0;
     for (const auto& open : openers) {
-        const double opening = WorkMs(open);
-        slowest = std::max(slowest, opening + town.Frame());
-        town.Play().Back();
-        town.Play().Settle();
+        const double start = NowMs();
+        open();
+        play.Until([] { return Opened() && !OutsideWait::Any(); }, "the screen");
+        slowest = std::max(slowest, NowMs() - start);
+        Input::Get().PressBack();
+        play.Until([] { return !Opened(); }, "the town");
+        play.For(SettleSeconds);
     }
     return slowest;
 }
 
 double DragWork(Town& town) {
     Main::Instance().SetBuildMode();
-    town.Play().Press(BuildingManager::Instance().GetBuilding(ItemType::Builds, Workshops / 2)->GetNode());
+    town.GetPlay().For(SettleSeconds);
+    const auto aim = drive::AimAt(BuildingManager::Instance().GetBuilding(ItemType::Builds, Workshops / 2)->GetNode());
+    if (!aim.Point)
+        throw std::runtime_error("the building cannot be touched: " + aim.Obstacle);
+    town.Press(*aim.Point);
+    town.GetPlay().For(1);
     if (!InputManager::Instance().IsSelectBuild())
         throw std::runtime_error("the building was not lifted");
-    return Percentile(town.Circle(), 99);
-}
-
-double MedianPanWork(int objects) {
-    Town town(objects);
-    town.StartPan();
-    return Percentile(town.Circle(), 50);
+    return town.Circle(PanSeconds / 2).WorkPercentile(99);
 }
 
 } // namespace
 
-void ReportTownFigures() {
-    const double smallWork = MedianPanWork(300);
-    Town town(3000);
-    town.StartPan();
-    const std::vector<double> work = town.Circle();
-    const auto drawCalls = static_cast<double>(town.Drawn().Batches().size());
-    const double overFloor = FrameOverFloor(town);
-    town.Play().Release();
-    const double opening = SlowestOpening(town);
-    CameraManager::Instance().Init();
+namespace task {
 
-    Report("town_work_ms", Percentile(work, 99));
-    Report("drag_work_ms", DragWork(town));
-    Report("town_draw_calls", drawCalls);
-    Report("frame_over_floor", overFloor);
-    Report("growth_3000_over_300", Percentile(work, 50) / smallWork);
-    Report("screen_open_ms", opening);
+void Found(const std::string& folder, int objects) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    app::Application app(options);
+    drive::Driver play(app.GetEngine());
+    drive::EnterTown(play);
+    if (objects > 0) {
+        // Placed an hour ago, so that every workshop has finished by the time the town is measured.
+        Clock::Advance(TimeSpan::FromHours(-1));
+        app.Server().WithPlayer(UserDataManager::Instance().UserID,
+                                [objects](server::Call& call) { FillTown(call, objects); });
+    }
+    Report("founded", objects);
 }
 
+void BiggestTown(const std::string& folder) {
+    Town town(folder, 1280, 720);
+    const int objects = static_cast<int>(BuildingManager::Instance().BuildingDic.size());
+    const FrameLog pan = town.Pan(PanSeconds);
+    Report("town_main_ms", pan.WorkPercentile(99));
+    Report("median_ms", pan.WorkPercentile(50));
+    Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
+    Report("peak_town_mib", PeakMib());
+    Report("screen_open_ms", SlowestOpening(town));
+    Report("drag_work_ms", DragWork(town));
+    Report("objects", objects);
+}
+
+void Pan(const std::string& folder) {
+    Town town(folder, 1280, 720);
+    Report("median_ms", town.Pan(PanSeconds / 3).WorkPercentile(50));
+}
+
+void FullHd(const std::string& folder) {
+    Town town(folder, 1920, 1080);
+    const FrameLog pan = town.Pan(PanSeconds);
+    Report("town_fps_1080", pan.FramesPerSecond());
+    Report("town_gap_1080_ms", pan.LongestGapMs());
+}
+
+} // namespace task
 } // namespace bench

@@ -11,7 +11,8 @@ namespace server {
 struct LocalServer::Parts {
     explicit Parts(ServerOptions options)
         : Options(std::move(options)), Game(Options),
-          Chat(Options, [this](int userId, const std::string& peer) { return Game.FindSpeaker(userId, peer); }),
+          Chat(Options, [this](int userId, const std::string& token,
+                               const std::string& peer) { return Game.FindSpeaker(userId, token, peer); }),
           Web(Options, Game, Chat.Port()) {}
 
     const ServerOptions Options;

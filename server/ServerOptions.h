@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,11 @@ struct ServerOptions {
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
     /// Checks the signatures of the desktop store's receipts. The clients' store must sign with the same.
     std::string StoreKey = "tessara-desktop-store-2024";
+
+    /// How long a chat connection may take to say hello and log in, and how long a player may then send nothing: a
+    /// client sends a heartbeat after 120 s.
+    std::chrono::milliseconds ChatLoginTime{10'000};
+    std::chrono::milliseconds ChatSilenceTime{300'000};
 };
 
 } // namespace server

@@ -37,7 +37,7 @@ bool ChatRoom::Receive(ChatLink& link, const std::string& payload) {
     if (payload.empty() || !asked.ParseFromString(payload))
         asked.set_message_type(chat::result);
     if (asked.message_type() == chat::login)
-        members_[&link] = {asked.chat_login_message().userid()};
+        members_[&link] = {asked.chat_login_message().userid(), asked.chat_login_message().lgntoken()};
     const std::optional<Speaker> speaker = SpeakerOn(link);
     if (!speaker)
         return false;
@@ -71,7 +71,8 @@ bool ChatRoom::Receive(ChatLink& link, const std::string& payload) {
 
 std::optional<Speaker> ChatRoom::SpeakerOn(ChatLink& link) const {
     const auto member = members_.find(&link);
-    return member == members_.end() ? std::nullopt : findSpeaker_(member->second.UserId, link.Peer());
+    return member == members_.end() ? std::nullopt
+                                    : findSpeaker_(member->second.UserId, member->second.Token, link.Peer());
 }
 
 bool ChatRoom::Say(ChatLink& link, const Speaker& speaker, const chat::ChatSendMessage& line) {

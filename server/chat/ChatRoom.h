@@ -32,6 +32,7 @@ public:
 private:
     struct Member {
         int UserId = 0;
+        std::string Token;
         int Channel = 1;
     };
 

@@ -3,6 +3,7 @@
 #include "base/Faults.h"
 #include "base/Format.h"
 #include "server/chat/ChatRoom.h"
+#include "server/frame/Descriptors.h"
 
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -10,6 +11,7 @@
 #include <asio/steady_timer.hpp>
 #include <asio/write.hpp>
 
+#include <list>
 #include <stdexcept>
 #include <thread>
 
@@ -24,6 +26,8 @@ constexpr std::size_t MaxPayloadBytes = 16 << 10;
 /// A client that falls this far behind is dropped.
 constexpr std::size_t MaxUnsentBytes = 1 << 20;
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+/// Of the descriptors that the process may open. The web server takes a quarter.
+constexpr double ShareOfDescriptors = 0.5;
 
 std::size_t ReadLength(std::string_view littleEndian) {
     std::size_t length = 0;
@@ -39,22 +43,50 @@ std::string Frame(const std::string& payload) {
     return frame + payload;
 }
 
+class Connection;
+
+/// The connections that hold a descriptor. Once they are as many as the limit allows, a newcomer takes the place of the
+/// oldest that has not logged in, so that no crowd of silent sockets can lock the players out.
+struct Crowd {
+    std::size_t Limit = ConnectionLimit(ShareOfDescriptors);
+    std::size_t Open = 0;
+    std::list<std::weak_ptr<Connection>> Waiting; ///< Those that have not logged in, the oldest first.
+};
+
 /// One client. It lives for as long as a read or a write is under way.
 class Connection : public ChatLink, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, ChatRoom& room) : socket_(std::move(socket)), room_(room) {
+    Connection(tcp::socket socket, const ServerOptions& options, ChatRoom& room, Crowd& crowd)
+        : socket_(std::move(socket)), options_(options), room_(room), crowd_(crowd), timer_(socket_.get_executor()) {
+        ++crowd_.Open;
         asio::error_code ignored;
         peer_ = socket_.remote_endpoint(ignored).address().to_string();
         socket_.set_option(tcp::no_delay(true), ignored);
     }
-    ~Connection() override { room_.Leave(*this); }
+    ~Connection() override {
+        Close();
+        room_.Leave(*this);
+    }
 
-    void Greet(const ServerOptions& options) {
-        Write(options.WelcomeMessage);
-        Read(options.HelloMessage.size(), [this, hello = options.HelloMessage] {
-            if (received_ == hello)
+    void Greet() {
+        waiting_ = crowd_.Waiting.insert(crowd_.Waiting.end(), weak_from_this());
+        CloseAfter(options_.ChatLoginTime);
+        Write(options_.WelcomeMessage);
+        Read(options_.HelloMessage.size(), [this] {
+            if (received_ == options_.HelloMessage)
                 ReadFrame();
         });
+    }
+
+    /// Gives back the descriptor at once. What is under way ends, and with it the connection.
+    void Close() {
+        if (!socket_.is_open())
+            return;
+        asio::error_code ignored;
+        socket_.close(ignored);
+        timer_.cancel();
+        --crowd_.Open;
+        StopWaiting();
     }
 
     void Send(const std::string& payload) override { Write(Frame(payload)); }
@@ -81,17 +113,20 @@ private:
 
     void ReadPayload(std::size_t length) {
         Read(length, [this] {
-            if (room_.Receive(*this, received_))
-                ReadFrame();
-            else
+            if (!room_.Receive(*this, received_)) {
                 room_.Leave(*this);
+                return;
+            }
+            StopWaiting();
+            CloseAfter(options_.ChatSilenceTime);
+            ReadFrame();
         });
     }
 
     void Write(const std::string& bytes) {
         unsent_ += bytes;
-        if (asio::error_code ignored; unsent_.size() > MaxUnsentBytes)
-            socket_.close(ignored);
+        if (unsent_.size() > MaxUnsentBytes)
+            Close();
         if (!sending_.empty() || unsent_.empty())
             return;
         sending_.swap(unsent_);
@@ -103,8 +138,26 @@ private:
                           });
     }
 
+    /// Unless a frame comes first, or the connection is closed.
+    void CloseAfter(std::chrono::milliseconds time) {
+        timer_.expires_after(time);
+        timer_.async_wait([weak = weak_from_this()](asio::error_code error) {
+            if (const auto self = weak.lock(); self && !error)
+                self->Close();
+        });
+    }
+
+    void StopWaiting() {
+        if (waiting_)
+            crowd_.Waiting.erase(*std::exchange(waiting_, std::nullopt));
+    }
+
     tcp::socket socket_;
+    const ServerOptions& options_;
     ChatRoom& room_;
+    Crowd& crowd_;
+    std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
+    asio::steady_timer timer_;
     std::string peer_;
     std::string received_;
     std::string sending_;
@@ -137,15 +190,30 @@ private:
     void Accept() {
         acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
             if (!error)
-                std::make_shared<Connection>(std::move(socket), room_)->Greet(options_);
+                Admit(std::move(socket));
             // Out of descriptors, accepting again at once would only spin.
             pause_.expires_after(error ? AcceptRetryDelay : std::chrono::milliseconds(0));
             pause_.async_wait([this](asio::error_code) { Accept(); });
         });
     }
 
+    void Admit(tcp::socket socket) {
+        const auto connection = std::make_shared<Connection>(std::move(socket), options_, room_, crowd_);
+        while (crowd_.Open > crowd_.Limit && !crowd_.Waiting.empty()) {
+            if (const auto oldest = crowd_.Waiting.front().lock())
+                oldest->Close();
+            else
+                crowd_.Waiting.pop_front();
+        }
+        // When all the others have logged in, the newcomer is the one to go.
+        if (crowd_.Open <= crowd_.Limit)
+            connection->Greet();
+    }
+
     const ServerOptions& options_;
-    ChatRoom room_; ///< Outlives the context, whose end destroys the connections.
+    // These two outlive the context, whose end destroys the connections.
+    ChatRoom room_;
+    Crowd crowd_;
     asio::io_context context_;
     tcp::acceptor acceptor_;
     asio::steady_timer pause_{context_};

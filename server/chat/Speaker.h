@@ -15,7 +15,8 @@ struct Speaker {
     int Level = 0;
 };
 
-/// Gives nothing unless that player has logged in to the game from that IP address.
-using FindSpeaker = std::function<std::optional<Speaker>(int userId, const std::string& peer)>;
+/// Gives nothing unless the token is that of the player's game session, which began at that IP address.
+using FindSpeaker =
+    std::function<std::optional<Speaker>(int userId, const std::string& token, const std::string& peer)>;
 
 } // namespace server

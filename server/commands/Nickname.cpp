@@ -38,6 +38,10 @@ std::string Fold(const icu::UnicodeString& name) {
 
 } // namespace
 
+std::string FoldNickname(std::string_view nickname) {
+    return Fold(icu::UnicodeString::fromUTF8(nickname));
+}
+
 void TakeNickname(Call& call) {
     const std::string& nickname = call.Params["NkNm"].Text(0, MaxBytes);
     const auto characters = icu::UnicodeString::fromUTF8(nickname);

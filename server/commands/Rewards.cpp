@@ -65,6 +65,12 @@ void CatchUpDay(Call& call) {
     player.Profile.Edit().Day = call.Now.Date();
     for (const Row& ad : call.Tables["AdInfos"].Rows)
         player.Ads.Put(ad.Int("Kind")).Cnt = 0;
+    std::vector<int> favoured;
+    for (const Favour& favour : player.Favours.All())
+        favoured.push_back(favour.Idx);
+    for (const int userId : favoured)
+        player.Favours.Remove(userId);
+    player.Visits.Set(Visit::Today, 0);
     CatchUpShopLimits(call);
 }
 

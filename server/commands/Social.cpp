@@ -1,23 +1,170 @@
-#include "server/frame/Call.h"
+// Friends, their requests and gifts, and help between towns.
+#include "server/commands/Nickname.h"
+#include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
+#include "server/social/Friends.h"
+#include "server/social/Rankings.h"
+#include "server/social/Residents.h"
+#include "server/state/Store.h"
 
 namespace server {
 namespace {
 
 using base::Json;
 
-// TODO(social): nobody can have friends yet, so every list that is asked for is empty.
+constexpr std::size_t MaxNicknameBytes = 1024;
+
+/// The [index, user id] pairs of a request, each naming another player than the caller.
+std::vector<std::pair<int, int>> PairsOf(const Call& call, std::string_view key) {
+    const auto most = static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax));
+    std::vector<std::pair<int, int>> pairs;
+    for (const Param& entry : call.Params[key].List(1, most)) {
+        const std::vector<Param> pair = entry.List(2, 2);
+        const int userId = pair[1].Int(1);
+        Require(userId != call.Player.Id, Code::NotAllowed, key);
+        pairs.emplace_back(pair[0].Int(), userId);
+    }
+    return pairs;
+}
+
+/// The request that the player filed under that index, sent or received as said.
+const FriendRequest& RequestOf(const Call& call, int idx, int userId, bool sent) {
+    const FriendRequest& request = call.Player.Requests.Get(idx);
+    Require(request.UserId == userId && request.Sent == sent, Code::NotFound, "UserIDLst");
+    return request;
+}
+
+int Count(const Player& player, bool sent) {
+    return static_cast<int>(std::ranges::count(player.Requests.All(), sent, &FriendRequest::Sent));
+}
+
 void GetFriendList(Call& call) {
-    enum { My = 1, Invite = 2, Recom = 4, All = 7 };
-    const int wanted = call.Params["GetFlgBit"].Int(0, All);
-    Json lists = Json::Map();
-    if (wanted & My)
-        lists.Set("friend_infos", Json::Map());
-    if (wanted & Invite)
-        lists.Set("invite_friend_infos", Json::Map());
-    if (wanted & Recom)
-        lists.Set("recom_friend_infos", Json::Map());
-    call.Reply.Set("user_friends", std::move(lists));
+    CatchUpDay(call);
+    CatchUpResidents(call);
+    SendFriendLists(call, call.Params["GetFlgBit"].Int(0, AllLists));
+}
+
+/// Finds a player by nickname. One who is not there is a section of another kind, which the client reports.
+void SearchFriend(Call& call) {
+    const std::string& nickname = call.Params["NkNm"].Text(0, MaxNicknameBytes);
+    const std::optional<int> found = call.Store.Accounts.FindByNickname(FoldNickname(nickname));
+    Json result = 0;
+    if (found && *found != GameAccount && !call.Store.Accounts.IsRemoved(*found))
+        result = Json::Map({{std::to_string(*found), ProfileOf(call.Store.Open(*found))}});
+    call.Reply.Set("user_friends", Json::Map({{"SearchUser", std::move(result)}}));
+}
+
+void Invite(Call& call, int userId) {
+    Require(userId != GameAccount && !FindFriendship(call.Player, userId), Code::NotAllowed, "UserIDLst");
+    Require(!HasRequest(call.Player, userId), Code::NotAllowed, "UserIDLst");
+    Player& other = call.Store.Open(userId);
+    const int mostFriends = call.Tables.Const(ConstValueKind::FriendCntMax);
+    Require(std::ssize(call.Player.Friends.All()) < mostFriends, Code::LimitReached, "friends");
+    // Two who ask each other are friends at once.
+    if (HasRequest(other, call.Player.Id)) {
+        Befriend(call, call.Player, other);
+        return;
+    }
+    const int mostRequests = call.Tables.Const(ConstValueKind::FriendInviteCntMax);
+    Require(Count(call.Player, true) < mostRequests, Code::LimitReached, "requests");
+    constexpr int MostReceived = 1000;
+    for (auto [self, them, sent] : {std::tuple{&call.Player, &other, true}, std::tuple{&other, &call.Player, false}}) {
+        FriendRequest& request = self->Requests.Add(MostReceived);
+        request.UserId = them->Id;
+        request.Sent = sent;
+        request.Time = call.Now;
+    }
+}
+
+/// Sends requests ("CncFlg" 0) or withdraws them (1).
+void InviteFriend(Call& call) {
+    const bool withdraw = call.Params["CncFlg"].Int(0, 1) == 1;
+    for (const auto& [idx, userId] : PairsOf(call, "UserIDLst")) {
+        if (withdraw) {
+            RequestOf(call, idx, userId, true);
+            Forget(call.Player, call.Store.Open(userId));
+        } else {
+            Invite(call, userId);
+        }
+    }
+    SendFriendLists(call, AllLists);
+}
+
+/// Accepts received requests ("AlwFlg" 1) or refuses them (0).
+void AllowFriend(Call& call) {
+    const bool accept = call.Params["AlwFlg"].Int(0, 1) == 1;
+    for (const auto& [idx, userId] : PairsOf(call, "UserIDLst")) {
+        RequestOf(call, idx, userId, false);
+        Player& other = call.Store.Open(userId);
+        if (accept)
+            Befriend(call, call.Player, other);
+        else
+            Forget(call.Player, other);
+    }
+    SendFriendLists(call, MyFriends | Requests);
+}
+
+void BreakFriend(Call& call) {
+    for (const auto& [idx, userId] : PairsOf(call, "UserIDLst")) {
+        Require(userId != GameAccount, Code::NotAllowed, "UserIDLst");
+        Require(call.Player.Friends.Get(idx).UserId == userId, Code::NotFound, "UserIDLst");
+        Unfriend(call.Player, call.Store.Open(userId));
+    }
+    SendFriendLists(call, MyFriends);
+}
+
+/// A gift of friendship, once a day to each friend, which pays the giver in lucky coins.
+void SetFriendHelp(Call& call) {
+    Require(call.Params["HelpFlg"].Int(1, 1) == 1, Code::BadRequest, "HelpFlg");
+    CatchUpDay(call);
+    const int coins = call.Tables.Const(ConstValueKind::FriendSetLukHelpCoinCnt);
+    for (const auto& [idx, userId] : PairsOf(call, "FrdLst")) {
+        Require(userId != GameAccount, Code::NotAllowed, "FrdLst");
+        Require(call.Player.Friends.Get(idx).UserId == userId, Code::NotFound, "FrdLst");
+        Favour& favour = call.Player.Favours.Put(userId);
+        Require(!favour.Gift, Code::NotAllowed, "FrdLst");
+        favour.Gift = true;
+        favour.GiftTime = call.Now;
+        AddFriendship(call.Player, call.Store.Open(userId));
+        Grant(call, ItemType::UserGoods, static_cast<int>(GoodsType::LuckyCoin), coins);
+    }
+    SendFriendLists(call, MyFriends);
+}
+
+/// The other side of a friendship, as the profile card shows it.
+void GetThumUserInfos(Call& call) {
+    const int userId = call.Params["SchUserID"].Int(1);
+    Json thumb = Json::Map({{"FrdExp", 0}, {"FrdsIdx", 0}, {"HrtCnt", 0}});
+    if (FindFriendship(call.Player, userId)) {
+        if (const Friendship* theirs = FindFriendship(call.Store.Open(userId), call.Player.Id))
+            thumb = Json::Map({{"FrdExp", theirs->Exp},
+                               {"FrdsIdx", FriendshipLevel(call.Tables, theirs->Exp)},
+                               {"HrtCnt", HeartsNow(call, *theirs)}});
+    } else if (userId == GameAccount) {
+        thumb = Json::Map({{"FrdExp", 0}, {"FrdsIdx", 1}, {"HrtCnt", 0}});
+    }
+    call.Reply.Set("thum_friend_infos", std::move(thumb));
+}
+
+void ShipTradeRk(Call& call) {
+    constexpr int MostAtOnce = 500;
+    const int first = call.Params["StartRk"].Int(1, MostAtOnce);
+    const int last = call.Params["EndRk"].Int(first, MostAtOnce);
+    const bool weekly = call.Params["WkRkFlg"].Int(0, 1) == 1;
+    const char* kind = weekly ? "trade_week_rank" : "trade_total_rank";
+    call.Reply.Set("trade_rank", Json::Map({{kind, TradeRanking(call, weekly, first, last)}}));
+    SendRankInfos(call);
+}
+
+void GetRankUserList(Call& call) {
+    call.Reply.Set("rank_lists", LeagueMembers(call));
+    SendRankInfos(call);
+}
+
+void GetRankAcvRwd(Call& call) {
+    CatchUpLeague(call);
+    PayAchievement(call, call.Params["RkIdx"].Int());
+    SendRankInfos(call);
 }
 
 // TODO(social): list the friends who helped, and send the buildings that they helped.
@@ -29,8 +176,12 @@ void GetHelpInfos(Call& call) {
 
 Commands SocialCommands() {
     return {
-        {"Social/GetFriendList", GetFriendList},
-        {"Social/GetHelpInfos", GetHelpInfos},
+        {"Social/GetFriendList", GetFriendList}, {"Social/SearchFriend", SearchFriend},
+        {"Social/InviteFriend", InviteFriend},   {"Social/AllowFriend", AllowFriend},
+        {"Social/BreakFriend", BreakFriend},     {"Social/SetFriendHelp", SetFriendHelp},
+        {"Social/GetHelpInfos", GetHelpInfos},   {"User/GetThumUserInfos", GetThumUserInfos},
+        {"Ship/ShipTradeRk", ShipTradeRk},       {"Social/GetRankUserList", GetRankUserList},
+        {"User/GetRankAcvRwd", GetRankAcvRwd},
     };
 }
 

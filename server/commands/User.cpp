@@ -3,6 +3,9 @@
 #include "server/commands/Rewards.h"
 #include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
+#include "server/social/Friends.h"
+#include "server/social/Rankings.h"
+#include "server/social/Residents.h"
 #include "server/state/Store.h"
 #include "server/town/Production.h"
 
@@ -30,17 +33,43 @@ bool IsSquarePng(std::string_view bytes, int side) {
            bytes.ends_with(End);
 }
 
-// TODO(social): count the mail, the friend requests and the visits.
+// TODO(social): count the mail.
 void SendSocialCounts(Call& call) {
     const std::string never = TimeText({});
+    const auto received = std::ranges::count(call.Player.Requests.All(), false, &FriendRequest::Sent);
     call.Reply.Set("post_last_times",
-                   Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", 0}, {"PostCnt", 0}}));
-    call.Reply.Set("user_visits", Json::Map({{"TodayCnt", 0}, {"TotalCnt", 0}}));
+                   Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", received}, {"PostCnt", 0}}));
+    const Counts& visits = call.Player.Visits;
+    call.Reply.Set("user_visits", Json::Map({{"TodayCnt", visits[Visit::Today]}, {"TotalCnt", visits[Visit::Total]}}));
+}
+
+/// Another player's town, as a visitor sees it: the sections that the town is drawn from, without anything private.
+void VisitTown(Call& call, int userId) {
+    Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
+    Player& host = call.Store.Open(userId);
+    for (const Section* section : host.Sections) {
+        if (section->IsSent())
+            call.Send(*section);
+    }
+    Json profile = ProfileOf(host);
+    call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_luk_help_cnt", 0);
+    call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
+    Counts& visits = host.Visits;
+    visits.Set(Visit::Today, visits[Visit::Today] + 1);
+    visits.Set(Visit::Total, visits[Visit::Total] + 1);
 }
 
 void GetUserInfos(Call& call) {
-    Require(call.Params["ChkUserID"].Int() == call.Player.Id, Code::NotAvailable); // TODO(social): visits.
+    const int userId = call.Params["ChkUserID"].Int();
+    if (userId != call.Player.Id) {
+        VisitTown(call, userId);
+        call.SendTime();
+        return;
+    }
     CatchUpDay(call);
+    CatchUpLeague(call);
+    SendRankInfos(call);
     OfferPopupShop(call);
     // A new player has watched none of the free diamonds' videos yet.
     call.Player.Ads.Put(ADKind::ShopDia);

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "server/social/Residents.h"
 
 namespace server {
 namespace {
@@ -34,6 +35,8 @@ GameServer::GameServer(const ServerOptions& options)
       zoneOffset_(ZoneOffsetOf(store_)), commands_(AllCommands()) {
     // From the process's own chance, so that a test which seeds that one decides the luck here too.
     random_.seed(base::RandomInt(0, std::numeric_limits<int>::max()));
+    SettleResidents(store_,
+                    [this](int userId, const std::function<void(Call&)>& action) { WithPlayer(userId, action); });
 }
 
 Json GameServer::Answer(const Request& request) {
@@ -96,8 +99,8 @@ Json GameServer::AnswerPlayer(const PublicCall& call, void (*handler)(Call&)) {
         }
         store_.Accounts.KeepReply(userId, sequence, call.Request.Command, *reply);
     }
-    // Added last, so that it is never stored.
-    if (reply->Has("users"))
+    // Added last, so that it is never stored; and only to the player's own record, not to that of a town visited.
+    if (reply->Has("users") && (*reply)["users"]["UserID"] == Json(userId))
         reply->Edit("users").Set("LgnToken", token);
     return *reply;
 }
@@ -122,9 +125,10 @@ void GameServer::WithPlayer(int userId, const std::function<void(Call&)>& action
     Run(Begin(none), userId, action);
 }
 
-std::optional<Speaker> GameServer::FindSpeaker(int userId, const std::string& peer) {
+std::optional<Speaker> GameServer::FindSpeaker(int userId, const std::string& token, const std::string& peer) {
     const std::scoped_lock lock(mutex_);
-    if (!store_.Accounts.LoggedInFrom(userId, peer))
+    if (token.size() > MaxTokenBytes || !store_.Accounts.HasToken(userId, token) ||
+        !store_.Accounts.LoggedInFrom(userId, peer))
         return std::nullopt;
     Speaker speaker;
     store_.Transact([&] {

@@ -21,8 +21,9 @@ public:
     static base::Json ReplyTo(const Refusal& refusal);
 
     void WithPlayer(int userId, const std::function<void(Call&)>& action);
-    /// The player as the chat shows them, provided that their last login came from that address.
-    std::optional<Speaker> FindSpeaker(int userId, const std::string& peer);
+    /// The player as the chat shows them, provided that the token is their session's and its login came from that
+    /// address.
+    std::optional<Speaker> FindSpeaker(int userId, const std::string& token, const std::string& peer);
     std::optional<std::string> FindPortrait(int userId);
 
     /// Gives the binder the port that it returned the last time, or 0.

@@ -20,8 +20,9 @@ NAMED_ENUM(LanguageCode, ko, en, ja, zh_cn, zh_tw);
 
 /// The rows of Const_Values that the rules read.
 NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax = 104, SpecialDecoPayExtendTime,
-           SpecialDecoFreeExtendTime, CrazeTradeDurationHour = 306, LuckySpinPerOnProductionComplete = 408,
-           LuckySpinNeedCoinCnt, NickChangeDelayDay = 702);
+           SpecialDecoFreeExtendTime, CrazeTradeDurationHour = 306, FriendChargeHeartSec = 401,
+           LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
+           FriendSetLukHelpCoinCnt = 415, FriendCntMax, NickChangeDelayDay = 702);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
 NAMED_ENUM(CalculusKind, TradeDumpingSellPrice = 307);

@@ -22,16 +22,22 @@ base::DateTime VersionTimeOf(std::string_view text) {
     return base::DateTime::From(2000, 1, 1).AddSeconds(static_cast<double>(seconds));
 }
 
+/// Something made only of digits, signs and points is meant as a number, and a mistyped one must not pass for text.
 Json ReadCell(std::string_view text) {
     if (text.size() >= 2 && text.starts_with('"') && text.ends_with('"'))
         return text.substr(1, text.size() - 2);
-    if (text.find_first_not_of("-.0123456789") == std::string_view::npos) {
+    if (text.find_first_not_of("-.0123456789") != std::string_view::npos ||
+        text.find_first_of("0123456789") == std::string_view::npos)
+        return base::ReplaceAll(text, "\\n", "\n");
+    if (text.find('.') == std::string_view::npos) {
         if (const auto integer = base::ParseInt64(text))
             return *integer;
-        if (const auto real = base::ParseDouble(text))
-            return *real;
+        if (text.find('-', 1) == std::string_view::npos)
+            throw std::runtime_error(base::Format("{0} is out of range", text));
+    } else if (const auto real = base::ParseDouble(text)) {
+        return *real;
     }
-    return base::ReplaceAll(text, "\\n", "\n");
+    throw std::runtime_error(base::Format("{0} is no number", text));
 }
 
 } // namespace
@@ -77,20 +83,26 @@ void Row::Fail(std::string_view column, std::string_view problem) const {
 }
 
 Table::Table(std::string name, std::string_view text) : Name(std::move(name)), VersionTime(VersionTimeOf(text)) {
+    int number = 0;
     for (const std::string& line : base::Split(base::ReplaceAll(text, "\r", ""), '\n')) {
+        ++number;
         if (line.empty() || line.starts_with('#'))
             continue;
-        if (columns_.empty())
-            ReadHeading(base::Split(line, '\t'));
-        else
-            ReadRow(base::Split(line, '\t'));
+        try {
+            if (columns_.empty())
+                ReadHeading(base::Split(line, '\t'));
+            else
+                ReadRow(base::Split(line, '\t'));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(base::Format("line {0}: {1}", number, error.what()));
+        }
     }
 }
 
 void Table::ReadHeading(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
         if (!positions_.emplace(name, positions_.size()).second)
-            throw std::runtime_error(base::Format("table {0} has two columns {1}", Name, name));
+            throw std::runtime_error(base::Format("there are two columns {0}", name));
         const std::string column = name.substr(0, name.find(LanguageMark));
         if (std::ranges::find(columns_, column) == columns_.end())
             columns_.push_back(column);
@@ -98,14 +110,19 @@ void Table::ReadHeading(const std::vector<std::string>& names) {
 }
 
 void Table::ReadRow(const std::vector<std::string>& texts) {
-    if (texts.size() != positions_.size()) {
-        throw std::runtime_error(base::Format("row {0} of table {1} has {2} cells for {3} columns", texts.front(), Name,
-                                              texts.size(), positions_.size()));
-    }
+    if (texts.size() != positions_.size())
+        throw std::runtime_error(base::Format("{0} cells for {1} columns", texts.size(), positions_.size()));
     base::JsonList cells;
     cells.reserve(texts.size());
-    for (const std::string& text : texts)
-        cells.push_back(ReadCell(text));
+    for (const std::string& text : texts) {
+        try {
+            cells.push_back(ReadCell(text));
+        } catch (const std::runtime_error& error) {
+            const auto named =
+                std::ranges::find(positions_, cells.size(), [](const auto& entry) { return entry.second; });
+            throw std::runtime_error(base::Format("column {0}: {1}", named->first, error.what()));
+        }
+    }
     if (const std::int64_t* key = cells.front().IfInteger())
         rowOfKey_.emplace(*key, Rows.size());
     Rows.emplace_back(*this, std::move(cells));

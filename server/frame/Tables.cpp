@@ -33,8 +33,14 @@ double AsClientWritesIt(double number) {
 
 Tables::Tables(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (const auto& path = entry.path(); path.extension() == ".tsv")
+        const auto& path = entry.path();
+        if (path.extension() != ".tsv")
+            continue;
+        try {
             tables_.try_emplace(path.stem(), path.stem(), base::ReadFile(path).value());
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(base::Format("{0}: {1}", path.string(), error.what()));
+        }
     }
     for (const auto& [name, number] : base::EnumTable::Of<ReferenceDBType>().Entries)
         Published[number] = &(*this)[name];

@@ -19,6 +19,24 @@ int Accounts::Create(std::string_view loginKey) {
     return database_.FindInt("INSERT INTO accounts (login_hash) VALUES (?) RETURNING id", {HashOf(loginKey)}).value();
 }
 
+void Accounts::Settle(int userId) {
+    // No login key hashes to a text that is not hexadecimal.
+    database_.Run("INSERT OR IGNORE INTO accounts (id, login_hash) VALUES (?, ?)",
+                  {userId, "resident " + std::to_string(userId)});
+}
+
+bool Accounts::Exists(int userId) {
+    return database_.FindInt("SELECT id FROM accounts WHERE id = ?", {userId}).has_value();
+}
+
+std::vector<int> Accounts::Named(int limit) {
+    std::vector<int> ids;
+    for (const auto& row : database_.Run(
+             "SELECT id FROM accounts WHERE removed = 0 AND nickname IS NOT NULL ORDER BY id DESC LIMIT ?", {limit}))
+        ids.push_back(static_cast<int>(*row[0].IfInteger()));
+    return ids;
+}
+
 void Accounts::SetLoginKey(int userId, std::string_view loginKey) {
     database_.Run("UPDATE accounts SET login_hash = ? WHERE id = ?", {HashOf(loginKey), userId});
 }
@@ -51,7 +69,9 @@ std::optional<Json> Accounts::FindReply(int userId, int sequence, std::string_vi
     return Json::Parse(*rows[0][1].IfText()).value();
 }
 
+// A client has one command in flight, and re-sends none but that one.
 void Accounts::KeepReply(int userId, int sequence, std::string_view command, const Json& reply) {
+    database_.Run("DELETE FROM replies WHERE user = ?", {userId});
     database_.Run("INSERT INTO replies VALUES (?, ?, ?, ?)", {userId, sequence, command, reply.Dump()});
 }
 

@@ -14,6 +14,11 @@ public:
     /// Nicknames that differ only in case or width have the same folded form.
     std::optional<int> FindByNickname(std::string_view folded);
     int Create(std::string_view loginKey);
+    /// An account of the server's own, which nobody can log in to. Nothing happens when it exists.
+    void Settle(int userId);
+    bool Exists(int userId);
+    /// Those who have a nickname and are not removed, the latest first.
+    std::vector<int> Named(int limit);
     void SetLoginKey(int userId, std::string_view loginKey);
     void SetNickname(int userId, std::string_view folded);
 
@@ -22,8 +27,10 @@ public:
     bool HasToken(int userId, std::string_view token);
     bool LoggedInFrom(int userId, std::string_view peer);
 
-    /// The reply that this session got to that "Seq". Refuses the command if the number was another command's.
+    /// The reply that this session got to that "Seq", if it was its last command. Refuses the command if the number was
+    /// another command's.
     std::optional<base::Json> FindReply(int userId, int sequence, std::string_view command);
+    /// Keeps the reply in place of the one before it.
     void KeepReply(int userId, int sequence, std::string_view command, const base::Json& reply);
 
     std::optional<std::string> FindPortrait(int userId);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/state/Counts.h"
+#include "server/state/SocialRecords.h"
 #include "server/state/TownRecords.h"
 #include "server/state/UserRecords.h"
 
@@ -39,6 +40,12 @@ public:
     Records<Placed> EtcBuilds{Sections, "user_etc_builds", {ItemType::Etc_Builds}};
     Records<SkillTime> SkillTimes{Sections, "user_spc_deco_times"};
     Records<StoredBuilding> BuildStorage{Sections, "user_build_storages"};
+
+    Records<Friendship> Friends{Sections, "_friends"};
+    Records<FriendRequest> Requests{Sections, "_friend_requests"};
+    Records<Favour> Favours{Sections, "_favours"}; ///< Today's.
+    Counts Visits{Sections, "_visits"};            ///< By `Visit`.
+    OneRecord<server::Standing> Standing{Sections, "_standing", Id};
 };
 
 } // namespace server

@@ -96,7 +96,7 @@ public:
     OneRecord(std::vector<Section*>& owner, std::string_view name, int idx) : Records<Record>(owner, name), idx_(idx) {}
 
     const Record* operator->() const { return &this->Get(idx_); }
-    /// Null until it is first edited.
+    /// Null while the record has never been made.
     const Record* Find() const { return Records<Record>::Find(idx_); }
     Record& Edit() { return this->Put(idx_); }
     const Section& AsSection() const { return *this; }

@@ -23,19 +23,45 @@ public:
     explicit Grid(int side) : side_(side), taken_(side * side) {}
 
     void Occupy(int left, int bottom, int size) {
-        Require(std::min(left, bottom) >= 0 && std::max(left, bottom) <= side_ - size, Code::PlaceTaken);
+        Require(Fits(left, bottom, size), Code::PlaceTaken);
         for (int x = left; x < left + size; ++x) {
-            for (int y = bottom; y < bottom + size; ++y) {
-                Require(!taken_[x * side_ + y], Code::PlaceTaken);
+            for (int y = bottom; y < bottom + size; ++y)
                 taken_[x * side_ + y] = true;
-            }
         }
     }
+
+    bool Fits(int left, int bottom, int size) const {
+        if (std::min(left, bottom) < 0 || std::max(left, bottom) > side_ - size)
+            return false;
+        for (int x = left; x < left + size; ++x) {
+            for (int y = bottom; y < bottom + size; ++y) {
+                if (taken_[x * side_ + y])
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    int Side() const { return side_; }
 
 private:
     int side_;
     std::vector<bool> taken_;
 };
+
+/// Refuses the command when what stands on the land does not fit.
+Grid LayOut(const Call& call, LandKind land) {
+    const Player& player = call.Player;
+    Require(player.Lands[land] > 0, Code::Locked);
+    Grid grid(static_cast<int>(player.Lands[land]));
+    for (const Records<Placed>* records : {&player.EtcBuilds, &player.Builds, &player.Decos}) {
+        for (const Placed& placed : records->All()) {
+            if (placed.Land == land)
+                grid.Occupy(placed.X, placed.Y, SizeOf(call.Tables, placed));
+        }
+    }
+    return grid;
+}
 
 } // namespace
 
@@ -56,16 +82,19 @@ void MoveTo(Placed& placed, const Spot& spot) {
     placed.Mirrored = spot.Mirrored;
 }
 
-void CheckLayout(const Call& call, LandKind land) {
-    const Player& player = call.Player;
-    Require(player.Lands[land] > 0, Code::Locked);
-    Grid grid(static_cast<int>(player.Lands[land]));
-    for (const Records<Placed>* records : {&player.EtcBuilds, &player.Builds, &player.Decos}) {
-        for (const Placed& placed : records->All()) {
-            if (placed.Land == land)
-                grid.Occupy(placed.X, placed.Y, SizeOf(call.Tables, placed));
+std::optional<Spot> FindRoom(const Call& call, LandKind land, int size) {
+    const Grid grid = LayOut(call, land);
+    for (int y = grid.Side() - size; y >= 0; --y) {
+        for (int x = 0; x <= grid.Side() - size; ++x) {
+            if (grid.Fits(x, y, size))
+                return Spot{x, y, false};
         }
     }
+    return std::nullopt;
+}
+
+void CheckLayout(const Call& call, LandKind land) {
+    LayOut(call, land);
 }
 
 } // namespace server

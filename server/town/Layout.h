@@ -18,6 +18,9 @@ const Row& RowOf(const Tables& tables, const Placed& placed);
 
 void MoveTo(Placed& placed, const Spot& spot);
 
+/// The first place, from the back of the land, where a square of that side fits among what stands there.
+std::optional<Spot> FindRoom(const Call& call, LandKind land, int size);
+
 /// Refuses the command unless everything on the land lies inside it and nothing overlaps. A command makes its changes
 /// first and checks afterwards, so that buildings may swap places.
 void CheckLayout(const Call& call, LandKind land);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "base/WebAddress.h"
 
@@ -115,6 +116,8 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
         ->check(CheckAddress);
     line.add_option("--size", size, "The window's size (1280x720)")->type_name("WxH");
     line.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    bool verbose = false;
+    line.add_flag("--verbose", verbose, "Show the log on the terminal too (~/.local/state/tessara/tessara.log)");
     try {
         line.parse(argc, argv);
     } catch (const CLI::Success& answered) {
@@ -131,10 +134,22 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
     if (!size.empty())
         ReadSize(size, options.Engine.Window);
     options.Engine.Window.Fullscreen |= fullscreen;
+    options.LogFile = XdgFolder("XDG_STATE_HOME", ".local/state") / "tessara.log";
+    options.Verbose = verbose;
     return options;
 }
 
 } // namespace
+
+void StartLog(const Options& options) {
+    try {
+        Log::SetOutputs(options.LogFile, options.Verbose ? LogTerminal::Coloured : LogTerminal::Quiet);
+    } catch (const std::exception& error) {
+        // Better a log on the terminal than none.
+        Log::SetOutputs({}, options.Verbose ? LogTerminal::Coloured : LogTerminal::Plain);
+        Log::Fault(Format("The log cannot be written to {0}: {1}", options.LogFile.string(), error.what()));
+    }
+}
 
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body) {
     try {

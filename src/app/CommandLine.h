@@ -12,6 +12,9 @@ struct Program {
 
 /// Reads the command line and the settings file, and runs the body with them. Gives the exit code: whatever goes wrong
 /// ends in one line on standard error.
+/// Sends the log where the options say: to their file, and to the terminal only if they are verbose.
+void StartLog(const Options& options);
+
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body);
 
 } // namespace app

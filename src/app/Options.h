@@ -13,6 +13,10 @@ struct Options {
     game::SettingValues Settings;
     std::filesystem::path PicturesFolder;
     platform::AdFailure AdFailure = platform::AdFailure::None;
+    /// Where the game writes its log; empty for standard error alone.
+    std::filesystem::path LogFile;
+    /// Also show the log on the terminal.
+    bool Verbose = false;
 };
 
 } // namespace app

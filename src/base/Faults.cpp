@@ -25,7 +25,7 @@ void Record(std::string fault) {
 
 void Faults::Report(std::string_view where, std::string_view what) {
     std::string fault = Format("Fault in {0}: {1}", where, what);
-    Log::Error(fault);
+    Log::Fault(fault);
     Record(std::move(fault));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -8,7 +9,17 @@ namespace base {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// The process's log, for any thread. It writes to standard error.
+/// How the log shows on the terminal.
+enum class LogTerminal {
+    /// On standard error, as written: what tools and tests want, and the default.
+    Plain,
+    /// On standard error, with the colour tags of the messages as the terminal's colours.
+    Coloured,
+    /// Only caught faults.
+    Quiet,
+};
+
+/// The process's log, for any thread.
 class Log {
 public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
@@ -19,9 +30,18 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    /// An error that shows on the terminal however quiet it is.
+    static void Fault(std::string_view message);
 
+    /// Also writes to that file, without colour tags, beside the one of the last run, which it keeps; an empty path
+    /// writes to no file. Throws when the file cannot be made.
+    static void SetOutputs(const std::filesystem::path& file, LogTerminal terminal);
     static void SetEnabled(bool enabled);
     [[nodiscard]] static Subscription Subscribe(Listener listener);
+
+    /// The message without its colour tags, and with them as the terminal's colours.
+    static std::string Uncoloured(std::string_view message);
+    static std::string TerminalColoured(std::string_view message);
 };
 
 } // namespace base

@@ -11,13 +11,6 @@ constexpr std::string_view localTextPath = "LocalText/{0}";
 constexpr std::string_view PlaceholderSprite = "dummy";
 constexpr float SecondsBetweenAtlases = 0.05f;
 
-std::string TemplatePath(PrefabsType type, std::string_view name, std::string_view addPath) {
-    if (type == PrefabsType::None)
-        return Format(Define::PrefabsPath0, name);
-    return addPath.empty() ? Format(Define::PrefabsPath1, type, name)
-                           : Format(Define::PrefabsPath2, type, addPath, name);
-}
-
 std::vector<AtlasName> AllAtlases() {
     std::vector<AtlasName> all = EnumValues<AtlasName>();
     std::erase(all, AtlasName::None);
@@ -26,6 +19,13 @@ std::vector<AtlasName> AllAtlases() {
 }
 
 } // namespace
+
+std::string ResourceManager::TemplatePath(PrefabsType type, std::string_view name, std::string_view addPath) {
+    if (type == PrefabsType::None)
+        return Format(Define::PrefabsPath0, name);
+    return addPath.empty() ? Format(Define::PrefabsPath1, type, name)
+                           : Format(Define::PrefabsPath2, type, addPath, name);
+}
 
 Node* ResourceManager::LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view name,
                                    std::string_view addPath) {

@@ -24,6 +24,8 @@ public:
     /// A new object from "Prefabs/<type>/<addPath>/<name>", at the origin of `parent` (null: the scene's root). Null
     /// when there is no such template.
     Node* LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view name, std::string_view addPath = {});
+    /// Where `LoadPrefabs` looks.
+    static std::string TemplatePath(PrefabsType type, std::string_view name, std::string_view addPath = {});
     /// Loads the template named after the class, and gives that component of its root.
     template <class T>
     T* LoadPrefabs(PrefabsType prefabsType, Node* parent, std::string_view addPath = {}) {

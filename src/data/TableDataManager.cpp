@@ -36,15 +36,15 @@ void TableDataManager::LoadTableData(const Json& reply) {
     Init();
     download_ = std::make_shared<TableDownload>(TableDownload::Hooks{
         .Request = RequestTables,
-        .Load = [this](int idx, const Json& rows) { LoadGetReferenceDB(idx, rows); },
+        .Load = [this](int idx, const Json& rows) { return LoadGetReferenceDB(idx, rows); },
         .Complete = [] { TitleManager::Instance().SetState(TitleState::UserInfo); },
         .Fail = RestartAfterError,
     });
     download_->Start(reply);
 }
 
-void TableDataManager::LoadGetReferenceDB(int tableIdx, const Json& rows) {
-    tables_->Load(static_cast<ReferenceDBType>(tableIdx), rows);
+bool TableDataManager::LoadGetReferenceDB(int tableIdx, const Json& rows) {
+    return tables_->Load(static_cast<ReferenceDBType>(tableIdx), rows);
 }
 
 void TableDataManager::DeletFileDBTime(int tableIdx) {

@@ -23,8 +23,8 @@ public:
     void Init() override;
     /// Given the server's version times, loads every table from the cache or the server, then moves the title on.
     void LoadTableData(const Json& reply);
-    /// Loads one table's rows.
-    void LoadGetReferenceDB(int tableIdx, const Json& rows);
+    /// Loads one table's rows; false when one of them could not be read.
+    bool LoadGetReferenceDB(int tableIdx, const Json& rows);
     /// Has the table downloaded again when the language of the last load is next used.
     void DeletFileDBTime(int tableIdx);
 

@@ -36,6 +36,7 @@ chat::ChatMessages CreateChatMessages(chat::ChatMessageType type) {
         login.set_iconidx(user.IconIdx);
         login.set_icchgcnt(user.IconChangeCnt);
         login.set_lggcd(static_cast<int>(Main::Instance().LanguageCode));
+        login.set_lgntoken(user.LgnToken);
         break;
     }
     case chat::send:

@@ -6,9 +6,6 @@
 #include "ui/lists/UIItemListItem.h"
 
 namespace game {
-namespace {
-constexpr Vec2 ScrollingMargin{50, 20};
-}
 
 REGISTER_COMPONENT(PopupGetItem);
 
@@ -38,13 +35,6 @@ void PopupGetItem::RefreshRewards() {
     list.GetNode().SetActive(!rewardDatas.empty());
     Layout::Rebuild(GetNode());
 
-    const auto count = static_cast<float>(rewardDatas.size());
-    if (list.spacing.x * (count - 1) + list.cellSize.x * count > list.Viewport().Size().x) {
-        list.Elastic = true;
-        list.contentAnchor = ContentAnchor::Left;
-        list.Viewport().SetSizeDelta(-2.0f * ScrollingMargin);
-        list.Viewport().SetAnchoredPosition({ScrollingMargin.x, -ScrollingMargin.y});
-    }
     UIItemListItem::ShowRewards(list, std::move(rewardDatas));
 }
 

@@ -9,6 +9,7 @@
 #include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "social/FriendManager.h"
+#include "social/UIFriend2.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -34,10 +35,10 @@ void RecvFriendLists(const Json& reply) {
     FriendManager::Instance().Init();
     UserDataManager::Instance().RecvServerData(reply);
     UIManager& ui = UIManager::Instance();
-    if (UIBase* top = ui.GetUIBaseNow(); top && top->Name == "UIFriend2")
+    if (UIBase* top = ui.GetUIBaseNow(); top && top == UIFriend2::Instance())
         top->Open();
-    else if (CheckOpenYet("UIFriend2")) // TODO(social)
-        ui.OpenUI("UIFriend2", UIManager::Hash("path", "Friend"));
+    else
+        ui.OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));
 }
 
 } // namespace

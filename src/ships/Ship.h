@@ -1,18 +1,68 @@
 #pragma once
 
-#include "core/Game.h"
+#include "engine/world/Animator.h"
+#include "engine/world/PolygonCollider.h"
+#include "engine/world/SpriteRenderer.h"
+#include "ships/ShipData.h"
 
 namespace game {
 
-class ShipData;
+class UIShipNotice;
 
-/// A ship in the harbour or in a battle.
-// TODO(ships): only what others call is declared, and it does nothing yet.
+/// A ship lying at its berth. Its picture, which takes the touches, is the child "Ship" of the body "Body"; the body
+/// shows while the ship is at the dock.
 class Ship : public Component {
 public:
-    void OnClickShipAction() {}
+    /// Binds a docked ship, and draws and places it.
+    void Init(ShipDataPtr shipData);
+    /// Also rebuilds the tap area from the picture's outline.
+    void RefreshShipSprite(const SpritePtr& sprite);
+    /// Grades 1 to 3 have an aura; the others none.
+    void RefreshAuraASprite(int lukIdx);
+    /// Fits the aura and the wave to the picture.
+    void ResizeSpriteAll();
+    /// At its berth, which of the two docks gives.
+    void RefreshPosition();
+    /// Shows or hides the body by the timer's state, and watches a voyage for its return.
+    void SetTimeKind();
+    /// A voyage is back: the ship lies at its berth, waiting to be collected.
+    void SetTimeKindComplete();
+    /// Takes and binds its notice, in the own town with the harbour's land on show.
+    void UpdateActiveState();
+    /// Gives its notice back.
+    void ReleaseObj();
+    void set_NoticeScale(Vec3 scale);
+    /// Bobs the body up (+1) or down, then the other way, for as long as the object lives.
+    void MoveUpDown(int dir);
 
-    std::shared_ptr<game::ShipData> ShipData;
+    /// A tap in the own town: the ship's page when it is idle, the collection of a finished voyage.
+    void OnClickShipAction();
+
+    ShipDataPtr ShipData;
+    /// Where its notice floats.
+    Vec3 NotiPos{0};
+    Handle<UIShipNotice> uiShipNotice;
+    /// A collection of its voyage waits for its reply.
+    bool isComplete = false;
+
+    Bound<Node> SpriteRendererDummy{this, "Body"};
+    Bound<SpriteRenderer> SpriteRendererShip{this, "Ship"};
+    Bound<PolygonCollider> PolygonCollider2D{this, "Ship"};
+    Bound<Animator> AnimShipAuraController{this, "Aura"};
+    Bound<SpriteRenderer> SpriteRendererAura{this, "Aura"};
+    Bound<SpriteRenderer> SpriteRendererWave{this, "Wave"};
+
+private:
+    void Update() override;
+
+    void SetAuraState(int grade);
+    void CollectVoyage();
+    void RecvCollect(const Json& reply);
+    void OpenTradeReport(const Json& reply, std::vector<ItemDataPtr> cargo);
+
+    int moveDir = 1;
+    bool isUpdate = false;
+    float updateValue = 0;
 };
 
 } // namespace game

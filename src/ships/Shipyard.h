@@ -1,16 +1,29 @@
 #pragma once
 
 #include "core/Game.h"
+#include "engine/world/PolygonCollider.h"
+#include "engine/world/SpriteRenderer.h"
 
 namespace game {
 
-/// The shipyard beside the land.
-// TODO(ships): only what others call is declared, and it does nothing yet.
+class UIShipyardNotice;
+
+/// The shipyard beside the land, where ships are built. Its picture "Image" takes the touches.
 class Shipyard : public Component {
 public:
-    void SetData() {}
-    void set_IconScale(Vec3 /*scale*/) {}
-    void OnClickAction() {}
+    /// Places it by the size of the land on show.
+    void SetData();
+    /// Takes and binds its notice.
+    void UpdateActiveState();
+    void set_IconScale(Vec3 scale);
+    /// Opens the ship screen: on the finished build's page, else on the shop.
+    void OnClickAction();
+
+    Vec3 NotiPos{0};
+    Handle<UIShipyardNotice> uiShipyardNotice;
+
+    Bound<SpriteRenderer> SpriteMain{this, "Image"};
+    Bound<PolygonCollider> PolygonCollider2D{this, "Image"};
 };
 
 } // namespace game

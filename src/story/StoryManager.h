@@ -15,6 +15,8 @@ public:
     bool isPlay() const { return false; }
     /// Whether the features behind that tutorial are open; if not, a popup says so.
     bool Chk_QuestClear(int /*idx*/) { return true; }
+    /// Whether that step of the tutorial is passed; the stand-in answers as for a player past the sixth.
+    bool Chk_BoolTutoBit(int idx) const { return idx <= 6; }
     void StartStory(STORY_START_POINT /*point*/, const std::string& /*key*/) {}
     /// Starts that tutorial, unless it was passed.
     void Chk_TutoBit(int /*idx*/) {}

@@ -95,17 +95,17 @@ bool BuildingManager::CanStandHere(const BuildingData& record) {
 
 void BuildingManager::SpawnOwnTown() {
     RecordList records;
-    for (const auto& [key, record] : buildingDataDic) {
-        if (CanStandHere(*record))
-            records.push_back(record);
-    }
+    for (const auto& [key, record] : buildingDataDic)
+        records.push_back(record);
     std::ranges::stable_sort(records, CompareBuildingData);
+    // The place in the drawing order counts the buildings of the other land too.
     for (int order = 0; const BuildingDataPtr& record : records) {
         if (Building* building = Spawn(record)) {
-            building->set_BuildingNotiSibling(order++);
+            building->set_BuildingNotiSibling(order);
             if (record->chk_HelpBuildState())
                 AddHelpNotice(*building);
         }
+        ++order;
     }
 }
 

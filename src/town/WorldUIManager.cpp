@@ -95,7 +95,7 @@ UIShipNotice* WorldUIManager::MakeShipNotice() {
 }
 
 UIShipyardNotice* WorldUIManager::MakeShipyarNotice() {
-    return Load<UIShipyardNotice>(UiRectTr, "Ship");
+    return Take(shipyardNoticeList, UiRectTr, "Ship");
 }
 
 UILuckyDrawNotice* WorldUIManager::MakeLuckyDrawNotice() {
@@ -121,6 +121,10 @@ void WorldUIManager::ReleaseFriendBuildingNotice(UIFriendBuildingNotice* notice)
 
 void WorldUIManager::ReleaseShipNotice(UIShipNotice* notice) {
     GiveBack(shipNoticeList, notice);
+}
+
+void WorldUIManager::ReleaseShipyardNotice(UIShipyardNotice* notice) {
+    GiveBack(shipyardNoticeList, notice);
 }
 
 void WorldUIManager::ReleaseGetItem(UIGetItem* icon) {

@@ -45,6 +45,7 @@ public:
     void ReleaseBuildingNotice(UIBuildingNotice* notice);
     void ReleaseFriendBuildingNotice(UIFriendBuildingNotice* notice);
     void ReleaseShipNotice(UIShipNotice* notice);
+    void ReleaseShipyardNotice(UIShipyardNotice* notice);
     void ReleaseGetItem(UIGetItem* icon);
 
     /// The harvest of a tapped building, ahead of the server's word.
@@ -70,6 +71,7 @@ private:
     std::vector<Handle<UIBuildingNotice>> buildingNoticeList;
     std::vector<Handle<UIFriendBuildingNotice>> uiFriendBuildingNoticeList;
     std::vector<Handle<UIShipNotice>> shipNoticeList;
+    std::vector<Handle<UIShipyardNotice>> shipyardNoticeList;
     std::vector<Handle<UIGetItem>> getItemList;
     Handle<UILuckyDrawNotice> luckyDrawNotice;
 };

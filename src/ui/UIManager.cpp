@@ -63,9 +63,15 @@ void UIManager::OpenUI(std::string_view screenName, Hashtable hashtable, Node* p
         return stacked->Open();
     }
 
-    const Node* node = ResourceManager::Instance().LoadPrefabs(PrefabsType::UI, parent ? parent : UiRectTr.Get(), name,
-                                                               hashtable.Get<std::string>("path"));
-    if (UIBase* screen = node ? node->Get<UIBase>() : nullptr) {
+    const std::string folder = hashtable.Get<std::string>("path");
+    Node* node =
+        ResourceManager::Instance().LoadPrefabs(PrefabsType::UI, parent ? parent : UiRectTr.Get(), name, folder);
+    UIBase* screen = node ? node->Get<UIBase>() : nullptr;
+    if (node && !screen) {
+        Faults::Report(ResourceManager::TemplatePath(PrefabsType::UI, name, folder), "its root is no screen");
+        node->Destroy();
+    }
+    if (screen) {
         if (UIBase* covered = GetUIBaseNow())
             covered->SetActive(false);
         uiBaseDic[name] = screen;

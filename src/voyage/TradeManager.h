@@ -4,7 +4,9 @@
 
 namespace game {
 
+class CrazeTradeData;
 class PortData;
+struct UserCrazeTradeData;
 
 /// Ports, prices and voyages.
 // TODO(voyage): only what others call is declared, and it does nothing yet.
@@ -13,6 +15,10 @@ public:
     void RecvServerData(const Json& /*reply*/) {}
     std::shared_ptr<PortData> GetPortData(int /*portIdx*/) const { return nullptr; }
     int GetPossibleCrazeTradeCount(std::int64_t /*devLevel*/) const { return 0; }
+    std::shared_ptr<UserCrazeTradeData> GetUserCrazeTradeData(int /*shipIdx*/) const { return nullptr; }
+    std::shared_ptr<CrazeTradeData> GetCrazeTradeData(int /*portIdx*/) const { return nullptr; }
+    /// Sends the analytics milestones of the voyages.
+    void check_SendFirebaseEvent() {}
 
     /// Never, so that the HUD does not ask for the next event each time it opens.
     DateTime CrazeTradeEndTime = DateTime::MaxValue();

@@ -24,9 +24,12 @@ struct CommandLineTest : testing::Test {
 
 TEST_F(CommandLineTest, OptionsOverrideTheSettingsFile) {
     Options read;
+    setenv("XDG_STATE_HOME", folder.Path.c_str(), 1);
     EXPECT_EQ(Run("size = \"800x600\"\nlocale = \"ko_KR\"\nfullscreen = true\nserver-list-dev = \"http://a/\"\n",
-                  {"--server-list", "http://b/"}, [&](Options options) { read = std::move(options); }),
+                  {"--server-list", "http://b/", "--verbose"}, [&](Options options) { read = std::move(options); }),
               "");
+    EXPECT_EQ(read.LogFile, folder.Path / "tessara" / "tessara.log");
+    EXPECT_TRUE(read.Verbose);
     EXPECT_EQ(read.Engine.Window.Width, 800);
     EXPECT_TRUE(read.Engine.Window.Fullscreen);
     EXPECT_EQ(read.Settings.Locale, "ko_KR");

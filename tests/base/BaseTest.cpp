@@ -1,5 +1,8 @@
+#include "base/Faults.h"
+#include "base/Files.h"
 #include "base/Format.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Unicode.h"
 
@@ -75,6 +78,31 @@ TEST(Json, CopiesAreIndependent) {
     EXPECT_EQ(original["inner"]["n"], Json(1));
     copy = copy["inner"];
     EXPECT_EQ(copy.Dump(), R"({"n":2})");
+}
+
+TEST(Log, GoesToItsFileUntaggedAndToAQuietTerminalOnlyForFaults) {
+    const TemporaryDirectory folder;
+    const auto file = folder.Path / "state" / "tessara.log";
+    const auto said = [](const std::function<void()>& log) {
+        testing::internal::CaptureStderr();
+        log();
+        return testing::internal::GetCapturedStderr();
+    };
+
+    Log::SetOutputs(file, LogTerminal::Quiet);
+    EXPECT_EQ(said([] { Log::Info("<color=#E050FF>Marco</color> came"); }), "");
+    EXPECT_THAT(said([] { Faults::Report("a test", "nothing"); }), testing::HasSubstr("Fault in a test: nothing"));
+    Faults::Take();
+    Log::SetOutputs(file, LogTerminal::Coloured);
+    EXPECT_THAT(said([] { Log::Warning("<color=#FF0000FF>red</color>!"); }),
+                testing::HasSubstr("\x1b[38;2;255;0;0mred\x1b[0m!"));
+    Log::SetOutputs({}, LogTerminal::Plain);
+
+    // Opened again, the file starts afresh and keeps the older run beside it.
+    const std::string older = ReadFile(folder.Path / "state" / "tessara.1.log").value();
+    EXPECT_THAT(older, testing::HasSubstr("info: Marco came\n"));
+    EXPECT_THAT(older, testing::HasSubstr("Fault in a test: nothing"));
+    EXPECT_THAT(ReadFile(file).value(), testing::HasSubstr("warning: red!\n"));
 }
 
 } // namespace

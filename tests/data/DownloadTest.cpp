@@ -100,6 +100,20 @@ TEST_F(DownloadTest, WhatIsDamagedOrForgottenIsDownloadedAgain) {
     EXPECT_THAT(StartAndLoad(), SizeIs(5));
 }
 
+TEST_F(DownloadTest, ATableWithAFaultyRowIsNotKeptAndIsAskedForAgain) {
+    StartAndLoad();
+    const std::string goodCopy = Preferences::Get().GetString("QN_FileData_2_en_LiveServer");
+    // The first building again, under the same index.
+    AppendRow("Builds", "1001\t4\t5\t110\t10\t5\t0.5\t0\t1201\t2\t0\t0\t1101\t5\t1");
+    EXPECT_THAT(StartAndLoad(), ElementsAre(Batch{2}));
+    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("the key 1001 is repeated")));
+    EXPECT_TRUE(Tables().GetBuildingBaseData(ItemType::Builds, 1001));
+    EXPECT_EQ(Preferences::Get().GetString("QN_FileData_2_en_LiveServer"), goodCopy);
+
+    EXPECT_THAT(StartAndLoad(), ElementsAre(Batch{2}));
+    Faults::Take();
+}
+
 TEST_F(DownloadTest, ARefusedBatchLeadsBackToTheTitleAndTheNextTryIsWhole) {
     StartAndLoad();
     Preferences::Get().DeleteKey("QN_FileTimes_en");
@@ -124,7 +138,7 @@ protected:
         Start();
         download_ = std::make_shared<TableDownload>(TableDownload::Hooks{
             .Request = [this](const Batch& batch, NetReceiveDel onReply) { requests_.emplace_back(batch, onReply); },
-            .Load = [](int, const Json&) {},
+            .Load = [](int, const Json&) { return true; },
             .Complete = [this] { endings_.push_back("complete"); },
             .Fail = [this] { endings_.push_back("failed"); },
         });

@@ -137,8 +137,11 @@ TEST_F(ShippedTablesTest, TheTownFitsTheClientsPicturesAndRefersOnlyToWhatExists
         ExpectReal({building->ProductItem});
         ExpectReal(InputsOf(*building));
         for (const ItemData& input : InputsOf(*building)) {
-            const int unlockedBy = Tables().GetItemTableData(building->ProductType, input.Idx)->NeedBuildTreeIdx;
+            const auto item = Tables().GetItemTableData(building->ProductType, input.Idx);
+            const int unlockedBy = item->NeedBuildTreeIdx;
             EXPECT_TRUE(Exists(ItemType::Builds, unlockedBy != 0 ? unlockedBy : input.Idx - ProductOffset));
+            // What is bought for a run is charged, as its panel says.
+            EXPECT_TRUE(unlockedBy == 0 || item->BuyItem.Cnt > 0) << input.Idx;
         }
 
         const auto node = Tables().GetBuildTreeTableData(building->ProductType, building->Idx);
@@ -254,7 +257,8 @@ TEST_F(ShippedTablesTest, NoLevelIsADeadEnd) {
         EXPECT_GT(building->ProductExp, 0);
         EXPECT_LE(building->ProductItem.Cnt * 2, Tables().GetStorageTableData(1)->StorageValue);
     }
-    EXPECT_EQ(CostOfRun(buildings.at(0)->Idx), 0) << "an empty purse must not end the game";
+    EXPECT_LT(CostOfRun(buildings.at(0)->Idx) * 10, buildings.at(0)->SellPrice())
+        << "an empty purse must not end the game: selling the first building pays for ten of its runs";
 
     for (int rank = 1; rank <= Define::DevLevelMax; ++rank) {
         SCOPED_TRACE(TextData::GetItemTypeText(ItemType::DevLvNm, rank));

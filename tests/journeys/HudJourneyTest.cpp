@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "core/Main.h"
+#include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/host/Screen.h"
@@ -16,6 +17,7 @@
 #include "tests/support/GameTest.h"
 #include "town/GridManager.h"
 #include "ui/UIManager.h"
+#include "voyage/TradeManager.h"
 
 namespace game {
 namespace {
@@ -28,6 +30,7 @@ struct HudJourney : GameTest {
     }
     static UserDataManager& User() { return UserDataManager::Instance(); }
     static Node& Widget(std::string_view name) { return *UIHud::Instance()->GetNode().Find(name); }
+    static std::string Medal() { return Widget("ImgMedal").Get<Image>()->GetSprite()->Name; }
     static int Popups() { return PopupManager::Instance().GetPopupCnt(); }
     static const std::vector<std::string>& Launched() { return platform::Desktop::Get().Launched; }
     static std::string TopScreen() {
@@ -50,6 +53,7 @@ struct HudJourney : GameTest {
         host->UserID = 2002;
         host->Nickname = "<color=#FF0000>Polo";
         host->IconIdx = 3;
+        host->PeerageIdx = 7;
         host->GetUserGoods(GoodsType::UserLevel)->Cnt = 2;
         host->GetUserGoods(GoodsType::UserExp)->Cnt = 20;
         host->GetUserGoods(GoodsType::DevLevel)->Cnt = 3;
@@ -91,6 +95,18 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
     SkipToNext(8);
     ReopenHud();
     EXPECT_EQ(Sent("User/CheckDailyReset"), resets + 1);
+}
+
+TEST_F(HudJourney, TheAnswerAboutAnEndedEventDrawsNoDots) {
+    EnterTown();
+    WatchCommands();
+    TradeManager::Instance().CrazeTradeEndTime = TimeManager::Now().AddHours(-1);
+    Play().Tap("BtnStorage");
+    Play().Back();
+    Widget("NewShop").SetActive(true);
+    Play().Settle();
+    EXPECT_EQ(Sent("Ship/ShipCrazeTrade"), 1);
+    EXPECT_TRUE(Widget("NewShop").ActiveSelf());
 }
 
 TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
@@ -138,7 +154,10 @@ TEST_F(HudJourney, TheMenuFoldsFromHalfOpenAndFansOutAgain) {
     Play().Wait(1.5);
     EXPECT_FLOAT_EQ(Widget("BtnEdit").LocalPosition().x, -122.5f);
     EXPECT_FLOAT_EQ(Widget("BtnFriend").LocalPosition().x, -800.5f);
+    EXPECT_FLOAT_EQ(Widget("BtnGuild").LocalPosition().x, -913.5f);
     EXPECT_FLOAT_EQ(Widget("BtnEdit").LocalScale().x, 1);
+    // The warehouse has a button of its own.
+    EXPECT_FALSE(Widget("BtnWarehouse").ActiveSelf());
 }
 
 TEST_F(HudJourney, EditModeHidesTheHudUntilItEnds) {
@@ -199,6 +218,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     EnterTown();
     Visit();
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "<color=#FF0000>Polo");
+    EXPECT_EQ(Medal(), "medal_7");
     EXPECT_EQ(Driver::TextOf("TxtUserLevel"), "2");
     EXPECT_THAT(Driver::TextOf("TxtUserExp"), testing::StartsWith("5/"));
     for (const char* absent : {"BtnGold", "BtnMenu", "BtnStorage", "BtnQuest", "BtnInvestIp", "BtnNextFriend"})
@@ -207,6 +227,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     Play().Tap("BtnMyCity");
     Play().Until("BtnMenu");
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "Marco");
+    EXPECT_EQ(Medal(), "medal_0");
     EXPECT_EQ(Driver::TextOf("TxtUserExp"), "0/15");
     EXPECT_EQ(GridManager::Instance().CellWidth, 16);
 }

@@ -127,6 +127,19 @@ TEST_F(ProductionJourney, MissingInputsAreBoughtUnlessSomethingBarsTheRun) {
     EXPECT_TRUE(Driver::Sees(FinishNow));
 }
 
+TEST_F(ProductionJourney, ANewPlayersMissingBaitIsPricedAndChargedAsShown) {
+    EnterWith([](server::Call& call) { call.Player.Products.Set(Bait, 0); });
+    const std::int64_t price = TableDataManager::Instance().GetItemTableData(Bait)->BuyItem.Cnt;
+    ASSERT_GT(price, 0);
+    const std::int64_t gold = Goods(GoodsType::Gold);
+    Play().Tap(HutName);
+    EXPECT_EQ(Driver::TextOf("TxtCommandPrice1"), std::to_string(2 * price));
+    TapAndSettle(StartRun);
+    EXPECT_EQ(Goods(GoodsType::Gold), gold - 2 * price);
+    EXPECT_EQ(Stock(Bait), 0);
+    EXPECT_EQ(HutRecord().TimeKind, TimeKind::InProgress);
+}
+
 TEST_F(ProductionJourney, ASkillRunsUntilItsTimeIsOverAndIsThenExtended) {
     constexpr int Starter = 401;
     constexpr auto StarterName = "deco_3011";

@@ -1,5 +1,6 @@
 #include "data/rows/BuildTreeTableData.h"
 #include "data/rows/BuildingBaseData.h"
+#include "data/rows/LandTableData.h"
 #include "engine/canvas/Layout.h"
 #include "market/UIMarket.h"
 #include "tests/support/ScriptedTown.h"
@@ -249,6 +250,9 @@ TEST_F(MarketTest, ALandThatCannotBeBoughtSaysWhy) {
         Card(c.Place).OnClickItem();
         EXPECT_THAT(Dismiss(), HasSubstr(c.Says));
     }
+    // Each card names the rank at which its size opens.
+    const auto& row = *List().marketDataList.at(1).As<LandTableData>();
+    EXPECT_EQ(TextOf(Card(1).GetNode(), "TxtDevName"), TextData::GetItemTypeText(ItemType::DevLvNm, row.OpenDevLevel));
 }
 
 TEST_F(MarketTest, EveryCardFitsItsTextsInEveryLanguage) {

@@ -48,7 +48,8 @@ protected:
     void LogIn(int channel) {
         Server.Trickle("TESSARA-CHAT-WELCOME");
         EXPECT_EQ(Server.Read(20), "TESSARA-CHAT-HELLO-1");
-        EXPECT_EQ(Server.ReadFrame(), Sub(5, Int(1, 42) + Sub(2, "Ada") + Int(3, 3) + Int(4, 1) + Int(6, 2)));
+        EXPECT_EQ(Server.ReadFrame(),
+                  Sub(5, Int(1, 42) + Sub(2, "Ada") + Int(3, 3) + Int(4, 1) + Int(6, 2) + Sub(7, "token")));
         Server.Trickle(ScriptedChatServer::Frame(Sub(2, Int(5, channel))));
         Until([channel] { return Chat().ChannelIdx == channel; });
     }

@@ -17,6 +17,9 @@
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipManager.h"
+#include "social/FriendManager.h"
+#include "social/UIFriend2.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
@@ -74,6 +77,13 @@ protected:
         const auto edit = [this](std::vector<std::string> more) -> Action {
             return [taps = Taps(more)] {
                 Main::Instance().SetBuildMode();
+                taps();
+            };
+        };
+        const auto friends = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIFriend2::OpenAfterReload();
+                Play().Until("ScrollFriends");
                 taps();
             };
         };
@@ -162,7 +172,20 @@ protected:
                  workshop()->BuildingData->HelpFriendUserID = 77;
                  BuildingManager::Instance().AddHelpNotice(*workshop());
              }},
-            {"visit", VisitOwnTown, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
+            {"harbour", [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(1)); },
+             [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(0)); }},
+            {"visit", VisitNeighbour, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
+            {"friends", Taps({"BtnMenu", "BtnFriend"}),
+             [this] {
+                 UIManager::Instance().CloseAll(true);
+                 Play().Tap("BtnMenu");
+             }},
+            {"friends-find", friends({"ToggleFriendTab1"})},
+            {"friends-received", friends({"ToggleFriendTab2"})},
+            {"friends-sent", friends({"ToggleFriendTab3"})},
+            {"friends-manage", friends({"ToggleFriendTab4"})},
+            {"friend-card", friends({"BtnThumbnail"})},
+            {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
@@ -208,16 +231,26 @@ protected:
         return [=] { UIManager::Instance().OpenUI(name, UIManager::Hash("path", folder)); };
     }
 
-    /// The local server has no visits yet, so the player is the host as well.
-    static void VisitOwnTown() {
-        NetManager::Instance().GetUserInfos([](const Json& reply) {
+    /// The first neighbour of the server, whose town is grown by the server's rules.
+    static void VisitNeighbour() {
+        constexpr int Neighbour = 2;
+        NetManager::Instance().GetUserInfos(Neighbour, [](const Json& reply) {
             const auto host = std::make_shared<UserData>();
             host->RecvBaseData(reply["users"]);
-            host->RecvServerData(reply);
-            UserDataManager::Instance().SetUserMode(false, host);
-            GridManager::Instance().RefreshLandKind(LandKind::Tessara);
-            UIManager::Instance().Hud->InitFriendMode(RunAfterReturnMyCity::None);
+            FriendManager::Instance().VisitFriend(host, reply, RunAfterReturnMyCity::None);
         });
+    }
+
+    /// A ship back from its voyage, waiting at the first berth to be collected; type 0 takes it away again.
+    static Json ReturnedShip(int type) {
+        return Json::Map({{"1", Json::Map({{"SpIdx", 1},
+                                           {"SpTbIdx", type},
+                                           {"TmKnd", 2},
+                                           {"TmSec", 60},
+                                           {"ChkSTm", TimeManager::Now().AddHours(-1).ToString()},
+                                           {"Drblt", 100},
+                                           {"Speed", 500},
+                                           {"MaxLd", 20}})}});
     }
 
     static Bitmap Icon() { return Bitmap::Decode(ReadFile(AssetDirectory() / "Icon.png").value()).value(); }

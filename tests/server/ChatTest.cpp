@@ -1,56 +1,13 @@
+#include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
 
-#include <arpa/inet.h>
-#include <chat_messages.pb.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <thread>
 
 namespace server {
 namespace {
 
 using chat::ChatMessages;
-
-/// A blocking TCP client.
-class Link {
-public:
-    explicit Link(int port, const char* from = "127.0.0.1") : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
-        const timeval patience{.tv_sec = 20};
-        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        const sockaddr_in here{AF_INET, 0, {inet_addr(from)}};
-        const sockaddr_in there{AF_INET, htons(static_cast<std::uint16_t>(port)), {inet_addr("127.0.0.1")}};
-        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&here), sizeof here), 0);
-        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&there), sizeof there), 0);
-    }
-    ~Link() { close(socket_); }
-
-    void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
-    std::string Read(std::size_t size) const {
-        std::string bytes(size, 0);
-        bytes.resize(std::max<ssize_t>(0, recv(socket_, bytes.data(), size, MSG_WAITALL)));
-        return bytes;
-    }
-    bool IsClosed() const {
-        errno = 0;
-        return Read(1).empty() && errno != EAGAIN;
-    }
-
-    void Send(const std::string& payload) const {
-        Write(std::string{'t', 's', static_cast<char>(payload.size()), 0, 0, 0} + payload);
-    }
-    void Send(const ChatMessages& message) const { Send(message.SerializeAsString()); }
-    ChatMessages Receive() const {
-        const std::string header = Read(6);
-        ChatMessages message;
-        EXPECT_TRUE(header.starts_with("ts") &&
-                    message.ParseFromString(Read(static_cast<unsigned char>(header.at(2)))));
-        return message;
-    }
-
-private:
-    int socket_;
-};
 
 ChatMessages Envelope(chat::ChatMessageType type) {
     ChatMessages message;
@@ -75,17 +32,18 @@ protected:
         return link;
     }
 
-    std::unique_ptr<Link> Claim(int userId, const char* from = "127.0.0.1") const {
+    std::unique_ptr<Link> Claim(int userId, const std::string& token, const char* from = "127.0.0.1") const {
         auto link = Greet(options_.HelloMessage, from);
         ChatMessages login;
         login.mutable_chat_login_message()->set_userid(userId);
         login.mutable_chat_login_message()->set_nick_name("Forged");
+        login.mutable_chat_login_message()->set_lgntoken(token);
         link->Send(login);
         return link;
     }
 
     std::unique_ptr<Link> Enter(const TestClient& player) const {
-        auto link = Claim(player.UserId);
+        auto link = Claim(player.UserId, player.Token);
         EXPECT_EQ(link->Receive().chat_result_message().channelid(), 1);
         return link;
     }
@@ -150,11 +108,42 @@ TEST_F(Chat, EveryFrameIsAnsweredAndOnlyItemNoticesAreRelayed) {
 TEST_F(Chat, StrangersAreTurnedAway) {
     EXPECT_TRUE(Greet("NOT-THE-RIGHT-HELLO!")->IsClosed());
     EXPECT_TRUE(Greet(options_.HelloMessage + "ts\xff\xff\xff\xff")->IsClosed());
-    EXPECT_TRUE(Claim(7)->IsClosed());
-    EXPECT_TRUE(Claim(marco_.UserId, "127.0.0.2")->IsClosed());
+    const TestClient lucia = NewPlayer("Lucia");
+    for (const std::string& token : {std::string(), lucia.Token, marco_.Token + "0"})
+        EXPECT_TRUE(Claim(marco_.UserId, token)->IsClosed()) << token;
+    EXPECT_TRUE(Claim(7, marco_.Token)->IsClosed());
+    EXPECT_TRUE(Claim(marco_.UserId, marco_.Token, "127.0.0.2")->IsClosed());
     const auto unnamed = Greet(options_.HelloMessage);
     unnamed->Send(Line(chat::TO_CHANNEL, "Marco", "ahoy"));
     EXPECT_TRUE(unnamed->IsClosed());
+}
+
+TEST_F(Chat, ALoginToTheGameEndsTheLinkOfTheSessionBefore) {
+    const auto earlier = Enter(marco_);
+    marco_.LogIn();
+    earlier->Send(Envelope(chat::heartbeat));
+    EXPECT_TRUE(earlier->IsClosed());
+    EXPECT_TRUE(HeardNothing(*Enter(marco_)));
+}
+
+TEST_F(Chat, ClosesALinkThatDoesNotLogInInTimeOrFallsSilent) {
+    using std::chrono::milliseconds;
+    options_.ChatLoginTime = milliseconds(300);
+    options_.ChatSilenceTime = milliseconds(600);
+    Restart();
+    const Link mute(server_->ChatPort());
+    EXPECT_EQ(mute.Read(20), options_.WelcomeMessage);
+    const auto unnamed = Greet(options_.HelloMessage);
+    const auto marco = Enter(marco_);
+    for (int beat = 0; beat < 4; ++beat) {
+        std::this_thread::sleep_for(milliseconds(300));
+        EXPECT_TRUE(HeardNothing(*marco));
+    }
+    EXPECT_TRUE(mute.IsClosed());
+    EXPECT_TRUE(unnamed->IsClosed());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(marco->IsClosed());
+    EXPECT_GT(std::chrono::steady_clock::now() - start, milliseconds(400));
 }
 
 TEST_F(Chat, SilentClientsDoNotDelayTheStop) {

@@ -49,6 +49,13 @@ constexpr Sample Samples[] = {
     {"Inven/DumpSellItem", R"({"ItIdx":1101,"ItNum":2})"},
     {"Ship/ShipCrazeTrade", "{}"},
     {"Social/GetFriendList", R"({"GetFlgBit":7})"},
+    {"Social/SearchFriend", R"({"NkNm":"Mira"})"},
+    {"Social/InviteFriend", R"({"CncFlg":0,"UserIDLst":[[0,3]]})"},
+    {"Social/AllowFriend", R"({"AlwFlg":1,"UserIDLst":[[1,3]]})"},
+    {"Social/BreakFriend", R"({"UserIDLst":[[1,3]]})"},
+    {"Social/SetFriendHelp", R"({"HelpFlg":1,"FrdLst":[[1,3]]})"},
+    {"User/GetThumUserInfos", R"({"SchUserID":3,"FrdIdx":1})"},
+    {"User/GetUserInfos", R"({"ChkUserID":2})"},
 };
 
 class DamagedRequests : public ServerTest {
@@ -79,6 +86,14 @@ protected:
         }
     }
 
+    /// The size of the database file, once the server has stopped and put all in its place.
+    std::uintmax_t DatabaseSize() {
+        server_.reset();
+        const std::uintmax_t size = std::filesystem::file_size(options_.DataFolder / "server.sqlite");
+        Restart();
+        return size;
+    }
+
     Dice dice_;
 };
 
@@ -104,6 +119,23 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
     }
     Restart();
     EXPECT_EQ(marco_.State(), state);
+}
+
+TEST_F(DamagedRequests, OfCommandsThatChangeNothingLeaveTheDatabaseNoLarger) {
+    constexpr Sample Readers[] = {
+        {"User/GetUserInfos", R"({"ChkUserID":1001})"},
+        {"Social/GetFriendList", R"({"GetFlgBit":7})"},
+        {"Info/GetImgNotices", R"({"LggCd":2})"},
+    };
+    marco_.Seq = 100;
+    marco_.State();
+    const std::uintmax_t before = DatabaseSize();
+    for (int round = 0; round < LengthOfRound(200); ++round) {
+        std::string sent;
+        SendDamaged(dice_.Pick(Readers), sent);
+    }
+    // Room for a page or two that the database may lay out anew.
+    EXPECT_LE(DatabaseSize(), before + 8192);
 }
 
 } // namespace

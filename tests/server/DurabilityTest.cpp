@@ -1,21 +1,10 @@
 #include "tests/server/ServerTest.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/Rounds.h"
 
 #include <thread>
 
 namespace server {
 namespace {
-
-/// `tessara-server` in a process of its own.
-struct ServerProcess : ChildProcess {
-    explicit ServerProcess(const std::string& folder) : ChildProcess("tessara-server", {"--data-dir", folder}) {
-        if (sscanf(ReadLine().value_or("").c_str(), "http://127.0.0.1:%d", &Port) != 1)
-            throw std::runtime_error("the server did not start");
-    }
-
-    int Port = 0;
-};
 
 TEST(Durability, AfterAKillEveryAnsweredCommandIsThereAndNoneIsHalfApplied) {
     const base::TemporaryDirectory folder;

@@ -15,7 +15,9 @@ TEST_F(Frame, ChecksTheTokenAgainstTheUser) {
     for (const std::string& token : {lucia.Token, earlier, std::string()})
         EXPECT_EQ(RefusalOf(marco_.Send("User/DeviceResume", {{"LgnToken", token}})), Code::NotSignedIn);
     EXPECT_EQ(RefusalOf(marco_.Send("User/DeviceResume", {{"UserID", 7}})), Code::NotSignedIn);
-    EXPECT_EQ(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", lucia.UserId}})), Code::NotAvailable);
+    // Another player's town comes without that player's token.
+    EXPECT_FALSE(marco_.Send("User/GetUserInfos", {{"ChkUserID", lucia.UserId}})["users"].Has("LgnToken"));
+    EXPECT_EQ(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", 999}})), Code::NotFound);
     EXPECT_EQ(marco_.State()["users"]["LgnToken"], Json(marco_.Token));
 }
 
@@ -23,7 +25,6 @@ TEST_F(Frame, AResentCommandGetsTheSameReplyAndActsOnce) {
     const Json packet = marco_.Packet({{"NkNm", "Polo"}});
     const Json first = marco_.Post("User/UserNameChange", packet);
     ASSERT_EQ(RefusalOf(first), std::nullopt);
-    marco_.Send("User/DeviceResume");
     Restart();
     EXPECT_EQ(marco_.Post("User/UserNameChange", packet), first);
     EXPECT_EQ(RefusalOf(marco_.Post("User/DeviceResume", packet)), Code::BadRequest);
@@ -42,7 +43,10 @@ TEST_F(Frame, ACutConnectionLosesTheReplyAndTheRetryPaysOnce) {
         server_->Intercept([cut = fate](const std::string&, const Json&) { return cut; });
         EXPECT_TRUE(client.Post(Coupon, packet).IsNull());
         server_->Intercept({});
-        EXPECT_EQ(client.Goods(GoodsType::Gold) > gold, acted);
+        // Looked at from the inside, since a client sends nothing else before the retry.
+        server_->WithPlayer(client.UserId, [&, acted = acted](const Call& call) {
+            EXPECT_EQ(call.Player.Goods[GoodsType::Gold] > gold, acted);
+        });
         EXPECT_EQ(RefusalOf(client.Post(Coupon, packet)), std::nullopt);
         EXPECT_EQ(client.Goods(GoodsType::Gold), gold + 1000);
     }

@@ -40,7 +40,8 @@ TEST_F(Info, TheServerListGivesAddressesAndMaintenance) {
 
 TEST_F(Info, OnlyAChangedTableGetsANewTimeAndItsCellsKeepTheirKinds) {
     const Json before = marco_.Send("Info/GetReferenceDB_Time")["info_times"];
-    Replace("TextData", "A\tText@en\tText@ko\tB\tC\n# note\n-1\tone\\ntwo\t하나\t0.5\t\"0\"\n2\t1e3\t\t1-2\t3FB6C6\n");
+    Replace("TextData",
+            "A\tText@en\tText@ko\tB\tC\n# note\n-1\tone\\ntwo\t하나\t0.5\t\"0\"\n2\t1e3\t\t\"1-2\"\t3FB6C6\n");
     const Json after = marco_.Send("Info/GetReferenceDB_Time")["info_times"];
     EXPECT_EQ(after.Members().size(), 47u);
     for (const auto& [number, time] : after.Members())
@@ -53,6 +54,24 @@ TEST_F(Info, OnlyAChangedTableGetsANewTimeAndItsCellsKeepTheirKinds) {
     EXPECT_EQ(fetch(9, 48).Dump(), R"({"48":[[-1,"one\ntwo",0.5,"0"],[2,"1e3","1-2","3FB6C6"]],"50":[]})");
     EXPECT_EQ(RefusalOf(fetch(1, 19)), Code::NotFound);
     EXPECT_THROW(Replace("TextData", "A\tB\n1\n"), std::runtime_error);
+}
+
+TEST_F(Info, AMistypedNumberIsRefusedAtTheStartWithItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {{"99999999999999999999", "is out of range"},
+                                                         {"-9223372036854775809", "is out of range"},
+                                                         {"1.2.3", "is no number"},
+                                                         {"1-2", "is no number"},
+                                                         {"--1", "is no number"},
+                                                         {"4.5.", "is no number"}};
+    for (const auto& [cell, problem] : cases) {
+        try {
+            Replace("TextData", base::Format("A\tB\n# note\n1\t-\n2\t{0}\n", cell));
+            ADD_FAILURE() << cell << " was taken";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        testing::EndsWith(base::Format("TextData.tsv: line 4: column B: {0} {1}", cell, problem)));
+        }
+    }
 }
 
 TEST_F(Info, FormulasRoundTheirNumbersAsTheClientDoes) {

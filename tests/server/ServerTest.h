@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -66,6 +67,16 @@ protected:
     ServerOptions options_{.DataFolder = folder_.Path / "data"};
     std::unique_ptr<LocalServer> server_;
     TestClient marco_;
+};
+
+/// `tessara-server` in a process of its own.
+struct ServerProcess : ChildProcess {
+    explicit ServerProcess(const std::string& folder) : ChildProcess("tessara-server", {"--data-dir", folder}) {
+        if (sscanf(ReadLine().value_or("").c_str(), "http://127.0.0.1:%d", &Port) != 1)
+            throw std::runtime_error("the server did not start");
+    }
+
+    int Port = 0;
 };
 
 } // namespace server

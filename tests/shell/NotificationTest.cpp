@@ -86,7 +86,7 @@ TEST_F(NotificationTest, AShipIsAnnouncedForItsPiratesItsReturnOrItsLaunch) {
     AddShip(2, TimeKind::InProgress, 40, BattleResult::Win);
     AddShip(3, TimeKind::InProgress, 0, BattleResult::BeforeBattle);
     AddShip(4, TimeKind::InBuild, 0, BattleResult::BeforeBattle);
-    EXPECT_THAT(Schedule(), ElementsAre("13:24 Pirates!", "14:00 Trade", "14:00 Ship complete"));
+    EXPECT_THAT(Schedule(), ElementsAre("13:24 Pirates!", "14:00 Trade", "14:00 Your ships"));
     SwitchOff(NotificationKind::TradeComplete);
     SwitchOff(NotificationKind::ProductionComplete);
     EXPECT_THAT(Schedule(), ElementsAre("13:24 Pirates!"));

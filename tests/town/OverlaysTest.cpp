@@ -108,6 +108,33 @@ TEST_F(OverlaysTest, StarsShowThePathsBonusEvenAnAbsurdOne) {
     }
 }
 
+TEST_F(OverlaysTest, AGainLeapsFiftyAsideAndFiftyDownBeforeItFliesHome) {
+    Enter({Workshop(1, Hut, 0, 0)});
+    for (const float side : {1.0f, -1.0f}) {
+        UIGetItem* icon = WorldUIManager::Instance().MakeGetItem();
+        ASSERT_TRUE(icon);
+        icon->Init({GoodsType::Gold, 5}, false);
+        icon->MoveAni(Works(1), side);
+        const Vec3 start = icon->GetNode().LocalPosition();
+        // Past the leap, while it squashes before its flight.
+        Pass(0.55);
+        EXPECT_LT(glm::distance(icon->GetNode().LocalPosition() - start, Vec3(50 * side, -50, 0)), 0.01f) << side;
+    }
+}
+
+TEST_F(OverlaysTest, ANoticesPlaceInTheDrawingOrderCountsTheOtherLand) {
+    Give("user_lands", LandKind::Lido, 16);
+    std::vector<Json> town{Workshop(1, Hut, 12, 0)};
+    // These come first, back to front, and stand on the other land.
+    for (const int idx : {2, 3, 4})
+        town.push_back(Workshop(idx, Hut, idx * 4 - 8, 10).Set("LandKnd", LandKind::Lido));
+    Enter(town);
+    Grid().RefreshLandKind(LandKind::Lido);
+    Grid().RefreshLandKind(LandKind::Tessara);
+    // Fourth of all, and so last of the three notices that there are.
+    EXPECT_EQ(Works(1).uiBuildingNotice->GetNode().SiblingIndex(), 2);
+}
+
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
     for (int harvest = 0; harvest < 3; ++harvest)

@@ -93,6 +93,12 @@ TEST_F(InterfaceTest, AScreenThatIsStackedTwiceLivesUntilItsLastClose) {
     EXPECT_EQ(screens.get_UIStackCount(), 0);
     EXPECT_EQ(PopupManager::Instance().Open("Nowhere", {}), nullptr);
     EXPECT_EQ(Faults::Take().size(), 2u);
+
+    Resources::Get().Templates().Add("Prefabs/UI/Odd/NoScreen", R"(<Column><Button name="BtnStray"/></Column>)");
+    screens.OpenUI("NoScreen", UIManager::Hash("path", "Odd"));
+    EXPECT_EQ(screens.get_UIStackCount(), 0);
+    EXPECT_FALSE(Driver::Sees("BtnStray"));
+    EXPECT_THAT(Faults::Take(), ElementsAre(testing::HasSubstr("Prefabs/UI/Odd/NoScreen")));
 }
 
 TEST_F(InterfaceTest, PopupsStackAboveOneDimAndAnswerOnce) {
@@ -157,6 +163,44 @@ TEST_F(InterfaceTest, NoticesAndTheIndicatorKeepTheirTimes) {
     EXPECT_TRUE(LoadingManager::Instance().IsShown());
     play.Wait(1);
     EXPECT_THAT(Driver::Labels(), ElementsAre());
+}
+
+TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
+    PopupData rewards("rewards");
+    rewards.PopupObject = std::vector<ItemData>{{GoodsType::Gold, 5}, {GoodsType::Dia, 1}};
+    RecycleScrollRect& list =
+        *PopupManager::Instance().Open<PopupTime>(rewards)->GetNode().Find("ScrollRewards")->Get<RecycleScrollRect>();
+    play.Frames(2);
+    const auto rows = list.Rows<UIItemListItem>();
+    const float middle = (rows.at(0)->GetNode().WorldRect().Min().x + rows.at(1)->GetNode().WorldRect().Max().x) / 2;
+    EXPECT_NEAR(middle, list.Viewport().WorldRect().Center().x, 0.01);
+
+    // The first cell starts at the left padding less the right one.
+    list.padding = {.Left = 20, .Right = 20};
+    list.SetStartPos();
+    EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
+}
+
+TEST_F(InterfaceTest, ANoticeWithMoreRewardsThanItsWidthScrollsThemInsideItsMargins) {
+    PopupData rewards("rewards");
+    std::vector<ItemData> many;
+    for (int i = 1; i <= 12; ++i)
+        many.emplace_back(GoodsType::Gold, 700 + i);
+    rewards.PopupObject = many;
+    Node& popup = PopupManager::Instance().Open<PopupTime>(rewards)->GetNode();
+    RecycleScrollRect& list = *popup.Find("ScrollRewards")->Get<RecycleScrollRect>();
+    EXPECT_EQ(list.contentAnchor, ContentAnchor::Left);
+    EXPECT_TRUE(list.Elastic);
+    EXPECT_EQ(list.Content().Pivot(), Vec2(0, 1));
+    play.Frames(2);
+    EXPECT_EQ(list.Viewport().AnchoredPosition(), Vec2(50, -20));
+    EXPECT_EQ(list.GetNode().Size() - list.Viewport().Size(), Vec2(100, 40));
+
+    EXPECT_TRUE(Driver::Reads("701"));
+    EXPECT_FALSE(Driver::Reads("712"));
+    list.SetValue(1);
+    play.Frames(2);
+    EXPECT_TRUE(Driver::Reads("712"));
 }
 
 TEST_F(InterfaceTest, OneTapActsOnce) {

@@ -292,6 +292,10 @@ OTHERS = {
     "gflbox_5": disc(
         ICE, at(0, 8, fill(oval(50, 33, 19) + "M14 91Q14 56 50 56T86 91Z", IRON)), letters(50, 51, 28, "?", WHITE)
     ),
+    # The gift of a friend row: to give, given today, and the game's own, which gives to the player.
+    "kakaf_11": present(CORAL) + put(72, 72, 0.5, solid(HEART, "#F0566A", depth=4)),
+    "kakaf_12": present(SILVER) + put(72, 72, 0.5, disc(GREEN, put(50, 50, 0.62, line(TICK, WHITE, 14)))),
+    "kakaf_13": present(GOLD, CORAL) + put(50, 50, 0.5, solid(star(50, 50, 46, 20), WHITE, depth=2)) + sparkle(18, 18, 10, GOLD),
     "Login_Icon_Guest": disc(SAND, put(50, 56, 0.86, person(GREEN))),
     "Login_Icon_Google": disc(WHITE, letters(50, 71, 60, "G", TERRACOTTA)),
     "Login_Icon_Facebook": disc(WHITE, letters(50, 71, 60, "F", BLUE)),

@@ -1,4 +1,4 @@
-"""The badges of the ten ranks, which grow from a wooden token to a crown."""
+"""The badges of the ten ranks, which grow from a wooden token to a crown, and the plain token of no rank yet."""
 
 from kit.things import *
 
@@ -59,6 +59,9 @@ MEDALS = (
 )
 
 
+UNRANKED = put(50, 54, 0.8, coin(SAND, put(50, 50, 0.5, solid(star(50, 52, 48, 21), dim(SAND, 0.3)))))
+
+
 def pictures():
-    for rank, drawing in enumerate(MEDALS, 1):
+    for rank, drawing in enumerate((UNRANKED,) + MEDALS):
         yield icon("Medal", f"medal_{rank}", drawing, pixels=160)

@@ -12,8 +12,8 @@ PeerageRankTableData::PeerageRankTableData(JsonDecoder& row) {
     DownRank = row.To<int>();
 }
 
-SpritePtr PeerageRankTableData::GetPeereageIcon() const {
-    return ResourceManager::Instance().GetSprite(AtlasName::Medal, Format("medal_{0}", Idx));
+SpritePtr PeerageRankTableData::IconOf(int idx) {
+    return ResourceManager::Instance().GetSprite(AtlasName::Medal, Format("medal_{0}", idx));
 }
 
 PeerageTimeTableData::PeerageTimeTableData(JsonDecoder& row) {

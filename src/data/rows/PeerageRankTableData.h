@@ -11,7 +11,9 @@ class PeerageRankTableData {
 public:
     explicit PeerageRankTableData(JsonDecoder& row);
 
-    SpritePtr GetPeereageIcon() const;
+    SpritePtr GetPeereageIcon() const { return IconOf(Idx); }
+    /// The medal of a rank, which rank 0, no rank yet, has too.
+    static SpritePtr IconOf(int idx);
     /// The names of this rank's holders are drawn in the crown's colour.
     bool IsCrown() const { return UpRank == 1 && NeedProceeds == 0; }
 

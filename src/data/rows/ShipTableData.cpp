@@ -42,7 +42,8 @@ ShipPriceTableData::ShipPriceTableData(JsonDecoder& row) {
 
 ShipUpgradeTableData::ShipUpgradeTableData(JsonDecoder& row) {
     Level = row.To<int>();
-    for (const auto option : EnumValues<ShipUpgradeOptionType>())
+    for (const auto option :
+         {ShipUpgradeOptionType::Speed, ShipUpgradeOptionType::MaxLoad, ShipUpgradeOptionType::LukPer})
         LevelPriceValueDic[option] = row.To<int>();
 }
 

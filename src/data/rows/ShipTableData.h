@@ -8,7 +8,8 @@ namespace game {
 
 class JsonDecoder;
 
-NAMED_ENUM(ShipUpgradeOptionType, Speed = 1, MaxLoad, LukPer);
+/// The values that upgrades raise; also the kind of an upgrade command.
+NAMED_ENUM(ShipUpgradeOptionType, None, Speed, MaxLoad, LukPer, Max);
 
 /// A type of ship.
 class ShipTableData {

@@ -78,9 +78,13 @@ public:
                 read(row);
             } catch (const std::exception& error) {
                 Faults::Report(Format("row {0} of the table {1}", position, table_), error.what());
+                whole_ = false;
             }
         }
     }
+
+    /// No row has failed so far.
+    bool IsWhole() const { return whole_; }
 
     void Each(const std::function<void(JsonDecoder&)>& read) const {
         EachWhole([&](const Json& row) {
@@ -135,9 +139,10 @@ public:
 private:
     ReferenceDBType table_;
     const Json& rows_;
+    mutable bool whole_ = true;
 };
 
-void DesignTables::Load(ReferenceDBType table, const Json& rows) {
+bool DesignTables::Load(ReferenceDBType table, const Json& rows) {
     using Type = ReferenceDBType;
     static const std::map<Type, void (DesignTables::*)(const Rows&)> loaders{
         {Type::Grounds, &DesignTables::LoadGroundTableData},
@@ -189,10 +194,14 @@ void DesignTables::Load(ReferenceDBType table, const Json& rows) {
         {Type::BuildBuyTm, &DesignTables::LoadBuildBuyTimeTableData},
         {Type::Level_Rewards, &DesignTables::LoadLevelUpRewardTable},
     };
-    if (const auto* loader = FindValue(loaders, table))
-        (this->**loader)(Rows(table, rows));
-    else
+    const auto* loader = FindValue(loaders, table);
+    if (!loader) {
         Log::Error("LoadGetReferenceDB:" + EnumName(table));
+        return true;
+    }
+    const Rows read(table, rows);
+    (this->**loader)(read);
+    return read.IsWhole();
 }
 
 bool DesignTables::CompletesShops(ReferenceDBType table) {

@@ -22,7 +22,8 @@ public:
     using Gathered = OrderedMap<int, std::shared_ptr<Row>>;
 
     /// A faulty row (short, repeated, out of range) is reported and skipped.
-    void Load(ReferenceDBType table, const Json& rows);
+    /// Reports each row that cannot be read and goes on; false when there was one.
+    bool Load(ReferenceDBType table, const Json& rows);
     /// Whether the table completes the rows of `Shops`, and so must be loaded after it.
     static bool CompletesShops(ReferenceDBType table);
 

@@ -20,7 +20,7 @@ void TableDownload::Start(const Json& reply) {
     std::vector<Batch> batches;
     for (int idx = refStartCount; idx < refEndCount; ++idx) {
         if (const auto rows = Cache.CheckDBTime(idx) ? Cache.LoadFileData(idx) : std::nullopt) {
-            Take(idx, *rows);
+            Take(idx, *rows, false);
         } else if (std::ranges::count(skipIdxs, idx) == 0) {
             if (batches.empty() || batches.back().size() == refOnceCount)
                 batches.emplace_back();
@@ -45,8 +45,7 @@ void TableDownload::LoadTableDataList(const Batch& batch, const Json& reply) {
         const auto idx = ParseInt(name);
         if (!idx || !rows.IsList())
             continue;
-        Take(*idx, rows);
-        Cache.SaveFileData(*idx, rows);
+        Take(*idx, rows, true);
         awaited_.erase(*idx);
     }
 
@@ -60,18 +59,23 @@ void TableDownload::LoadTableDataList(const Batch& batch, const Json& reply) {
     hooks_.Fail();
 }
 
-void TableDownload::Take(int idx, const Json& rows) {
-    if (DesignTables::CompletesShops(static_cast<ReferenceDBType>(idx)))
-        heldBack_[idx] = rows;
-    else
-        hooks_.Load(idx, rows);
+void TableDownload::Take(int idx, const Json& rows, bool isDownloaded) {
+    if (DesignTables::CompletesShops(static_cast<ReferenceDBType>(idx))) {
+        heldBack_[idx] = {rows, isDownloaded};
+        return;
+    }
+    // A table with a faulty row is not kept, so that the next start asks for it again.
+    if (hooks_.Load(idx, rows) && isDownloaded)
+        Cache.SaveFileData(idx, rows);
 }
 
 void TableDownload::CompleteIfWhole() {
     if (!awaited_.empty())
         return;
-    for (const auto& [idx, rows] : std::exchange(heldBack_, {}))
-        hooks_.Load(idx, rows);
+    for (const auto& [idx, held] : std::exchange(heldBack_, {})) {
+        if (hooks_.Load(idx, held.first) && held.second)
+            Cache.SaveFileData(idx, held.first);
+    }
     Cache.SaveFileDBTime();
     hooks_.Complete();
 }

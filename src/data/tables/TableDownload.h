@@ -15,7 +15,8 @@ public:
     /// Where the tables come from and go to.
     struct Hooks {
         std::function<void(const Batch&, std::function<void(const Json& reply)>)> Request;
-        std::function<void(int idx, const Json& rows)> Load;
+        /// False when a row could not be read.
+        std::function<bool(int idx, const Json& rows)> Load;
         /// Every table is there.
         std::function<void()> Complete;
         /// A reply lacked a table that was asked for; the load is given up.
@@ -31,13 +32,15 @@ public:
 
 private:
     void LoadTableDataList(const Batch& batch, const Json& reply);
-    void Take(int idx, const Json& rows);
+    /// Loads the rows, and keeps those of the server in the cache if every row could be read.
+    void Take(int idx, const Json& rows, bool isDownloaded);
     void CompleteIfWhole();
 
     Hooks hooks_;
     std::set<int> awaited_;
-    /// The tables that add to the shop's rows, held back until those are surely there.
-    std::map<int, Json> heldBack_;
+    /// The tables that add to the shop's rows, held back until those are surely there; and whether they were
+    /// downloaded.
+    std::map<int, std::pair<Json, bool>> heldBack_;
     bool failed_ = false;
 };
 

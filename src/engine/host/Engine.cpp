@@ -42,11 +42,13 @@ Engine::~Engine() {
     scene_.NotifyQuit();
 }
 
-void Engine::Run() {
+void Engine::Run(const std::function<bool()>& goOn) {
     using SteadyClock = std::chrono::steady_clock;
     for (auto last = SteadyClock::now(); !screen_.QuitRequested;) {
         const auto start = SteadyClock::now();
         Frame(std::chrono::duration<float>(start - std::exchange(last, start)).count());
+        if (goOn && !goOn())
+            return;
         const int rate = paused_ ? BackgroundFrameRate : screen_.TargetFrameRate;
         std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
     }

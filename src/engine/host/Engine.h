@@ -25,8 +25,8 @@ public:
     explicit Engine(const EngineOptions& options);
     ~Engine();
 
-    /// Runs frames at the target rate until the game or the player quits.
-    void Run();
+    /// Runs frames at the target rate until the game or the player quits, or `goOn`, asked after each frame, says no.
+    void Run(const std::function<bool()>& goOn = {});
     /// One frame of that length. In the background it only lets `Screen::WhileInBackground` run.
     void Frame(float seconds, bool draw = true);
 

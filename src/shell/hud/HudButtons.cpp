@@ -22,6 +22,7 @@
 #include "ships/ShipManager.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
+#include "social/UIFriend2.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -38,7 +39,6 @@ namespace {
 constexpr std::string_view ApplicationName = "Tessara";
 /// The tutorial that opens trade, and with it the mail and the packages.
 constexpr int TradeTutorial = 6;
-constexpr int AllFriendLists = 7;
 constexpr int RankingPlaces = 100;
 constexpr int WeeklyRanking = 1;
 constexpr int NotInAGuild = 606;
@@ -68,7 +68,6 @@ constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
 constexpr LaterScreen Ranking{"UIRanking", "Ranking"};       // TODO(social)
 constexpr LaterScreen Peerage{"UIPeerage", "Peerage"};       // TODO(social)
-constexpr LaterScreen Friends{"UIFriend2", "Friend"};        // TODO(social)
 constexpr LaterScreen Mailbox{"UIPost", "Post"};             // TODO(social)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
 constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
@@ -122,12 +121,7 @@ void OnClickPeerage() {
 }
 
 void OnClickFriend() {
-    if (!Friends.Check())
-        return;
-    NetManager::Instance().GetFriendList(AllFriendLists, [](const Json& reply) {
-        FriendManager::Instance().Init();
-        Friends.OpenOnReply()(reply);
-    });
+    UIFriend2::OpenAfterReload();
 }
 
 void OnClickLevelReward() {
@@ -325,7 +319,7 @@ void UIHud::OnClickMyCity() {
         Ranking.Open();
         break;
     case RunAfterReturnMyCity::UIFriend:
-        Friends.Open();
+        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));
         break;
     case RunAfterReturnMyCity::None:
         break;

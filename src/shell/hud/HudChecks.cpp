@@ -163,9 +163,13 @@ void UIHud::CheckCrazeTrade() {
 
 void UIHud::RefreshCrazeTrade() {
     const TradeManager& trade = TradeManager::Instance();
+    m_bShowCrazeTrade = false;
+    // An event that has ended leaves the dots as they are until they are next drawn.
+    if (TimeManager::Now() >= trade.CrazeTradeEndTime)
+        return;
     const auto seenEnd = DateTime::Parse(Preferences::Get().GetString(Util::GetSaveKey(JsonKey::CrazeTradeTimeKey)));
-    m_bShowCrazeTrade = TimeManager::Now() < trade.CrazeTradeEndTime && seenEnd != trade.CrazeTradeEndTime &&
-                        trade.GetPossibleCrazeTradeCount(OwnGoods(GoodsType::DevLevel)) > 0;
+    m_bShowCrazeTrade =
+        seenEnd != trade.CrazeTradeEndTime && trade.GetPossibleCrazeTradeCount(OwnGoods(GoodsType::DevLevel)) > 0;
     RefreshNewMenus();
 }
 

@@ -58,9 +58,7 @@ void UIHud::RefreshUserInfo() {
 
     const int peerage = host ? host->PeerageIdx : player.peerageIdx;
     const auto rank = TableDataManager::Instance().GetPeerageRankTableData(peerage);
-    m_crownIcon->GetNode().SetActive(static_cast<bool>(rank));
-    if (rank)
-        m_crownIcon->SetSprite(rank->GetPeereageIcon());
+    m_crownIcon->SetSprite(PeerageRankTableData::IconOf(peerage));
     TxtNickname->SetText(
         TextData::GetColorText(rank && rank->IsCrown() ? TextData::CrownColor : TextData::ColorCodes[0],
                                Text::Escape(host ? host->Nickname : player.Nickname)));

@@ -25,7 +25,8 @@ void UIHud::OnCreate() {
     UISingleton::OnCreate();
     for (const auto& entry : ObjMenuDummy->Children())
         BtnMenuList.emplace_back(entry->Get<CustomButton>());
-    // The last entry, the guild's, is not on offer.
+    // The last entry, the warehouse's, is not on offer: the storage line leads there.
+    BtnMenuList.back()->Label().SetText(TextData::GetItemTypeText(ItemType::Etc_Builds, 1));
     BtnMenuList.back()->GetNode().SetActive(false);
     BtnMenuList.pop_back();
 }

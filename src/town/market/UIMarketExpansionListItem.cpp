@@ -30,7 +30,8 @@ void UIMarketExpansionListItem::Draw() {
     ImgComplete->SetActive(IsComplete && !outOfReach);
     ImgBuilding->SetSprite(row.GetMarketIcon());
     ImgBuilding->SetNativeSize();
-    TxtMsg->SetText(Market(NeedsRankText, RedIf(IsLock, DevLevelName(row.OpenDevLevel))));
+    TxtDevName->SetText(DevLevelName(row.OpenDevLevel));
+    TxtMsg->SetText(Market(NeedsRankText, RedIf(IsLock, TxtDevName->GetText())));
 
     const ItemData& price = row.BuyItemList.at(0);
     objPriceInfo->SetActive(!IsComplete);

@@ -20,6 +20,8 @@ private:
     void Draw() override;
 
     Bound<Image> ImgBuilding{this, "ImgBuilding"};
+    /// The town rank at which it opens.
+    Bound<Text> TxtDevName{this, "TxtDevName"};
     Bound<Text> TxtMsg{this, "TxtMsg"};
     Bound<Node> objPriceInfo{this, "PriceInfo"};
     Bound<Image> ImgPrice{this, "ImgPrice"};

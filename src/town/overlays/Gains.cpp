@@ -12,6 +12,8 @@ namespace {
 constexpr float Left = -1;
 constexpr float Straight = 0;
 constexpr float Right = 1;
+/// A waiting ticket does not leap, so its side changes nothing that can be seen.
+constexpr float TicketSide = 0.2f;
 
 } // namespace
 
@@ -72,7 +74,7 @@ void WorldUIManager::AddLuckySpinTicket(Building& building) {
             building.RecvLucSpinServerData(reply);
         }));
     }));
-    ticket->MoveAni(building, Straight);
+    ticket->MoveAni(building, TicketSide);
     building.uiGetItem.emplace_back(ticket);
 }
 

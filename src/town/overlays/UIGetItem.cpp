@@ -21,7 +21,7 @@ constexpr float ArrivalShare = 0.3f;
 constexpr float PulseScale = 1.5f;
 constexpr float TargetPopScale = 1.2f;
 /// In canvas units.
-constexpr float LeapLength = 64;
+constexpr float LeapLength = 50;
 constexpr Vec2 StarSize{150, 147};
 
 constexpr float GrowSeconds = 0.6f;

@@ -43,6 +43,7 @@ ProductionCheck::ProductionCheck(const BuildingTableData& row) {
     for (const ItemData& input : row.NeedProductItemList) {
         if (input.Idx < 1 || user.CheckUserItem(input.Idx, input.Cnt, false))
             continue;
+        isShort = true;
         const auto item = InputRow(row, input);
         if (item)
             goldPrice += (input.Cnt - user.GetUserItem(input.Idx)->Cnt) * item->BuyItem.Cnt;

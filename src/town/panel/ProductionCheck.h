@@ -23,6 +23,8 @@ public:
 
     /// The gold that buys every missing input.
     std::int64_t goldPrice = 0;
+    /// An input is missing, so the run is not free.
+    bool isShort = false;
 
 private:
     void Add(ProductionState flag) { productionState |= static_cast<int>(flag); }

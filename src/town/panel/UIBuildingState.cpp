@@ -120,11 +120,10 @@ void UIBuildingState::Offer(BtnCommand command) {
     BtnCommands[command]->GetNode().SetActive(true);
 }
 
-void UIBuildingState::ShowPrice(BtnCommand command, const ItemData& price) {
+void UIBuildingState::ShowPrice(BtnCommand command, const ItemData& price, bool isFree) {
     ImgCommandPrices[command]->SetSprite(price.GetSprite());
     ImgCommandPrices[command]->GetNode().SetActive(price.Cnt > 0);
-    TxtCommandPrices[command]->SetText(command == Possible && price.Cnt == 0 ? CommonText(17)
-                                                                             : Format("{0}", price.Cnt));
+    TxtCommandPrices[command]->SetText(isFree ? CommonText(17) : Format("{0}", price.Cnt));
 }
 
 void UIBuildingState::ShowProduction(const BuildingTableData& row, bool isIdle) {
@@ -152,7 +151,8 @@ void UIBuildingState::ShowProduction(const BuildingTableData& row, bool isIdle) 
 void UIBuildingState::OfferStart(const BuildingTableData& row) {
     production_ = ProductionCheck(row);
     TxtProductionTime->SetText(TimeManager::GetTimeText2(row.GetUserProductTime()));
-    ShowPrice(Possible, {GoodsType::Gold, production_.goldPrice});
+    // Only a run that lacks nothing is free.
+    ShowPrice(Possible, {GoodsType::Gold, production_.goldPrice}, !production_.isShort);
     Offer(production_.impossibleBuy() ? Impossible : Possible);
 }
 

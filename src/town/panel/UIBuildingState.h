@@ -54,7 +54,8 @@ private:
     void ShowSkill(const DecoTableData& row);
     void OfferExtension(const DecoTableData& row);
     void Offer(BtnCommand command);
-    void ShowPrice(BtnCommand command, const ItemData& price);
+    /// "Free" in place of the count when `isFree`.
+    void ShowPrice(BtnCommand command, const ItemData& price, bool isFree = false);
     void FollowTimer();
     void UpdateState();
     void RefreshImmediateCompletePrice();

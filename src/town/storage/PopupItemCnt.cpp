@@ -25,13 +25,6 @@ int AsCount(std::int64_t count) {
     return static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
-std::int64_t LoadOf(const ShipData& ship) {
-    std::int64_t load = 0;
-    for (const ItemData& cargo : ShipManager::Instance().GetShipItemList(ship.Idx))
-        load += cargo.Cnt;
-    return load;
-}
-
 } // namespace
 
 REGISTER_COMPONENT(PopupItemCnt);
@@ -102,12 +95,13 @@ void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
     ImgRecvItem->SetSprite(product.GetSprite());
     TxtRecvMsg->SetText(product.ItemName());
     ImgRecvPrice->SetActive(false);
-    TxtSendTitle->SetText(isLoading ? StorageName() : ship.GetPrefixShipName());
-    TxtRecvTitle->SetText(isLoading ? ship.GetPrefixShipName() : StorageName());
+    TxtSendTitle->SetText(isLoading ? StorageName() : ship.GetPrefixShipName(false, true));
+    TxtRecvTitle->SetText(isLoading ? ship.GetPrefixShipName(false, true) : StorageName());
 
     const auto storage = TableDataManager::Instance().GetStorageTableData(BuildingManager::Instance().UserStorageLevel);
-    const std::int64_t recvCurCnt = isLoading ? LoadOf(ship) : UserDataManager::Instance().GetUserItemCnt();
-    const int recvMaxCnt = isLoading ? ship.MaxLoad() : storage->StorageValue;
+    const std::int64_t recvCurCnt =
+        isLoading ? ShipManager::Instance().GetShipItemCnt(ship.Idx) : UserDataManager::Instance().GetUserItemCnt();
+    const int recvMaxCnt = isLoading ? ship.MaxLoad : storage->StorageValue;
     const std::int64_t recvSpaceCnt = recvMaxCnt - recvCurCnt;
     maxCnt = AsCount(std::min(product.Cnt, recvSpaceCnt));
     SliderCnt->SetInteractable(recvSpaceCnt > 0);

@@ -5,6 +5,7 @@
 #include "data/rows/ExchangeTableData.h"
 #include "data/rows/StorageTableData.h"
 #include "town/BuildingManager.h"
+#include "ui/popups/PopupNormal.h"
 
 namespace game {
 
@@ -21,12 +22,23 @@ void PopupStorageUpgrade::Open() {
     if (isStorage) {
         const int level = BuildingManager::Instance().UserStorageLevel;
         const auto now = tables.GetStorageTableData(level), next = tables.GetStorageTableData(level + 1);
-        ShowLevels(*now, now->StorageValue, *next, next->StorageValue);
+        if (IsOnOffer(now.get(), next.get()))
+            ShowLevels(*now, now->StorageValue, *next, next->StorageValue);
     } else {
         const int level = BuildingManager::Instance().UserExchangeLevel;
         const auto now = tables.GetExchangeTableData(level), next = tables.GetExchangeTableData(level + 1);
-        ShowLevels(*now, now->ExchangeValue, *next, next->ExchangeValue);
+        if (IsOnOffer(now.get(), next.get()))
+            ShowLevels(*now, now->ExchangeValue, *next, next->ExchangeValue);
     }
+}
+
+bool PopupStorageUpgrade::IsOnOffer(const BuildingBaseData* now, const BuildingBaseData* next) {
+    if (now && next && !next->BuyItemList.empty())
+        return true;
+    // Without a next level to buy there is nothing to ask.
+    Close();
+    PopupNormal::Tell(TextData::GetText(TextCategory::Storage, 7));
+    return false;
 }
 
 void PopupStorageUpgrade::ShowLevels(const BuildingBaseData& now, int nowCapacity, const BuildingBaseData& next,

@@ -14,6 +14,8 @@ public:
 
 private:
     void ShowLevels(const BuildingBaseData& now, int nowCapacity, const BuildingBaseData& next, int nextCapacity);
+    /// False, having closed it, when the tables offer no next level.
+    bool IsOnOffer(const BuildingBaseData* now, const BuildingBaseData* next);
 
     Bound<Text> TxtTitle{this, "TxtTitle"};
     Bound<Image> ImgNowStorage{this, "Now/ImgStorage"};

@@ -18,6 +18,12 @@ void RecycleScrollRect::Configure(const Attributes& attributes) {
     cellsPerLine = attributes.GetInt("cellsPerLine", cellsPerLine);
 }
 
+void RecycleScrollRect::OnCreate() {
+    ScrollView::OnCreate();
+    if (contentAnchor == ContentAnchor::Center && Content().Pivot().x != 0.5f)
+        Faults::Report(GetNode().Path(), "a centred list needs its content centred on the viewport");
+}
+
 void RecycleScrollRect::ShowRows(int count, std::string_view rowName, std::string_view folder,
                                  std::function<void(ListItem&, int)> fill) {
     const auto make = [this, name = std::string(rowName), path = std::string(folder)](int more) {
@@ -66,10 +72,7 @@ void RecycleScrollRect::Refresh() {
 
 void RecycleScrollRect::LateUpdate() {
     ScrollView::LateUpdate();
-    if (contentAnchor == ContentAnchor::Center && laidOutFor_ != Viewport().Size())
-        ResetScroll();
-    else
-        Refresh();
+    Refresh();
 }
 
 void RecycleScrollRect::SetContentSize() {
@@ -80,10 +83,10 @@ void RecycleScrollRect::SetContentSize() {
 }
 
 void RecycleScrollRect::SetStartPos() {
-    laidOutFor_ = Viewport().Size();
-    startPos = {contentAnchor == ContentAnchor::Right ? padding.Right : padding.Left, -padding.Top};
-    if (contentAnchor == ContentAnchor::Center)
-        startPos.x += std::max(laidOutFor_.x - Content().Size().x, 0.0f) / 2;
+    const float x = contentAnchor == ContentAnchor::Left     ? padding.Left
+                    : contentAnchor == ContentAnchor::Center ? padding.Left - padding.Right
+                                                             : padding.Right;
+    startPos = {x, -padding.Top};
 }
 
 Vec2 RecycleScrollRect::GetListItemPos(int dataListIdx) const {
@@ -91,6 +94,26 @@ Vec2 RecycleScrollRect::GetListItemPos(int dataListIdx) const {
     const int place = dataListIdx % cellsPerLine;
     const Vec2 offset = startPos + (cellSize + spacing) * (Vertical ? Vec2(place, line) : Vec2(line, place));
     return {offset.x, -offset.y};
+}
+
+bool RecycleScrollRect::IsWiderThanView(int count) const {
+    const auto cells = static_cast<float>(count);
+    return spacing.x * (cells - 1) + cellSize.x * cells > Viewport().Size().x;
+}
+
+void RecycleScrollRect::MakeStrip(Insets margins) {
+    constexpr Vec2 TopLeft(0, 1);
+    Elastic = true;
+    contentAnchor = ContentAnchor::Left;
+    Node& viewport = Viewport();
+    viewport.SetPivot(TopLeft);
+    viewport.SetSizeDelta({-margins.Left - margins.Right, -margins.Bottom - margins.Top});
+    viewport.SetAnchoredPosition({margins.Left, -margins.Top});
+    Content().SetAnchors(TopLeft, TopLeft);
+    Content().SetPivot(TopLeft);
+    Content().SetAnchoredPosition(Vec2(0));
+    for (const auto& row : rows_)
+        row->GetNode().SetPivot(TopLeft);
 }
 
 void RecycleScrollRect::set_SelectListScrollValue(int listIndex) {

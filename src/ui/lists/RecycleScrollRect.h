@@ -7,7 +7,8 @@
 
 namespace game {
 
-/// Where the first cell starts. `Center` also centres a list that is narrower than its viewport.
+/// Where the first cell starts in the content. A list that is to stand in the middle of its viewport while it is
+/// narrower has its content centred there by its template (`content="top"`).
 NAMED_ENUM(ContentAnchor, Left, Center, Right);
 
 /// A grid of any length on a small pool of rows: those that scroll out are handed the data that scrolls in.
@@ -48,6 +49,12 @@ public:
     /// Fills every row again.
     void ResetScroll();
 
+    /// Whether that many cells side by side are wider than the viewport.
+    bool IsWiderThanView(int count) const;
+    /// Turns the list into a strip that starts at the left and springs back at its ends, its viewport inset by the
+    /// margins from its frame. For a list that `IsWiderThanView`.
+    void MakeStrip(Insets margins);
+
     /// Where a cell's top left corner is, from the content's.
     Vec2 GetListItemPos(int dataListIdx) const;
     /// Scrolls a horizontal list so that the cell is at the left edge.
@@ -65,6 +72,7 @@ public:
     void Configure(const Attributes& attributes) override;
 
 protected:
+    void OnCreate() override;
     void LateUpdate() override;
 
 private:
@@ -73,7 +81,6 @@ private:
 
     int dataListCnt = 0;
     Vec2 startPos{0};
-    Vec2 laidOutFor_{0};
     LineSlots slots_;
     std::vector<Handle<ListItem>> rows_;
 };

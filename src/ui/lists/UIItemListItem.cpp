@@ -9,6 +9,7 @@ namespace game {
 namespace {
 constexpr float PictureSize = 100;
 constexpr float BlinkSeconds = 0.15f;
+constexpr Insets StripMargins{.Left = 50, .Bottom = 20, .Right = 50, .Top = 20};
 } // namespace
 
 REGISTER_COMPONENT(UIItemListItem);
@@ -23,6 +24,8 @@ void UIItemListItem::Init(const ItemData& itemData) {
 
 void UIItemListItem::ShowRewards(RecycleScrollRect& list, std::vector<ItemData> rewards) {
     const int count = static_cast<int>(rewards.size());
+    if (list.IsWiderThanView(count))
+        list.MakeStrip(StripMargins);
     list.Show<UIItemListItem>(count, [rewards = std::move(rewards)](UIItemListItem& cell, int index) {
         cell.Init(rewards.at(index));
         Node& face = cell.GetNode().Child(0);

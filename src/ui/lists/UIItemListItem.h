@@ -14,7 +14,8 @@ class UIItemListItem : public ListItem {
 public:
     void Init(const ItemData& itemData);
 
-    /// Fills a list with these cells, each of which blinks into view.
+    /// Fills a list with these cells, each of which blinks into view. A row of them that is wider than the list's
+    /// laid-out viewport becomes a strip that scrolls.
     static void ShowRewards(RecycleScrollRect& list, std::vector<ItemData> rewards);
 
     Bound<Image> ImgItem{this, "ImgItem"};

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupTime.h"
 
+#include "engine/canvas/Layout.h"
 #include "ui/lists/UIItemListItem.h"
 
 namespace game {
@@ -25,6 +26,7 @@ void PopupTime::Open() {
 }
 
 void PopupTime::RefreshRewards() {
+    Layout::Rebuild(GetNode());
     UIItemListItem::ShowRewards(*ScrollRewards, Attached<std::vector<ItemData>>(PopupData.PopupObject));
 }
 

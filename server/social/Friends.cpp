@@ -1,0 +1,191 @@
+#include "server/social/Friends.h"
+
+#include "server/social/Residents.h"
+#include "server/state/Store.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+using base::Json;
+
+constexpr int RecommendedCount = 8;
+constexpr int CandidatesLooked = 40;
+constexpr int ExpPerGift = 2;
+constexpr std::string_view SentGroup = "1";
+constexpr std::string_view ReceivedGroup = "2";
+
+const Row& FriendshipRow(const Tables& tables, int exp) {
+    return tables["Friendships"].Get(FriendshipLevel(tables, exp));
+}
+
+Json FriendEntry(const Call& call, const Player& other, const Friendship& friendship, int friendIdx) {
+    Json entry = ProfileOf(other);
+    entry.Set("FrdUserID", other.Id);
+    entry.Set("FrdIdx", friendIdx);
+    entry.Set("FrdExp", friendship.Exp);
+    entry.Set("FrdsIdx", FriendshipLevel(call.Tables, friendship.Exp));
+    entry.Set("HrtCnt", HeartsNow(call, friendship));
+    entry.Set("ChkSTm", TimeText(call.Now));
+    return entry;
+}
+
+Json FriendSection(Call& call) {
+    Json section = Json::Map();
+    for (const Friendship& friendship : call.Player.Friends.All())
+        section.Set(std::to_string(friendship.Idx),
+                    FriendEntry(call, call.Store.Open(friendship.UserId), friendship, friendship.Idx));
+    // The game's own account is everyone's friend, with all of its hearts.
+    const Friendship game{GameAccountFriendIdx, GameAccount, 0, FriendshipRow(call.Tables, 0).Int("HeartCnt"),
+                          call.Now};
+    section.Set(std::to_string(GameAccountFriendIdx),
+                FriendEntry(call, call.Store.Open(GameAccount), game, GameAccountFriendIdx));
+    return section;
+}
+
+Json RequestSection(Call& call) {
+    Json sent = Json::Map();
+    Json received = Json::Map();
+    for (const FriendRequest& request : call.Player.Requests.All()) {
+        Json entry = ProfileOf(call.Store.Open(request.UserId));
+        entry.Set("IvtIdx", request.Idx);
+        entry.Set("ChkTm", TimeText(request.Time));
+        entry.Set("ChkSTm", TimeText(request.Time));
+        (request.Sent ? sent : received).Set(std::to_string(request.Idx), std::move(entry));
+    }
+    return Json::Map({{SentGroup, std::move(sent)}, {ReceivedGroup, std::move(received)}});
+}
+
+bool IsRelated(const Player& player, int userId) {
+    return userId == player.Id || userId == GameAccount || FindFriendship(player, userId) || HasRequest(player, userId);
+}
+
+Json RecommendedSection(Call& call) {
+    std::vector<int> candidates;
+    for (const int userId : call.Store.Accounts.Named(CandidatesLooked)) {
+        if (!IsRelated(call.Player, userId))
+            candidates.push_back(userId);
+    }
+    std::ranges::shuffle(candidates, call.Random);
+    candidates.resize(std::min<std::size_t>(candidates.size(), RecommendedCount));
+    Json section = Json::Map();
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        section.Set(std::to_string(i + 1), ProfileOf(call.Store.Open(candidates[i])));
+    return section;
+}
+
+Json HelpedSection(const Player& player) {
+    Json gifts = Json::List();
+    Json luck = Json::List();
+    for (const Favour& favour : player.Favours.All()) {
+        if (favour.Gift)
+            gifts.Append(favour.Idx);
+        if (favour.Luck)
+            luck.Append(favour.Idx);
+    }
+    return Json::Map({{"1", std::move(gifts)}, {"2", std::move(luck)}});
+}
+
+} // namespace
+
+Json ProfileOf(const Player& player) {
+    const Profile& profile = *player.Profile.operator->();
+    return Json::Map({{"UserID", player.Id},
+                      {"NkNm", profile.Nickname},
+                      {"UserLv", player.Goods[GoodsType::UserLevel]},
+                      {"IconIdx", profile.IconIdx},
+                      {"IcChgCnt", profile.IconChangeCnt},
+                      {"RkIdx", profile.PeerageIdx},
+                      {"mtime", TimeText(profile.LastLogin)},
+                      {"ExchItems", Json::List()}});
+}
+
+const Friendship* FindFriendship(const Player& player, int userId) {
+    const auto all = player.Friends.All();
+    const auto found = std::ranges::find(all, userId, &Friendship::UserId);
+    return found == all.end() ? nullptr : &*found;
+}
+
+bool HasRequest(const Player& player, int userId) {
+    return std::ranges::any_of(player.Requests.All(),
+                               [userId](const FriendRequest& request) { return request.UserId == userId; });
+}
+
+Friendship& EditFriendship(Player& player, int userId) {
+    const Friendship* friendship = FindFriendship(player, userId);
+    Require(friendship, Code::NotFound, "FrdUserID");
+    return player.Friends.Edit(friendship->Idx);
+}
+
+int FriendshipLevel(const Tables& tables, int exp) {
+    const auto& rows = tables["Friendships"].Rows;
+    int level = 1;
+    for (const Row& row : rows) {
+        if (exp >= row.Int("Exp") && level < static_cast<int>(rows.size()))
+            level = row.Int("Idx") + 1;
+    }
+    return level;
+}
+
+int HeartsNow(const Call& call, const Friendship& friendship) {
+    const int cap = FriendshipRow(call.Tables, friendship.Exp).Int("HeartCnt");
+    const int period = std::max(1, call.Tables.Const(ConstValueKind::FriendChargeHeartSec));
+    const auto grown = static_cast<std::int64_t>((call.Now - friendship.HeartsSince).TotalSeconds()) / period;
+    return static_cast<int>(std::clamp<std::int64_t>(friendship.Hearts + std::max<std::int64_t>(grown, 0), 0, cap));
+}
+
+void Befriend(Call& call, Player& one, Player& other) {
+    Require(one.Id != other.Id && one.Id != GameAccount && other.Id != GameAccount, Code::NotAllowed);
+    Forget(one, other);
+    if (FindFriendship(one, other.Id))
+        return;
+    const int most = call.Tables.Const(ConstValueKind::FriendCntMax);
+    const int hearts = FriendshipRow(call.Tables, 0).Int("HeartCnt");
+    for (auto [self, them] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        Friendship& friendship = self->Friends.Add(most);
+        friendship.UserId = them->Id;
+        friendship.Hearts = hearts;
+        friendship.HeartsSince = call.Now;
+    }
+}
+
+void Unfriend(Player& one, Player& other) {
+    for (auto [self, them] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        if (const Friendship* friendship = FindFriendship(*self, them->Id))
+            self->Friends.Remove(friendship->Idx);
+    }
+}
+
+void Forget(Player& one, Player& other) {
+    for (auto [self, them] : {std::pair{&one, &other}, std::pair{&other, &one}}) {
+        std::vector<int> requests;
+        for (const FriendRequest& request : self->Requests.All()) {
+            if (request.UserId == them->Id)
+                requests.push_back(request.Idx);
+        }
+        for (const int idx : requests)
+            self->Requests.Remove(idx);
+    }
+}
+
+void AddFriendship(Player& giver, Player& receiver) {
+    for (auto [self, them] : {std::pair{&giver, &receiver}, std::pair{&receiver, &giver}}) {
+        if (FindFriendship(*self, them->Id))
+            EditFriendship(*self, them->Id).Exp += ExpPerGift;
+    }
+}
+
+void SendFriendLists(Call& call, int lists) {
+    Json friends = Json::Map();
+    if (lists & MyFriends)
+        friends.Set("friend_infos", FriendSection(call));
+    if (lists & Requests)
+        friends.Set("invite_friend_infos", RequestSection(call));
+    if (lists & Recommended)
+        friends.Set("recom_friend_infos", RecommendedSection(call));
+    friends.Set("friend_help_infos", HelpedSection(call.Player));
+    call.Reply.Set("user_friends", std::move(friends));
+}
+
+} // namespace server

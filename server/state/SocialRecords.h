@@ -1,0 +1,55 @@
+#pragma once
+
+#include "base/EnumNames.h"
+#include "server/state/Fields.h"
+
+namespace server {
+
+/// The counts of visits to a town.
+NAMED_ENUM(Visit, Today = 1, Total);
+
+/// A friendship as one side files it: under its own friend index, which is the record's index. Both sides keep one,
+/// and they share the experience and the hearts.
+struct Friendship {
+    int Idx = 0;
+    int UserId = 0;
+    int Exp = 0;
+    int Hearts = 0;
+    base::DateTime HeartsSince; ///< When `Hearts` were counted; more grow back from then on.
+
+    void Describe(Fields& fields);
+};
+
+/// A friend request, as the side that sent it or the side that got it files it.
+struct FriendRequest {
+    int Idx = 0;
+    int UserId = 0;
+    bool Sent = false;
+    base::DateTime Time;
+
+    void Describe(Fields& fields);
+};
+
+/// What the player did today for another player: gifts and luck help. Its index is that player's id.
+struct Favour {
+    int Idx = 0;
+    bool Gift = false;
+    bool Luck = false;
+    base::DateTime GiftTime;
+    bool GiftReturned = false; ///< By a neighbour, who gives back what is given.
+
+    void Describe(Fields& fields);
+};
+
+/// The player's trade income of the running league cycle, and the peerage ranks reached and paid for.
+struct Standing {
+    int Idx = 0;
+    std::int64_t Cycle = 0; ///< The cycle that `WeekIncome` belongs to.
+    std::int64_t WeekIncome = 0;
+    int TopRank = 0;
+    int RewardRank = 0; ///< The highest rank whose first-achievement reward was paid.
+
+    void Describe(Fields& fields);
+};
+
+} // namespace server

@@ -1,0 +1,246 @@
+#include "ships/Ship.h"
+
+#include "core/Define.h"
+#include "core/Main.h"
+#include "core/TextData.h"
+#include "core/Util.h"
+#include "data/UserDataManager.h"
+#include "net/NetManager.h"
+#include "shell/hud/LaterScreens.h"
+#include "shell/hud/UIHud.h"
+#include "ships/ShipManager.h"
+#include "ships/UIShipNotice.h"
+#include "town/GridManager.h"
+#include "town/WorldUIManager.h"
+#include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+#include "ui/motion/TransManager.h"
+#include "ui/popups/PopupNormal.h"
+#include "voyage/BattleManager.h"
+#include "voyage/TradeManager.h"
+
+namespace game {
+namespace {
+
+constexpr float BobHeight = 6;
+constexpr float BobSeconds = 0.7f;
+
+/// The trade report's kind for a voyage's sale.
+constexpr int TradeReportTrade = 0;
+
+} // namespace
+
+REGISTER_COMPONENT(Ship);
+
+void Ship::Init(ShipDataPtr shipData) {
+    isComplete = false;
+    ShipData = std::move(shipData);
+    MoveUpDown(+1);
+    RefreshShipSprite(ShipData->ShipTableData ? ShipData->ShipTableData->GetShipSprite() : nullptr);
+    RefreshAuraASprite(ShipData->ShipLukIdx);
+    ResizeSpriteAll();
+    RefreshPosition();
+    SetTimeKind();
+    const SpritePtr& picture = SpriteRendererShip->GetSprite();
+    const float height = picture ? picture->Size.y * GetNode().LocalScale().y : 0;
+    NotiPos = GetNode().Position() + Vec3(0, height * 0.5f, 0);
+    UpdateActiveState();
+}
+
+void Ship::RefreshShipSprite(const SpritePtr& sprite) {
+    SpriteRendererShip->SetSprite(sprite);
+    PolygonCollider2D->SetFromSprite(sprite);
+}
+
+void Ship::RefreshAuraASprite(int lukIdx) {
+    const int grade = lukIdx / 10;
+    const bool shows = grade >= 1 && grade <= 3;
+    SpriteRendererAura->GetNode().SetActive(shows);
+    if (shows)
+        SetAuraState(grade);
+}
+
+void Ship::SetAuraState(int grade) {
+    AnimShipAuraController->SetInteger("AuraIndex", grade);
+}
+
+void Ship::ResizeSpriteAll() {
+    const SpritePtr& picture = SpriteRendererShip->GetSprite();
+    if (!picture)
+        return;
+    const Vec2 size = picture->Size;
+    if (SpriteRendererAura->GetSprite())
+        Util::ResizeSpriteRenderer(*SpriteRendererAura, size.x, size.y);
+    if (SpriteRendererWave->GetSprite()) {
+        Util::ResizeSpriteRenderer(*SpriteRendererWave, size.x, size.y);
+        Node& wave = SpriteRendererWave->GetNode();
+        wave.SetLocalScale(wave.LocalScale() * Vec3(1.5f, 1.5f, 1));
+    }
+}
+
+void Ship::RefreshPosition() {
+    const int k = ShipData->Idx;
+    if (k < 1 || k > Define::PortOpenSlotMax)
+        return;
+    const int dock = k <= 5 ? 0 : 1;
+    const bool even = k % 2 == 0;
+    const int order = Define::ShipSortingOrder + k + ((k >= 6) != even ? 100 : -100);
+    SpriteRendererShip->SortingOrder = order;
+    SpriteRendererAura->SortingOrder = order + 1;
+    SpriteRendererWave->SortingOrder = order - 1;
+
+    const ItemDataPtr land = UserDataManager::Instance().GetUserLand(GridManager::Instance().SelectLandKind);
+    const auto places = Define::TileSizePortDataDic.find(static_cast<int>(land->Cnt));
+    if (places == Define::TileSizePortDataDic.end())
+        return;
+    const Define::DockPlace& place = places->second.at(dock);
+    const Define::Berths& berths = Define::GetShipPortPos(ShipData->TableIdx);
+    const Vec2 offset = berths.at(dock == 0 ? k - 1 : k - 6);
+    const float x = dock == 0 ? place.Position.x + offset.x : place.Position.x - offset.x;
+    GetNode().SetPosition(Vec3(x, place.Position.y + offset.y, 0));
+    const Vec3 scale = GetNode().LocalScale();
+    GetNode().SetLocalScale(Vec3(place.ScaleX * std::abs(scale.x), scale.y, 1));
+}
+
+void Ship::SetTimeKind() {
+    isUpdate = false;
+    switch (ShipData->TimeKind) {
+    case TimeKind::Wait:
+        SpriteRendererDummy->SetActive(true);
+        break;
+    case TimeKind::InBuild:
+        SpriteRendererDummy->SetActive(false);
+        break;
+    default:
+        if (!ShipData->CheckBattle() && ShipData->TimeKindComplete()) {
+            SetTimeKindComplete();
+        } else {
+            isUpdate = true;
+            updateValue = 0;
+            SpriteRendererDummy->SetActive(false);
+        }
+        break;
+    }
+}
+
+void Ship::SetTimeKindComplete() {
+    if (ShipData->TimeKind == TimeKind::InProgress)
+        SpriteRendererDummy->SetActive(true);
+}
+
+void Ship::Update() {
+    if (!ShipData || !isUpdate)
+        return;
+    updateValue -= Time::Delta;
+    if (updateValue >= 0)
+        return;
+    // A voyage that waits for its battle stays away, whatever its clock says.
+    if (!ShipData->CheckBattle() && ShipData->TimeKindComplete()) {
+        SetTimeKindComplete();
+        isUpdate = false;
+    }
+    updateValue = 1;
+}
+
+void Ship::UpdateActiveState() {
+    if (!UserDataManager::Instance().UserMode || GridManager::Instance().SelectLandKind != LandKind::Tessara)
+        return;
+    if (!uiShipNotice) {
+        uiShipNotice = WorldUIManager::Instance().MakeShipNotice();
+        if (!uiShipNotice)
+            return;
+        uiShipNotice->GetNode().SetLocalScale(Main::Instance().resetIconScale());
+    }
+    uiShipNotice->SetNotice(this);
+}
+
+void Ship::ReleaseObj() {
+    if (uiShipNotice)
+        WorldUIManager::Instance().ReleaseShipNotice(uiShipNotice);
+    uiShipNotice = nullptr;
+}
+
+void Ship::set_NoticeScale(Vec3 scale) {
+    if (uiShipNotice)
+        uiShipNotice->GetNode().SetLocalScale(scale);
+}
+
+void Ship::MoveUpDown(int dir) {
+    moveDir = dir;
+    Node& picture = SpriteRendererShip->GetNode();
+    const Vec3 target = dir == 1 ? Vec3(0, BobHeight, 0) : Vec3(0);
+    TransAni::position(picture).set(true, target, BobSeconds, WhileAlive([this](Trans&) { MoveUpDown(-moveDir); }));
+}
+
+void Ship::OnClickShipAction() {
+    if (!ShipData)
+        return;
+    if (ShipData->TimeKind == TimeKind::Wait) {
+        // TODO(ships): the ship screen comes with its pages; until it is there the tap says so.
+        if (CheckOpenYet("UIShip"))
+            UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship", "targetShipData", ShipData));
+        return;
+    }
+    if (ShipData->TimeKind != TimeKind::InProgress || !ShipData->TimeKindComplete() || isComplete)
+        return;
+    std::vector<ItemData> ships;
+    for (const ItemData& reward : BattleManager::Instance().GetBattleRewardList(ShipData->Idx)) {
+        if (reward.ItemType == ItemType::Ships)
+            ships.push_back(reward);
+    }
+    if (ships.empty() || ShipManager::Instance().GetEmptyDockyardCnt() >= std::ssize(ships))
+        return CollectVoyage();
+    const std::string message =
+        Format("{0}\n({1})", Format(TextData::GetText(TextCategory::Trade, 56), ships.back().ItemName()),
+               TextData::GetText(TextCategory::Trade, 58));
+    PopupManager::Instance().Open<PopupNormal>(
+        PopupData(PopupType::Two, message, WhileAlive([this](PopupResult result, const std::any&) {
+                      if (result == PopupResult::Yes)
+                          CollectVoyage();
+                  })));
+}
+
+void Ship::CollectVoyage() {
+    isComplete = true;
+    const int idx = ShipData->Idx;
+    const int portIdx = ShipData->TradePortIdx;
+    Handle<Ship> self = this;
+    NetManager::Instance().ShipTmCpt(idx, [self, idx, portIdx](const Json& reply) {
+        // The report shows the cargo as it was sold, so it is taken before the reply's cargo is applied.
+        auto& fleet = ShipManager::Instance();
+        const ShipDataPtr received = fleet.GetRewardShipData(reply);
+        const auto report = [reply, idx, portIdx, received, self] {
+            auto cargo = ShipManager::Instance().GetShipItemList(idx, portIdx);
+            if (self)
+                self->isComplete = false;
+            const auto apply = [reply, received] {
+                ShipManager::Instance().RecvRewardServerData(reply, received);
+                if (UIHud* hud = UIManager::Instance().Hud)
+                    hud->RefreshUserGoods();
+                TradeManager::Instance().check_SendFirebaseEvent();
+            };
+            PopupData data;
+            data.PopupObject = TradeReportTrade;
+            data.AddHash("shipIdx", idx);
+            data.AddHash("reportItemData", std::move(cargo));
+            data.AddHash("recvData", reply);
+            data.PopupResultDel = [apply](PopupResult, const std::any&) { apply(); };
+            data.OnUnanswered = apply;
+            // TODO(voyage): until there is a trade report, the reply is applied at once.
+            if (!ComponentRegistry::Make("PopupTradeReport") ||
+                !PopupManager::Instance().Open("PopupTradeReport", data))
+                apply();
+        };
+        if (!received)
+            return report();
+        PopupData data;
+        data.PopupObject = received;
+        data.PopupResultDel = [report](PopupResult, const std::any&) { report(); };
+        data.OnUnanswered = report;
+        if (!ComponentRegistry::Make("PopupCreateShipComplete") ||
+            !PopupManager::Instance().Open("PopupCreateShipComplete", data))
+            report();
+    });
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <chat_messages.pb.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace server {
+
+/// A blocking TCP client, which frames what it sends and receives as the chat does.
+class Link {
+public:
+    explicit Link(int port, const char* from = "127.0.0.1") : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        const timeval patience{.tv_sec = 20};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        const sockaddr_in here{AF_INET, 0, {inet_addr(from)}};
+        const sockaddr_in there{AF_INET, htons(static_cast<std::uint16_t>(port)), {inet_addr("127.0.0.1")}};
+        EXPECT_EQ(bind(socket_, reinterpret_cast<const sockaddr*>(&here), sizeof here), 0);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&there), sizeof there), 0);
+    }
+    ~Link() { close(socket_); }
+
+    void Write(std::string_view bytes) const { send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+    std::string Read(std::size_t size) const {
+        std::string bytes(size, 0);
+        bytes.resize(std::max<ssize_t>(0, recv(socket_, bytes.data(), size, MSG_WAITALL)));
+        return bytes;
+    }
+    bool IsClosed() const {
+        errno = 0;
+        return Read(1).empty() && errno != EAGAIN;
+    }
+
+    void Send(const std::string& payload) const {
+        Write(std::string{'t', 's', static_cast<char>(payload.size()), 0, 0, 0} + payload);
+    }
+    void Send(const chat::ChatMessages& message) const { Send(message.SerializeAsString()); }
+    chat::ChatMessages Receive() const {
+        const std::string header = Read(6);
+        chat::ChatMessages message;
+        EXPECT_TRUE(header.starts_with("ts") &&
+                    message.ParseFromString(Read(static_cast<unsigned char>(header.at(2)))));
+        return message;
+    }
+
+private:
+    int socket_;
+};
+
+} // namespace server

@@ -1,0 +1,87 @@
+#include "server/social/Rankings.h"
+#include "base/Clock.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using base::Clock;
+using base::TimeSpan;
+using Rankings = ServerTest;
+
+Json Weekly(TestClient& client) {
+    return client.Send("Ship/ShipTradeRk",
+                       {{"StartRk", 1}, {"EndRk", 100}, {"WkRkFlg", 1}})["trade_rank"]["trade_week_rank"];
+}
+
+std::int64_t IncomeOf(const Json& list, std::int64_t userId) {
+    for (const Json& entry : list.Items()) {
+        if (entry["UserID"] == Json(userId))
+            return Number(entry["income"]);
+    }
+    return -1;
+}
+
+TEST_F(Rankings, TheWeekGrowsForNeighboursAndStartsAgainWhenTheCycleEnds) {
+    const Json start = Weekly(marco_);
+    const Json& list = start["trade_rank_list"];
+    ASSERT_EQ(list.Items().size(), 13u); // twelve neighbours and Marco, not the game's own account
+    EXPECT_EQ(IncomeOf(list, 1), -1);
+    EXPECT_EQ(IncomeOf(list, marco_.UserId), 0);
+    EXPECT_EQ(start["trade_user_rank"]["rank"], Json(13));
+    for (std::size_t i = 1; i < list.Items().size(); ++i)
+        EXPECT_GE(Number(list.Items()[i - 1]["income"]), Number(list.Items()[i]["income"]));
+
+    const std::int64_t before = IncomeOf(list, 2);
+    Clock::Advance(TimeSpan::FromHours(12));
+    EXPECT_GT(IncomeOf(Weekly(marco_)["trade_rank_list"], 2), before);
+
+    server_->WithPlayer(marco_.UserId, [](Call& call) { AddProceeds(call, 9'000'000'000); });
+    const Json rich = Weekly(marco_);
+    EXPECT_EQ(rich["trade_user_rank"], Json::Map({{"rank", 1}, {"income", 9'000'000'000}}));
+    const LeagueCycle cycle = CycleAt(Tables(options_.TablesFolder), Clock::LocalNow());
+    Clock::Advance(cycle.End - Clock::LocalNow() + TimeSpan::FromMinutes(1));
+    EXPECT_EQ(Weekly(marco_)["trade_user_rank"]["income"], Json(0));
+    const Json total = marco_.Send("Ship/ShipTradeRk", {{"StartRk", 1}, {"EndRk", 5}, {"WkRkFlg", 0}});
+    EXPECT_EQ(total["trade_rank"]["trade_total_rank"]["trade_rank_list"].Items().size(), 5u);
+    EXPECT_EQ(IncomeOf(total["trade_rank"]["trade_total_rank"]["trade_rank_list"], marco_.UserId), 9'000'000'000);
+}
+
+TEST_F(Rankings, FirstAchievementRewardsArePaidOnceInOrder) {
+    const auto infos = [this] { return marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}}); };
+    EXPECT_EQ(infos()["user_rank_infos"]["TopRkIdx"], Json(1));
+    const auto take = [this](int rank) { return marco_.Send("User/GetRankAcvRwd", {{"RkIdx", rank}}); };
+    EXPECT_EQ(RefusalOf(take(2)), Code::NotAllowed);
+    const std::int64_t gold = marco_.Goods(GoodsType::Gold);
+    const Json paid = take(1);
+    EXPECT_EQ(paid["user_rank_infos"]["RwdRkIdx"], Json(1));
+    EXPECT_EQ(marco_.Goods(GoodsType::Gold), gold + 500);
+    EXPECT_EQ(RefusalOf(take(1)), Code::NotAllowed);
+
+    // Income raises the peerage as far as it reaches, and each rank reached pays in turn.
+    server_->WithPlayer(marco_.UserId, [](Call& call) { AddProceeds(call, 60'000); });
+    EXPECT_EQ(infos()["user_rank_infos"]["TopRkIdx"], Json(3));
+    EXPECT_EQ(RefusalOf(take(3)), Code::NotAllowed);
+    EXPECT_FALSE(RefusalOf(take(2)));
+}
+
+TEST_F(Rankings, TheLeagueSendsTheWinnerUpAtTheEndOfTheCycle) {
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        CatchUpLeague(call);
+        call.Player.Profile.Edit().PeerageIdx = 5;
+        AddProceeds(call, 1);
+    });
+    const Json league = marco_.Send("Social/GetRankUserList")["rank_lists"];
+    ASSERT_TRUE(league.Has(std::to_string(marco_.UserId)));
+    EXPECT_GT(league.Members().size(), 1u); // neighbours sail in the league too
+    server_->WithPlayer(marco_.UserId, [](Call& call) { AddProceeds(call, 5'000'000'000); });
+
+    const LeagueCycle cycle = CycleAt(Tables(options_.TablesFolder), Clock::LocalNow());
+    Clock::Advance(cycle.End - Clock::LocalNow() + TimeSpan::FromMinutes(1));
+    const Json after = marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
+    EXPECT_EQ(after["users"]["RkIdx"], Json(6));
+    EXPECT_EQ(after["user_rank_infos"]["TopRkIdx"], Json(6));
+}
+
+} // namespace
+} // namespace server
