@@ -9,9 +9,12 @@
 #include "data/rows/ShopTableData.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
+#include "market/PopupBuyCnt.h"
+#include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
 #include "net/URLData.h"
+#include "platform/Billing.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
@@ -33,6 +36,7 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
+#include "voyage/ExchangeItemData.h"
 
 namespace game {
 namespace {
@@ -114,6 +118,7 @@ protected:
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
+        const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
         return {
             {"town", [] {}},
             {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
@@ -134,6 +139,16 @@ protected:
             {"market-lands", market(MarketTab::Lands)},
             {"market-goods", market(MarketTab::Goods)},
             {"market-packages", market(MarketTab::Package)},
+            {"market-gold", market(MarketTab::Goods, {"TabGold"})},
+            {"market-store-food", market(MarketTab::Store, {"TabStore1"})},
+            {"check-items", Popup("PopupCheckItems", std::vector<ItemData>{{GoodsType::Gold, 30'000}},
+                                  TextData::GetText(TextCategory::Common, 46))},
+            {"buy-count", BuyCount(BuyCntKind::Store)},
+            {"buy-count-exchange", BuyCount(BuyCntKind::Exchange)},
+            {"daily-package", Popup("PopupDailyPackage", shop(60003))},
+            {"ad-skip", Popup("PopupAdSkip", shop(60005))},
+            {"popup-offer", [] { PopupManager::Instance().Open<PopupPackageShop>(); }},
+            {"purchase-sheet", [] { platform::Billing::Get().Purchase("tessara.starter"); }, Taps({"BtnCancel"})},
             {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "",
                                       {{"BuildCommandKind", BuildCommandKind::Price}})},
             {"expansion",
@@ -289,6 +304,20 @@ protected:
             for (const auto& [key, value] : keys)
                 data.AddHash(key, value);
             PopupManager::Instance().Open(name, data);
+        };
+    }
+
+    /// A product of the store, or a listing of an exchange, larger than the warehouse's room.
+    static Action BuyCount(BuyCntKind kind) {
+        return [kind] {
+            PopupData data(PopupType::Two, "");
+            data.AddHash("BuyCntKind", kind);
+            data.AddHash("ItemTableData", TableDataManager::Instance().GetItemTableData(1202));
+            data.AddHash("ExchangeItemData",
+                         std::make_shared<ExchangeItemData>(
+                             Json::Map({{"ExchNum", 3}, {"ItIdx", 1202}, {"ItNum", 40}, {"SellPricePer", 120}})));
+            data.SetBtnYesText(TextData::GetText(TextCategory::Common, 31));
+            PopupManager::Instance().Open<PopupBuyCnt>(std::move(data));
         };
     }
 
