@@ -1,6 +1,8 @@
 // The player's own state, profile and progress.
+#include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
+#include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
 #include "server/social/Rankings.h"
@@ -69,6 +71,9 @@ void GetUserInfos(Call& call) {
     CatchUpDay(call);
     CatchUpLeague(call);
     SendRankInfos(call);
+    OfferPopupShop(call);
+    // A new player has watched none of the free diamonds' videos yet.
+    call.Player.Ads.Put(ADKind::ShopDia);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -79,7 +84,8 @@ void GetUserInfos(Call& call) {
 
 void SetCmpItem(Call& call) {
     const auto type = call.Params["ItTp"].As<ItemType>();
-    Require(type != ItemType::Ships, Code::NotAvailable); // TODO(ships)
+    if (type == ItemType::Ships)
+        return FinishShipAtOnce(call, call.Params["ItIdx"].Int());
     FinishAtOnce(call, call.Player.PlacedOf(type).Edit(call.Params["ItIdx"].Int()));
 }
 
@@ -127,11 +133,6 @@ void UserNameChange(Call& call) {
     coolDown.NextTime = call.Now.AddDays(call.Tables.Const(ConstValueKind::NickChangeDelayDay));
 }
 
-// TODO(market): offer the packages of PopupShops.
-void NextPopShop(Call& call) {
-    call.Reply.Set("user_popup_shops", Json::Map({{"ShopIdx", 0}, {"ChkETm", TimeText({})}}));
-}
-
 } // namespace
 
 Commands UserCommands() {
@@ -149,6 +150,8 @@ Commands UserCommands() {
         {"User/DeviceResume", Refresh},
         {"User/UserNameChange", UserNameChange},
         {"User/NextPopShop", NextPopShop},
+        {"User/BuyShopIdx", BuyShopIdx},
+        {"User/ChkShopIdx", ChkShopIdx},
     };
 }
 
