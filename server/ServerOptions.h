@@ -24,6 +24,8 @@ struct ServerOptions {
     std::string WelcomeMessage = "TESSARA-CHAT-WELCOME";
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
 
+    /// How long a request may take to arrive whole, headers and body, and its reply to leave.
+    std::chrono::milliseconds RequestTime{10'000};
     /// How long a chat connection may take to say hello and log in, and how long a player may then send nothing: a
     /// client sends a heartbeat after 120 s.
     std::chrono::milliseconds ChatLoginTime{10'000};

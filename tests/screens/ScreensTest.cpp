@@ -65,6 +65,9 @@ protected:
         };
         const std::vector<ItemData> rewards{
             {GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        std::vector<ItemData> manyRewards;
+        for (int product = 1101; product <= 1106; ++product)
+            manyRewards.emplace_back(ItemType::Products, product, product - 1100);
         const std::string message = TextData::GetText(TextCategory::Storage, 8);
         const auto options = [this](int page, std::vector<std::string> more = {}) {
             more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
@@ -119,6 +122,7 @@ protected:
             {"rank-up", Popup("PopupDevLevelUp")},
             {"question", [=] { PopupNormal::Ask(message, {}); }},
             {"timed-rewards", Popup("PopupTime", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"timed-rewards-wide", Popup("PopupTime", manyRewards, TextData::GetText(TextCategory::Common, 113))},
             {"rewards", Popup("PopupGetItem", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
