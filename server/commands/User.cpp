@@ -1,6 +1,8 @@
 // The player's own state, profile and progress.
+#include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
+#include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
 #include "server/social/Mailbox.h"
@@ -73,6 +75,9 @@ void GetUserInfos(Call& call) {
     CatchUpLeague(call);
     SendRankInfos(call);
     Welcome(call);
+    OfferPopupShop(call);
+    // A new player has watched none of the free diamonds' videos yet.
+    call.Player.Ads.Put(ADKind::ShopDia);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -83,7 +88,8 @@ void GetUserInfos(Call& call) {
 
 void SetCmpItem(Call& call) {
     const auto type = call.Params["ItTp"].As<ItemType>();
-    Require(type != ItemType::Ships, Code::NotAvailable); // TODO(ships)
+    if (type == ItemType::Ships)
+        return FinishShipAtOnce(call, call.Params["ItIdx"].Int());
     FinishAtOnce(call, call.Player.PlacedOf(type).Edit(call.Params["ItIdx"].Int()));
 }
 
@@ -131,11 +137,6 @@ void UserNameChange(Call& call) {
     coolDown.NextTime = call.Now.AddDays(call.Tables.Const(ConstValueKind::NickChangeDelayDay));
 }
 
-// TODO(market): offer the packages of PopupShops.
-void NextPopShop(Call& call) {
-    call.Reply.Set("user_popup_shops", Json::Map({{"ShopIdx", 0}, {"ChkETm", TimeText({})}}));
-}
-
 } // namespace
 
 Commands UserCommands() {
@@ -153,6 +154,8 @@ Commands UserCommands() {
         {"User/DeviceResume", Refresh},
         {"User/UserNameChange", UserNameChange},
         {"User/NextPopShop", NextPopShop},
+        {"User/BuyShopIdx", BuyShopIdx},
+        {"User/ChkShopIdx", ChkShopIdx},
     };
 }
 

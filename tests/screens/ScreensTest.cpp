@@ -4,23 +4,32 @@
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/rows/LevelTableData.h"
+#include "data/rows/ShipTableData.h"
+#include "data/rows/ShopTableData.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
+#include "market/PopupBuyCnt.h"
+#include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
 #include "net/URLData.h"
+#include "platform/Billing.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
 #include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
+#include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -28,6 +37,7 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
+#include "voyage/ExchangeItemData.h"
 
 namespace game {
 namespace {
@@ -62,6 +72,9 @@ protected:
         };
         const std::vector<ItemData> rewards{
             {GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        std::vector<ItemData> manyRewards;
+        for (int product = 1101; product <= 1106; ++product)
+            manyRewards.emplace_back(ItemType::Products, product, product - 1100);
         const std::string message = TextData::GetText(TextCategory::Storage, 8);
         const auto options = [this](int page, std::vector<std::string> more = {}) {
             more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
@@ -106,6 +119,7 @@ protected:
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
+        const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
         return {
             {"town", [] {}},
             {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
@@ -126,6 +140,16 @@ protected:
             {"market-lands", market(MarketTab::Lands)},
             {"market-goods", market(MarketTab::Goods)},
             {"market-packages", market(MarketTab::Package)},
+            {"market-gold", market(MarketTab::Goods, {"TabGold"})},
+            {"market-store-food", market(MarketTab::Store, {"TabStore1"})},
+            {"check-items", Popup("PopupCheckItems", std::vector<ItemData>{{GoodsType::Gold, 30'000}},
+                                  TextData::GetText(TextCategory::Common, 46))},
+            {"buy-count", BuyCount(BuyCntKind::Store)},
+            {"buy-count-exchange", BuyCount(BuyCntKind::Exchange)},
+            {"daily-package", Popup("PopupDailyPackage", shop(60003))},
+            {"ad-skip", Popup("PopupAdSkip", shop(60005))},
+            {"popup-offer", [] { PopupManager::Instance().Open<PopupPackageShop>(); }},
+            {"purchase-sheet", [] { platform::Billing::Get().Purchase("tessara.starter"); }, Taps({"BtnCancel"})},
             {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "",
                                       {{"BuildCommandKind", BuildCommandKind::Price}})},
             {"expansion",
@@ -135,6 +159,7 @@ protected:
             {"rank-up", Popup("PopupDevLevelUp")},
             {"question", [=] { PopupNormal::Ask(message, {}); }},
             {"timed-rewards", Popup("PopupTime", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"timed-rewards-wide", Popup("PopupTime", manyRewards, TextData::GetText(TextCategory::Common, 113))},
             {"rewards", Popup("PopupGetItem", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
@@ -216,6 +241,62 @@ protected:
         };
     }
 
+    /// The harbour's screens, over the fleet of `ShowHarbour`.
+    std::vector<Row> ShipRows() {
+        const auto harbour = [](ShipTab tab, int shipIdx = 0) -> Action {
+            return [tab, shipIdx] {
+                UIShip& screen = *UIShip::OpenOn(tab);
+                if (shipIdx != 0) {
+                    screen.hashtable.Set("targetShipData", ShipManager::Instance().GetShipData(shipIdx));
+                    screen.SetShipManagementShipData();
+                }
+            };
+        };
+        const auto docked = [] { return ShipManager::Instance().GetShipData(1); };
+        const auto stored = [] { return ShipManager::Instance().GetStorageShipData(1); };
+        const auto price = [] { return TableDataManager::Instance().GetShipPriceTableDataList(5).at(0); };
+        const auto withHash = [](std::string name, std::string key, auto value) -> Action {
+            return [=] {
+                PopupData data;
+                data.AddHash(key, value);
+                PopupManager::Instance().Open(name, data);
+            };
+        };
+        const auto upgraded = [] {
+            auto after = std::make_shared<ShipLukOptionData>(1);
+            after->UpgradeOptionDic = std::map<ShipUpgradeOptionType, int>{{ShipUpgradeOptionType::LukPer, 42}};
+            PopupData data;
+            data.AddHash("shipUpgradeOptionType", ShipUpgradeOptionType::LukPer);
+            data.AddHash("beforeValue", 10.0f);
+            data.AddHash("beforeShipData", ShipManager::Instance().GetShipData(1));
+            data.AddHash("afterOptionData", after);
+            PopupManager::Instance().Open("PopupShipUpgradeLuckyBonus", data);
+        };
+        return {
+            {"shipyard", harbour(ShipTab::Shop)},
+            {"docks", harbour(ShipTab::Management)},
+            {"docks-voyage", harbour(ShipTab::Management, 2)},
+            {"docks-building", harbour(ShipTab::Management, 3)},
+            {"ship-storage", harbour(ShipTab::Storage)},
+            {"ship-order", [=] { Popup("PopupCreateShip", price())(); }},
+            {"ship-complete", [=] { Popup("PopupCreateShipComplete", docked())(); }},
+            {"stored-ship-complete", [=] { Popup("PopupCreateShipComplete", stored())(); }},
+            {"dock-purchase", Popup("PopupAddPortSlot")},
+            {"storage-purchase", Popup("PopupAddShipStorageSlot")},
+            {"store-ship", [=] { Popup("PopupShipStorage", docked())(); }},
+            {"take-out-ship", [=] { Popup("PopupShipStorage", stored())(); }},
+            {"ship-upgrade", Popup("PopupShipUpgrade", 1)},
+            {"lucky-upgrade", upgraded},
+            {"ship-name", [=] { Popup("PopupShipName", docked())(); }},
+            {"ship-repair", [=] { Popup("PopupShipRepair", docked())(); }},
+            {"ship-info", [=] { Popup("PopupShipInfo", docked())(); }},
+            {"package-ship", withHash("PopupPackageShopShipInfo", "ShopTableData",
+                                      TableDataManager::Instance().GetShopTableData(6, 60002))},
+            {"reward-ship", withHash("PopupPackageShopShipInfo", "LevelUpRewardData",
+                                     TableDataManager::Instance().Level_RewardsDic().at(7))},
+        };
+    }
+
     Action Taps(std::vector<std::string> targets) {
         return [this, targets = std::move(targets)] {
             for (const std::string& target : targets)
@@ -231,6 +312,20 @@ protected:
             for (const auto& [key, value] : keys)
                 data.AddHash(key, value);
             PopupManager::Instance().Open(name, data);
+        };
+    }
+
+    /// A product of the store, or a listing of an exchange, larger than the warehouse's room.
+    static Action BuyCount(BuyCntKind kind) {
+        return [kind] {
+            PopupData data(PopupType::Two, "");
+            data.AddHash("BuyCntKind", kind);
+            data.AddHash("ItemTableData", TableDataManager::Instance().GetItemTableData(1202));
+            data.AddHash("ExchangeItemData",
+                         std::make_shared<ExchangeItemData>(
+                             Json::Map({{"ExchNum", 3}, {"ItIdx", 1202}, {"ItNum", 40}, {"SellPricePer", 120}})));
+            data.SetBtnYesText(TextData::GetText(TextCategory::Common, 31));
+            PopupManager::Instance().Open<PopupBuyCnt>(std::move(data));
         };
     }
 
@@ -328,6 +423,13 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Play().Wheel(0.6f);
 
     for (const Row& row : TownRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowHarbour();
+    for (const Row& row : ShipRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

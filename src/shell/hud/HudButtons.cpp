@@ -8,6 +8,7 @@
 #include "data/UserDataManager.h"
 #include "engine/prefs/Preferences.h"
 #include "market/ADManager.h"
+#include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "market/UIMarketContenGoods.h"
 #include "net/NetManager.h"
@@ -98,7 +99,7 @@ void OnClickPackage() {
 }
 
 void OnClickPopupPackage() {
-    OpenLaterPopup("PopupPackageShop"); // TODO(market)
+    PopupManager::Instance().Open<PopupPackageShop>();
 }
 
 void OnClickTrade() {
