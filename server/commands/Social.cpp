@@ -3,6 +3,7 @@
 #include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
+#include "server/social/Mailbox.h"
 #include "server/social/Rankings.h"
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
@@ -13,6 +14,7 @@ namespace {
 using base::Json;
 
 constexpr std::size_t MaxNicknameBytes = 1024;
+constexpr std::size_t MostMailsAtOnce = 200;
 
 /// The [index, user id] pairs of a request, each naming another player than the caller.
 std::vector<std::pair<int, int>> PairsOf(const Call& call, std::string_view key) {
@@ -167,6 +169,19 @@ void GetRankAcvRwd(Call& call) {
     SendRankInfos(call);
 }
 
+void PostGetList(Call& call) {
+    call.Reply.Set("user_posts", MailList(call));
+}
+
+/// Receives the mails that "PostList" names by the month of their sending and their number.
+void PostRecv(Call& call) {
+    std::vector<std::pair<int, int>> mails;
+    for (const Param& entry : call.Params["PostList"].List(1, MostMailsAtOnce))
+        mails.emplace_back(entry["Month"].Int(1, 12), entry["PostIdx"].Int());
+    ReceiveMails(call, mails);
+    call.Reply.Set("user_posts", MailList(call));
+}
+
 // TODO(social): list the friends who helped, and send the buildings that they helped.
 void GetHelpInfos(Call& call) {
     call.Reply.Set("user_build_help_infos", Json::List());
@@ -176,12 +191,19 @@ void GetHelpInfos(Call& call) {
 
 Commands SocialCommands() {
     return {
-        {"Social/GetFriendList", GetFriendList}, {"Social/SearchFriend", SearchFriend},
-        {"Social/InviteFriend", InviteFriend},   {"Social/AllowFriend", AllowFriend},
-        {"Social/BreakFriend", BreakFriend},     {"Social/SetFriendHelp", SetFriendHelp},
-        {"Social/GetHelpInfos", GetHelpInfos},   {"User/GetThumUserInfos", GetThumUserInfos},
-        {"Ship/ShipTradeRk", ShipTradeRk},       {"Social/GetRankUserList", GetRankUserList},
+        {"Social/GetFriendList", GetFriendList},
+        {"Social/SearchFriend", SearchFriend},
+        {"Social/InviteFriend", InviteFriend},
+        {"Social/AllowFriend", AllowFriend},
+        {"Social/BreakFriend", BreakFriend},
+        {"Social/SetFriendHelp", SetFriendHelp},
+        {"Social/GetHelpInfos", GetHelpInfos},
+        {"User/GetThumUserInfos", GetThumUserInfos},
+        {"Ship/ShipTradeRk", ShipTradeRk},
+        {"Social/GetRankUserList", GetRankUserList},
         {"User/GetRankAcvRwd", GetRankAcvRwd},
+        {"User/PostGetList", PostGetList},
+        {"User/PostRecv", PostRecv},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
+#include "server/social/Mailbox.h"
 #include "server/social/Rankings.h"
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
@@ -34,12 +35,14 @@ bool IsSquarePng(std::string_view bytes, int side) {
            bytes.ends_with(End);
 }
 
-// TODO(social): count the mail.
 void SendSocialCounts(Call& call) {
     const std::string never = TimeText({});
     const auto received = std::ranges::count(call.Player.Requests.All(), false, &FriendRequest::Sent);
-    call.Reply.Set("post_last_times",
-                   Json::Map({{"mtime", never}, {"HelpTime", never}, {"FrdIvtCnt", received}, {"PostCnt", 0}}));
+    MailList(call);
+    const auto [newest, mails] = MailCounts(call.Player);
+    call.Reply.Set(
+        "post_last_times",
+        Json::Map({{"mtime", TimeText(newest)}, {"HelpTime", never}, {"FrdIvtCnt", received}, {"PostCnt", mails}}));
     const Counts& visits = call.Player.Visits;
     call.Reply.Set("user_visits", Json::Map({{"TodayCnt", visits[Visit::Today]}, {"TotalCnt", visits[Visit::Total]}}));
 }
@@ -71,6 +74,7 @@ void GetUserInfos(Call& call) {
     CatchUpDay(call);
     CatchUpLeague(call);
     SendRankInfos(call);
+    Welcome(call);
     OfferPopupShop(call);
     // A new player has watched none of the free diamonds' videos yet.
     call.Player.Ads.Put(ADKind::ShopDia);

@@ -2,6 +2,7 @@
 
 #include "server/commands/Nickname.h"
 #include "server/social/Friends.h"
+#include "server/social/Mailbox.h"
 #include "server/state/Store.h"
 #include "server/town/Levels.h"
 #include "server/town/Placement.h"
@@ -36,6 +37,9 @@ constexpr Neighbour Neighbours[] = {
     {12, "Leo", 8, 10},
     {13, "Nami", 7, 14},
 };
+
+/// What a neighbour sends a new friend.
+constexpr std::int64_t WelcomeGold = 200;
 
 /// How long a neighbour takes to answer a friend request or to return a gift.
 const auto AnswerDelay = base::TimeSpan::FromMinutes(2);
@@ -147,8 +151,10 @@ void CatchUpResidents(Call& call) {
     for (const FriendRequest& request : answered) {
         Player& neighbour = call.Store.Open(request.UserId);
         Forget(player, neighbour);
-        if (player.Friends.All().size() < static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax)))
+        if (player.Friends.All().size() < static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax))) {
             Befriend(call, player, neighbour);
+            SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 2, WelcomeGold}});
+        }
     }
     // A gift to a neighbour comes back as friendship on both sides.
     std::vector<int> givers;
@@ -159,8 +165,11 @@ void CatchUpResidents(Call& call) {
     }
     for (const int giver : givers) {
         player.Favours.Put(giver).GiftReturned = true;
-        if (FindFriendship(player, giver))
-            AddFriendship(call.Store.Open(giver), player);
+        if (FindFriendship(player, giver)) {
+            Player& neighbour = call.Store.Open(giver);
+            AddFriendship(neighbour, player);
+            SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 12, 1}});
+        }
     }
 }
 

@@ -53,6 +53,8 @@ public:
     Records<Favour> Favours{Sections, "_favours"}; ///< Today's.
     Counts Visits{Sections, "_visits"};            ///< By `Visit`.
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
+    Records<Mail> Mails{Sections, "_mails"};
+    Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
 };
 
 } // namespace server

@@ -25,6 +25,23 @@ void Favour::Describe(Fields& fields) {
     fields("GiftReturned", GiftReturned);
 }
 
+void Mail::Describe(Fields& fields) {
+    fields("PostIdx", Idx);
+    fields("SndUserID", SenderId);
+    fields("SndNkNm", SenderName);
+    fields("IconIdx", IconIdx);
+    fields("PstPasIdx", Passage);
+    fields("PostTxt", Text);
+    fields("ExpiryDay", ExpiryDays);
+    fields("ctime", Created);
+    fields("RewardType1", RewardType1);
+    fields("RewardIdx1", RewardIdx1);
+    fields("RewardCnt1", RewardCnt1);
+    fields("RewardType2", RewardType2);
+    fields("RewardIdx2", RewardIdx2);
+    fields("RewardCnt2", RewardCnt2);
+}
+
 void Standing::Describe(Fields& fields) {
     fields("Cycle", Cycle);
     fields("WeekIncome", WeekIncome);

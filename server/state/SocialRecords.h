@@ -7,6 +7,8 @@ namespace server {
 
 /// The counts of visits to a town.
 NAMED_ENUM(Visit, Today = 1, Total);
+/// What happens once in a player's life.
+NAMED_ENUM(Milestone, Welcomed = 1);
 
 /// A friendship as one side files it: under its own friend index, which is the record's index. Both sides keep one,
 /// and they share the experience and the hearts.
@@ -37,6 +39,26 @@ struct Favour {
     bool Luck = false;
     base::DateTime GiftTime;
     bool GiftReturned = false; ///< By a neighbour, who gives back what is given.
+
+    void Describe(Fields& fields);
+};
+
+/// A mail, which may carry up to two rewards. Its index is its number among the player's mails.
+struct Mail {
+    int Idx = 0;
+    int SenderId = 0;
+    std::string SenderName;
+    int IconIdx = 0;
+    int Passage = 0; ///< The kind of mail: who sent it and why.
+    std::string Text;
+    int ExpiryDays = 0;
+    base::DateTime Created;
+    int RewardType1 = 0;
+    int RewardIdx1 = 0;
+    std::int64_t RewardCnt1 = 0;
+    int RewardType2 = 0;
+    int RewardIdx2 = 0;
+    std::int64_t RewardCnt2 = 0;
 
     void Describe(Fields& fields);
 };

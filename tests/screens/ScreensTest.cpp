@@ -26,6 +26,7 @@
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/screens/ShownHarbour.h"
@@ -222,6 +223,13 @@ protected:
             {"peerage", Opens("UIPeerage", "Peerage")},
             {"first-achievement", Popup("PopupPeerageFirsAchievementReward", 1)},
             {"league-rewards", Popup("PopupRewardinformation")},
+            {"mailbox", [] { UIPost::OpenWithMail(); }},
+            {"mailbox-players",
+             [this] {
+                 UIPost::OpenWithMail();
+                 Play().Until("ScrollPost");
+                 Play().Tap("TogglePostKinds1");
+             }},
             {"league", league(ranking("ToggleRankingKinds2"))},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",

@@ -145,6 +145,9 @@ def portrait(number, ground, drawing):
 
 def pictures():
     yield portrait(0, "#C5D8E2", NOBODY)
+    # The senders of mail that no player wrote: the game, and its harbour master.
+    yield portrait("system", "#3C78A8", put(50, 42, 0.78, anchor(WHITE)))
+    yield portrait("gm", "#D9A441", put(50, 42, 0.78, anchor("#22324A")))
     for number, (ground, drawing) in PEOPLE.items():
         yield portrait(number, ground, drawing)
         yield Picture("Char", f"pc_{number}", 400, 440, at(0, 0, drawing, scale=4), density=1)

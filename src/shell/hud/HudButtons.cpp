@@ -24,6 +24,7 @@
 #include "social/GuildManager.h"
 #include "social/UIFriend2.h"
 #include "social/UIPeerage.h"
+#include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
@@ -66,7 +67,6 @@ struct LaterScreen {
 constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
-constexpr LaterScreen Mailbox{"UIPost", "Post"};             // TODO(social)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
 constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
 constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
@@ -135,8 +135,8 @@ void OnClickQuest() {
 }
 
 void OnClickPost() {
-    if (Mailbox.Check() && StoryManager::instance().Chk_QuestClear(TradeTutorial))
-        NetManager::Instance().PostGetList([](const Json& reply) { Mailbox.Open(UIManager::Hash("recvData", reply)); });
+    if (StoryManager::instance().Chk_QuestClear(TradeTutorial))
+        UIPost::OpenWithMail();
 }
 
 void OnClickChat() {
