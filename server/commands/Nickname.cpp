@@ -21,8 +21,8 @@ bool IsAllowed(char16_t character) {
            ublock_getCode(character) != UBLOCK_HANGUL_COMPATIBILITY_JAMO;
 }
 
-bool IsWellFormed(const icu::UnicodeString& name) {
-    return name.length() >= MinLength && name.length() <= MaxLength &&
+bool IsWellFormed(const icu::UnicodeString& name, int minLength = MinLength, int maxLength = MaxLength) {
+    return name.length() >= minLength && name.length() <= maxLength &&
            std::all_of(name.getBuffer(), name.getBuffer() + name.length(), IsAllowed);
 }
 
@@ -36,22 +36,31 @@ std::string Fold(const icu::UnicodeString& name) {
     return normalizer->normalize(name, status).toUTF8String(folded);
 }
 
+/// Refuses a name that is malformed or holds a forbidden word, and answers it folded.
+std::string CheckName(const Call& call, const std::string& name, int minLength, int maxLength) {
+    const auto characters = icu::UnicodeString::fromUTF8(name);
+    Require(IsWellFormed(characters, minLength, maxLength), Code::NicknameMalformed);
+    std::string folded = Fold(characters);
+    for (const Row& row : call.Tables["Forbidden_Names"].Rows) {
+        const std::string word = row.Text("Word");
+        Require(folded.find(word) == std::string::npos, Code::NicknameForbidden, word);
+    }
+    return folded;
+}
+
 } // namespace
 
 std::string FoldNickname(std::string_view nickname) {
     return Fold(icu::UnicodeString::fromUTF8(nickname));
 }
 
+void CheckShipName(const Call& call, const std::string& name) {
+    CheckName(call, name, MinShipNameLength, MaxShipNameLength);
+}
+
 void TakeNickname(Call& call) {
     const std::string& nickname = call.Params["NkNm"].Text(0, MaxBytes);
-    const auto characters = icu::UnicodeString::fromUTF8(nickname);
-    Require(IsWellFormed(characters), Code::NicknameMalformed);
-
-    const std::string folded = Fold(characters);
-    for (const Row& row : call.Tables["Forbidden_Names"].Rows) {
-        const std::string word = row.Text("Word");
-        Require(folded.find(word) == std::string::npos, Code::NicknameForbidden, word);
-    }
+    const std::string folded = CheckName(call, nickname, MinLength, MaxLength);
     const int userId = call.Player.Id;
     Require(call.Store.Accounts.FindByNickname(folded).value_or(userId) == userId, Code::NicknameTaken);
     call.Store.Accounts.SetNickname(userId, folded);

@@ -4,6 +4,13 @@
 
 namespace server {
 
+/// A ship's name is shorter or longer than a player's, in UTF-16 units as the client counts them.
+inline constexpr int MinShipNameLength = 1;
+inline constexpr int MaxShipNameLength = 19;
+
+/// Refuses a ship's name that is malformed or forbidden; other players see it on a visit.
+void CheckShipName(const Call& call, const std::string& name);
+
 /// Gives the player the request's "NkNm". Refuses one that is malformed, forbidden or another player's.
 void TakeNickname(Call& call);
 

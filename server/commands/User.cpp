@@ -1,4 +1,5 @@
 // The player's own state, profile and progress.
+#include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
 #include "server/commands/Shop.h"
@@ -83,7 +84,8 @@ void GetUserInfos(Call& call) {
 
 void SetCmpItem(Call& call) {
     const auto type = call.Params["ItTp"].As<ItemType>();
-    Require(type != ItemType::Ships, Code::NotAvailable); // TODO(ships)
+    if (type == ItemType::Ships)
+        return FinishShipAtOnce(call, call.Params["ItIdx"].Int());
     FinishAtOnce(call, call.Player.PlacedOf(type).Edit(call.Params["ItIdx"].Int()));
 }
 

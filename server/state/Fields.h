@@ -46,6 +46,7 @@ private:
         member = static_cast<Number>(ReadInteger(value));
     }
     static void Read(const base::Json& value, std::string& member);
+    static void Read(const base::Json& value, base::Json& member) { member = value; }
     static void Read(const base::Json& value, base::DateTime& member);
     static std::int64_t ReadInteger(const base::Json& value);
 

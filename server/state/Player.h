@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/state/Counts.h"
+#include "server/state/ShipRecords.h"
 #include "server/state/SocialRecords.h"
 #include "server/state/TownRecords.h"
 #include "server/state/UserRecords.h"
@@ -40,6 +41,12 @@ public:
     Records<Placed> EtcBuilds{Sections, "user_etc_builds", {ItemType::Etc_Builds}};
     Records<SkillTime> SkillTimes{Sections, "user_spc_deco_times"};
     Records<StoredBuilding> BuildStorage{Sections, "user_build_storages"};
+    Records<Ship> Ships{Sections, "user_ships"}; ///< By berth.
+    Records<ShipUpgrades> ShipLucks{Sections, "user_ship_upgrades"};
+    Records<ShipCargo> Cargo{Sections, "user_ship_items"};
+    Records<ShipName> ShipNames{Sections, "user_ship_names"};
+    Records<StoredShip> StoredShips{Sections, "user_ship_storages"};
+    Records<ShipName> StoredShipNames{Sections, "user_ship_strg_names"};
 
     Records<Friendship> Friends{Sections, "_friends"};
     Records<FriendRequest> Requests{Sections, "_friend_requests"};

@@ -80,14 +80,14 @@ void BuySkillTime(Call& call, const Row& character) {
     call.Player.Pay(character.As<GoodsType>("PriceGoods"), character.Int("Price"));
 }
 
+} // namespace
+
 int PriceToFinish(const Tables& tables, base::TimeSpan left) {
     const std::vector<Row>& bands = tables["Immediate_Complete"].Rows;
     const auto band =
         std::ranges::find_if(bands, [&](const Row& row) { return row.Real("CompleteTime") > left.TotalMinutes(); });
     return (band == bands.end() ? bands.back() : *band).Int("PriceLuckyCoin");
 }
-
-} // namespace
 
 void StartRuns(Call& call, std::span<Placed* const> buildings) {
     const bool hasSkill = CanUseSkill(call, DecoKind::AutomaticProduction);

@@ -15,6 +15,8 @@ void StartRuns(Call& call, std::span<Placed* const> buildings);
 void Collect(Call& call, std::span<Placed* const> finished);
 
 void FinishAtOnce(Call& call, Placed& placed);
+/// In lucky coins, for a timer with that much left.
+int PriceToFinish(const Tables& tables, base::TimeSpan left);
 void DoubleRun(Call& call, Placed& building);
 
 /// Uses one of the building's tickets, pays the prize and gives the rate that the wheel must stop at.

@@ -6,10 +6,11 @@
 #include "core/Util.h"
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipManager.h"
 #include "ships/UIShipNotice.h"
+#include "ships/popups/PopupCreateShipComplete.h"
+#include "ships/screens/UIShip.h"
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
 #include "ui/PopupManager.h"
@@ -176,9 +177,9 @@ void Ship::OnClickShipAction() {
     if (!ShipData)
         return;
     if (ShipData->TimeKind == TimeKind::Wait) {
-        // TODO(ships): the ship screen comes with its pages; until it is there the tap says so.
-        if (CheckOpenYet("UIShip"))
-            UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship", "targetShipData", ShipData));
+        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship", "targetShipData", ShipData));
+        if (UIShip* screen = UIShip::Instance())
+            screen->SetShipManagementShipData();
         return;
     }
     if (ShipData->TimeKind != TimeKind::InProgress || !ShipData->TimeKindComplete() || isComplete)
@@ -237,8 +238,7 @@ void Ship::CollectVoyage() {
         data.PopupObject = received;
         data.PopupResultDel = [report](PopupResult, const std::any&) { report(); };
         data.OnUnanswered = report;
-        if (!ComponentRegistry::Make("PopupCreateShipComplete") ||
-            !PopupManager::Instance().Open("PopupCreateShipComplete", data))
+        if (!PopupManager::Instance().Open<PopupCreateShipComplete>(data))
             report();
     });
 }

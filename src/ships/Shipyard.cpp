@@ -2,9 +2,10 @@
 
 #include "core/Define.h"
 #include "data/UserDataManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "ships/ShipManager.h"
 #include "ships/UIShipyardNotice.h"
+#include "ships/screens/UIShip.h"
+#include "ships/screens/UIShipContentManagement.h"
 #include "story/StoryManager.h"
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
@@ -49,9 +50,17 @@ void Shipyard::set_IconScale(Vec3 scale) {
 void Shipyard::OnClickAction() {
     if (!UserDataManager::Instance().UserMode || !StoryManager::instance().Chk_QuestClear(PortTutorial))
         return;
-    // TODO(ships): the ship screen comes with its pages; until it is there the tap says so.
-    if (CheckOpenYet("UIShip"))
-        UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship"));
+    UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
+    UIShip* screen = UIShip::Instance();
+    if (!screen)
+        return;
+    const ShipDataPtr building = ShipManager::Instance().GetBuildShipData();
+    if (building && building->TimeKindComplete()) {
+        screen->SetTab(ShipTab::Management);
+        screen->GetPage<UIShipContentManagement>(ShipTab::Management).RefreshBuildShipInfo();
+    } else {
+        screen->SetTab(ShipTab::Shop);
+    }
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "net/NetManager.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
+#include "ships/popups/PopupCreateShipComplete.h"
 #include "town/WorldUIManager.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
@@ -131,7 +132,7 @@ void UIShipNotice::TakeRewardShip(int index) {
             PopupData data;
             data.PopupObject = received;
             data.PopupResultDel = WhileAlive([this](PopupResult, const std::any&) { SetNotice(TargetShip); });
-            PopupManager::Instance().Open("PopupCreateShipComplete", std::move(data));
+            PopupManager::Instance().Open<PopupCreateShipComplete>(std::move(data));
         }));
 }
 

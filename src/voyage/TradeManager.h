@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "data/ItemData.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ public:
     int GetPossibleCrazeTradeCount(std::int64_t /*devLevel*/) const { return 0; }
     std::shared_ptr<UserCrazeTradeData> GetUserCrazeTradeData(int /*shipIdx*/) const { return nullptr; }
     std::shared_ptr<CrazeTradeData> GetCrazeTradeData(int /*portIdx*/) const { return nullptr; }
+    /// The gold that a voyage's cargo brings at that port and quote.
+    std::int64_t GetTradeProceed(const std::vector<ItemDataPtr>& /*items*/, int /*portIdx*/,
+                                 float /*quotedPer*/) const {
+        return 0;
+    }
     /// Sends the analytics milestones of the voyages.
     void check_SendFirebaseEvent() {}
 

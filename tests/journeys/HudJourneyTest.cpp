@@ -227,7 +227,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     Play().Tap("BtnMyCity");
     Play().Until("BtnMenu");
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "Marco");
-    EXPECT_EQ(Medal(), "medal_0");
+    EXPECT_EQ(Medal(), Format("medal_{0}", User().peerageIdx));
     EXPECT_EQ(Driver::TextOf("TxtUserExp"), "0/15");
     EXPECT_EQ(GridManager::Instance().CellWidth, 16);
 }

@@ -4,6 +4,9 @@
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/rows/LevelTableData.h"
+#include "data/rows/ShipTableData.h"
+#include "data/rows/ShopTableData.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "market/PopupBuyCnt.h"
@@ -16,11 +19,16 @@
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
+#include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
+#include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
+#include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -63,6 +71,9 @@ protected:
         };
         const std::vector<ItemData> rewards{
             {GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        std::vector<ItemData> manyRewards;
+        for (int product = 1101; product <= 1106; ++product)
+            manyRewards.emplace_back(ItemType::Products, product, product - 1100);
         const std::string message = TextData::GetText(TextCategory::Storage, 8);
         const auto options = [this](int page, std::vector<std::string> more = {}) {
             more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
@@ -85,6 +96,25 @@ protected:
                 UIFriend2::OpenAfterReload();
                 Play().Until("ScrollFriends");
                 taps();
+            };
+        };
+        const auto ranking = [this](std::string tab) -> Action {
+            return [this, tab] {
+                UIRanking::OpenWeekly();
+                Play().Until("ScrollRanking");
+                Play().Tap(tab);
+            };
+        };
+        // Puts the player on the first league rank, as the weekly league would.
+        const auto league = [this](Action then) -> Action {
+            return [this, then] {
+                Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                    server::CatchUpLeague(call);
+                    call.Player.Profile.Edit().PeerageIdx = 5;
+                    server::AddProceeds(call, 2'500'000'000);
+                });
+                UserDataManager::Instance().peerageIdx = 5;
+                then();
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
@@ -128,6 +158,7 @@ protected:
             {"rank-up", Popup("PopupDevLevelUp")},
             {"question", [=] { PopupNormal::Ask(message, {}); }},
             {"timed-rewards", Popup("PopupTime", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"timed-rewards-wide", Popup("PopupTime", manyRewards, TextData::GetText(TextCategory::Common, 113))},
             {"rewards", Popup("PopupGetItem", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
@@ -186,12 +217,75 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"ranking", [] { UIRanking::OpenWeekly(); }},
+            {"ranking-all-time", ranking("ToggleRankingKinds1")},
+            {"peerage", Opens("UIPeerage", "Peerage")},
+            {"first-achievement", Popup("PopupPeerageFirsAchievementReward", 1)},
+            {"league-rewards", Popup("PopupRewardinformation")},
+            {"league", league(ranking("ToggleRankingKinds2"))},
+            {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
                  Play().Wait(2);
                  workshop()->OnClickBuildingAction();
              }},
+        };
+    }
+
+    /// The harbour's screens, over the fleet of `ShowHarbour`.
+    std::vector<Row> ShipRows() {
+        const auto harbour = [](ShipTab tab, int shipIdx = 0) -> Action {
+            return [tab, shipIdx] {
+                UIShip& screen = *UIShip::OpenOn(tab);
+                if (shipIdx != 0) {
+                    screen.hashtable.Set("targetShipData", ShipManager::Instance().GetShipData(shipIdx));
+                    screen.SetShipManagementShipData();
+                }
+            };
+        };
+        const auto docked = [] { return ShipManager::Instance().GetShipData(1); };
+        const auto stored = [] { return ShipManager::Instance().GetStorageShipData(1); };
+        const auto price = [] { return TableDataManager::Instance().GetShipPriceTableDataList(5).at(0); };
+        const auto withHash = [](std::string name, std::string key, auto value) -> Action {
+            return [=] {
+                PopupData data;
+                data.AddHash(key, value);
+                PopupManager::Instance().Open(name, data);
+            };
+        };
+        const auto upgraded = [] {
+            auto after = std::make_shared<ShipLukOptionData>(1);
+            after->UpgradeOptionDic = std::map<ShipUpgradeOptionType, int>{{ShipUpgradeOptionType::LukPer, 42}};
+            PopupData data;
+            data.AddHash("shipUpgradeOptionType", ShipUpgradeOptionType::LukPer);
+            data.AddHash("beforeValue", 10.0f);
+            data.AddHash("beforeShipData", ShipManager::Instance().GetShipData(1));
+            data.AddHash("afterOptionData", after);
+            PopupManager::Instance().Open("PopupShipUpgradeLuckyBonus", data);
+        };
+        return {
+            {"shipyard", harbour(ShipTab::Shop)},
+            {"docks", harbour(ShipTab::Management)},
+            {"docks-voyage", harbour(ShipTab::Management, 2)},
+            {"docks-building", harbour(ShipTab::Management, 3)},
+            {"ship-storage", harbour(ShipTab::Storage)},
+            {"ship-order", [=] { Popup("PopupCreateShip", price())(); }},
+            {"ship-complete", [=] { Popup("PopupCreateShipComplete", docked())(); }},
+            {"stored-ship-complete", [=] { Popup("PopupCreateShipComplete", stored())(); }},
+            {"dock-purchase", Popup("PopupAddPortSlot")},
+            {"storage-purchase", Popup("PopupAddShipStorageSlot")},
+            {"store-ship", [=] { Popup("PopupShipStorage", docked())(); }},
+            {"take-out-ship", [=] { Popup("PopupShipStorage", stored())(); }},
+            {"ship-upgrade", Popup("PopupShipUpgrade", 1)},
+            {"lucky-upgrade", upgraded},
+            {"ship-name", [=] { Popup("PopupShipName", docked())(); }},
+            {"ship-repair", [=] { Popup("PopupShipRepair", docked())(); }},
+            {"ship-info", [=] { Popup("PopupShipInfo", docked())(); }},
+            {"package-ship", withHash("PopupPackageShopShipInfo", "ShopTableData",
+                                      TableDataManager::Instance().GetShopTableData(6, 60002))},
+            {"reward-ship", withHash("PopupPackageShopShipInfo", "LevelUpRewardData",
+                                     TableDataManager::Instance().Level_RewardsDic().at(7))},
         };
     }
 
@@ -321,6 +415,13 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Play().Wheel(0.6f);
 
     for (const Row& row : TownRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowHarbour();
+    for (const Row& row : ShipRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

@@ -1,7 +1,8 @@
 """The fleet: a picture for every type of ship, the auras of the lucky grades, and the wave about a moored hull.
 
-A ship lies along u with its bow to the lower right, its origin on the middle of its keel at the waterline. It is
-drawn at twice the size at which the harbour shows it, so that lists and popups can show it large. Its length, its
+A ship lies along u with its bow to the lower right. Its pivot is the middle of its picture, so that a ship at a berth
+behind the pier reaches it with its hull and one in front of it with its masts. It is drawn at 2.6 times the size at which
+the harbour shows it, so that lists and popups can show it large. Its length, its
 masts and its rig tell its size; its colours tell the rank: plain wood for the ships of gold, navy and gold leaf for
 the ships of diamonds, ivory and violet for the rewards, tar and rags for the pirates.
 """
@@ -11,7 +12,7 @@ import math
 from kit import tables
 from kit.iso.everything import *
 
-SCALE = 2
+SCALE = 2.6
 WAVE_FRAMES = 8
 AURA_FRAMES = 6
 AURAS = {1: "#6EE120", 2: "#0E7EFD", 3: "#CC62C2"}  # the grades' colours of the ship names
@@ -42,8 +43,8 @@ def measures(row, steps):
     """Length and beam grow with the hold; the longest still lies clear of the next berth."""
     load = int(row["MaxLoad"])
     share = min(1, math.log(max(load, 19) / 19) / math.log(850 / 19))
-    length = 50 + 46 * share
-    return length, 12 + 14 * share, 1 + (share > 0.22) + (share > 0.6), 4 + 5 * share
+    length = 62 + 34 * share
+    return length, 17 + 15 * share, 1 + (share > 0.22) + (share > 0.6), 5 + 6 * share
 
 
 def square_sail(s, u, v, z, width, height, cloth, band, billow=2.6, emblem=None):
@@ -181,7 +182,7 @@ def pictures():
     for number, row in enumerate(tables.rows("Ships")):
         s = Sketch(int(row["Idx"]), SCALE)
         ship(s, row, number)
-        yield s.picture("Ship", row["Idx"], pickable=True, density=1.5)
+        yield s.picture("Ship", row["Idx"], offset=(0, s.height_middle()), pickable=True, density=1.5)
     for frame in range(WAVE_FRAMES):
         yield wave(frame)
     for grade in AURAS:

@@ -7,6 +7,8 @@
 #include "shell/hud/LaterScreens.h"
 #include "ships/Ship.h"
 #include "ships/Shipyard.h"
+#include "ships/popups/PopupShipInfo.h"
+#include "ships/screens/UIShip.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/CameraManager.h"
@@ -47,9 +49,8 @@ void OpenExchange(Handle<Building> building) {
 }
 
 void OnPort() {
-    // TODO(ships): open the screen by its class, once there is one.
-    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial) && CheckOpenYet("UIShip"))
-        UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship"));
+    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial))
+        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
 }
 
 void OnShip(Ship& ship) {
@@ -57,8 +58,7 @@ void OnShip(Ship& ship) {
         return ship.OnClickShipAction();
     PopupData data;
     data.PopupObject = ship.ShipData;
-    // TODO(ships): open the popup by its class, once there is one.
-    OpenLaterPopup("PopupShipInfo", std::move(data));
+    PopupManager::Instance().Open<PopupShipInfo>(std::move(data));
 }
 
 void OnLuckyDraw(Handle<LuckyDraw> luckyDraw) {

@@ -219,6 +219,10 @@ class Sketch:
         return ('<g stroke-linejoin="round" stroke-linecap="round">'
                 f'{"".join(self._ground)}{shadows}{"".join(self._standing)}</g>')
 
+    def height_middle(self):
+        """How far above the origin the middle of the drawing lies, y up."""
+        return -(self._bounds[1] + self._bounds[3]) / 2
+
     def picture(self, atlas, name, offset=(0, 0), **options):
         """The drawing as a sprite which, placed `offset` (y up) from a point, has its origin on that point."""
         left, top = (math.floor(edge) - 1 for edge in self._bounds[:2])

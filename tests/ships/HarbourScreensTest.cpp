@@ -1,0 +1,159 @@
+#include "ships/ShipManager.h"
+#include "ships/popups/PopupCreateShipComplete.h"
+#include "ships/popups/PopupShipUpgrade.h"
+#include "ships/screens/UIShip.h"
+#include "ships/screens/UIShipContentManagement.h"
+#include "ships/screens/UIShipContentStorage.h"
+#include "tests/support/ScriptedTown.h"
+#include "ui/UIManager.h"
+
+namespace game {
+namespace {
+
+struct HarbourScreens : ScriptedTown {
+    static constexpr int Cog = 4;
+
+    static ShipManager& Fleet() { return ShipManager::Instance(); }
+    static Json Docked(int idx, TimeKind kind = TimeKind::Wait, double secondsLeft = 0) {
+        const double length = 600;
+        return Json::Map({{"SpIdx", idx},
+                          {"SpTbIdx", Cog},
+                          {"TmKnd", kind},
+                          {"ChkSTm", In(secondsLeft - length)},
+                          {"TmSec", kind == TimeKind::Wait ? 0 : length},
+                          {"Drblt", 140},
+                          {"Speed", 720},
+                          {"MaxLd", 30}});
+    }
+    static Json StoredShip(int idx) {
+        return Json::Map({{"SpIdx", idx}, {"SpTbIdx", Cog}, {"Drblt", 140}, {"Speed", 720}, {"MaxLd", 30}});
+    }
+    static Json Section(std::string_view name, const std::vector<Json>& records) {
+        Json section = Json::Map();
+        for (const Json& record : records)
+            section.Set(record["SpIdx"].Dump(), record);
+        return Json::Map({{name, section}});
+    }
+
+    void EnterHarbour(int docks, const std::vector<Json>& ships, const std::vector<Json>& stored = {}) {
+        Give("user_goods", GoodsType::PortOpenSlot, docks);
+        Enter({});
+        User().RecvServerData(Section("user_ships", ships));
+        User().RecvServerData(Section("user_ship_storages", stored));
+    }
+    /// The shown rows of a page, from the top.
+    static std::vector<UIMyShipListItem*> Rows(ShipTab tab, std::string_view list = "ScrollShip") {
+        const Node& page = UIShip::Instance()->GetPage<UIShipContentBase>(tab).GetNode();
+        std::vector<UIMyShipListItem*> rows;
+        for (UIMyShipListItem* row : page.Find(list)->GetAllInChildren<UIMyShipListItem>()) {
+            if (row->IsView())
+                rows.push_back(row);
+        }
+        std::ranges::sort(rows, {},
+                          [](const UIMyShipListItem* row) { return row->GetNode().AnchoredPosition().y * -1; });
+        return rows;
+    }
+    static std::vector<MyShipState> States(ShipTab tab) {
+        std::vector<MyShipState> states;
+        for (const UIMyShipListItem* row : Rows(tab))
+            states.push_back(row->MyShipState());
+        return states;
+    }
+    static void Choose(const Component& popup, std::string_view toggle) {
+        popup.GetNode().Find(toggle)->Get<Toggle>()->SetIsOn(true);
+    }
+    template <class T>
+    static T* Top() {
+        return dynamic_cast<T*>(TopPopup());
+    }
+};
+
+TEST_F(HarbourScreens, TheDockListEndsWithTheFreeDocksAndADockToBuyWhileOneCanBe) {
+    using enum MyShipState;
+    const std::vector rows{Management, Management, EmptySlot, AddSlot};
+    // The rank of 3 allows two docks, that of 7 four.
+    for (const auto& [devLevel, locked] : {std::pair{7, false}, {3, true}}) {
+        SCOPED_TRACE(devLevel);
+        EnterHarbour(3, {Docked(2, TimeKind::InProgress, 300), Docked(1)});
+        Give("user_goods", GoodsType::DevLevel, devLevel);
+        UIShip::OpenOn(ShipTab::Management);
+        EXPECT_EQ(States(ShipTab::Management), rows);
+        EXPECT_EQ(Rows(ShipTab::Management).back()->IsLock(), locked);
+        EXPECT_EQ(Rows(ShipTab::Management).front()->ShipData()->Idx, 1) << "idle ships come first";
+        UIManager::Instance().CloseAll(true);
+    }
+
+    EnterHarbour(10, {Docked(1)});
+    UIShip::OpenOn(ShipTab::Management);
+    const auto& list = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management).shipDataList;
+    EXPECT_EQ(list.size(), 10) << "ten docks leave none to buy";
+}
+
+TEST_F(HarbourScreens, ATakenShipsReplyCountsEvenWithoutAShipAndTheNewShipKeepsItsMark) {
+    EnterHarbour(2, {Docked(1), Docked(2, TimeKind::InBuild, -5)});
+    UIShip& screen = *UIShip::OpenOn(ShipTab::Management);
+    screen.SetShipManagementBuildShipData();
+
+    // The server still counts the build as running, and says how much gold there is.
+    Click(screen.GetNode(), "BtnReceive");
+    Answer("ShipTmCpt", Section("user_ships", {Docked(2, TimeKind::InBuild, 30)})
+                            .Set("user_goods", Count("user_goods", GoodsType::Gold, 777)["user_goods"]));
+    EXPECT_EQ(User().GetUserGoods(GoodsType::Gold)->Cnt, 777);
+    EXPECT_EQ(Fleet().GetShipData(2)->TimeKind, TimeKind::InBuild);
+    EXPECT_FALSE(Top<PopupCreateShipComplete>());
+
+    Fleet().RecvServerData("user_ships", Section("user_ships", {Docked(2, TimeKind::InBuild, -5)})["user_ships"]);
+    UIShip::Instance()->Refresh();
+    UIShip::Instance()->SetShipManagementBuildShipData();
+    Click(UIShip::Instance()->GetNode(), "BtnReceive");
+    Answer("ShipTmCpt", Section("user_ships", {Docked(2)}));
+    ASSERT_TRUE(Top<PopupCreateShipComplete>());
+    Top<PopupCreateShipComplete>()->OnClickOk();
+    EXPECT_TRUE(Fleet().GetShipData(2)->bNew);
+    EXPECT_TRUE(UIShip::check_NewIconTab(static_cast<int>(ShipTab::Management)));
+}
+
+TEST_F(HarbourScreens, OnlyDockedShipsTakeTheRowsCommandsAndEachHalfSellsByItsOwnCommand) {
+    EnterHarbour(3, {Docked(1), Docked(2)}, {StoredShip(1)});
+    UIShip::OpenOn(ShipTab::Storage);
+    const auto docked = Rows(ShipTab::Storage, "ScrollShip");
+    const auto stored = Rows(ShipTab::Storage, "StorageScrollShip");
+    ASSERT_FALSE(stored.empty());
+    EXPECT_TRUE(docked.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
+    EXPECT_FALSE(stored.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
+
+    stored.front()->OnClickItem();
+    Click(TopPopup()->GetNode(), "BtnNo");
+    TopPopup()->OnClickYes();
+    EXPECT_EQ(
+        Answer("ShipStrgRemove", Section("user_ship_storages", {StoredShip(1).Set("SpTbIdx", 0)}))["SpIdx"].Dump(),
+        "1");
+    EXPECT_TRUE(Fleet().GetShipData(1));
+    EXPECT_FALSE(Fleet().GetStorageShipData(1));
+}
+
+TEST_F(HarbourScreens, AnUpgradePreviewsItsStepAndOnlyALuckyOneShowsTheBonus) {
+    EnterHarbour(2, {Docked(1), Docked(2)});
+    Give("user_goods", GoodsType::Gold, 900'000);
+    PopupData data;
+    data.PopupObject = 1;
+    auto* upgrade = PopupManager::Instance().Open<PopupShipUpgrade>(data);
+    ASSERT_TRUE(upgrade);
+    Choose(*upgrade, "ToggleUpgrade0");
+    EXPECT_EQ(upgrade->GetNode().Find("TxtUpgradeDesc")->Get<Text>()->PlainText(), "Speed 7.20 → 7.56");
+
+    const auto upgraded = [](int packed) {
+        return Section("user_ship_upgrades", {Json::Map({{"SpIdx", 1}, {"SpUpLukCnt1", packed}})})
+            .Set("user_ships", Section("user_ships", {Docked(1).Set("Speed", 756)})["user_ships"]);
+    };
+    Click(upgrade->GetNode(), "BtnOk");
+    Answer("ShipUpgrade", upgraded(10));
+    EXPECT_EQ(TopPopup(), upgrade);
+    Choose(*upgrade, "ToggleUpgrade0");
+    Click(upgrade->GetNode(), "BtnOk");
+    Answer("ShipUpgrade", upgraded(11));
+    ASSERT_TRUE(Top<PopupShipUpgradeLuckyBonus>());
+}
+
+} // namespace
+} // namespace game
