@@ -28,19 +28,32 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-# Makes a static library of every source below the given folders.
+# The release links each layer into the programs. The other builds share each layer as one library: with the
+# sanitizers, every test program that holds the whole game would take some 400 MB of its own.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(TESSARA_LAYER_KIND STATIC)
+else()
+  set(TESSARA_LAYER_KIND SHARED)
+  add_compile_options(-fPIC)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+endif()
+
+# Makes a library of every source below the given folders.
 function(tessara_library name)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${TESSARA_LAYER_KIND} ${sources})
   target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
 
-# Templates name their components in text, so the linker must keep the ones that no code refers to.
+# Templates name their components in text, so the linker must keep the ones that no code refers to. A shared layer
+# keeps all of them anyway.
 function(tessara_link_whole target)
   foreach(library IN LISTS ARGN)
     target_link_libraries(${target} PRIVATE ${library})
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    if(TESSARA_LAYER_KIND STREQUAL "STATIC")
+      set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${library} WHOLE_ARCHIVE)
+    endif()
   endforeach()
 endfunction()
 
