@@ -23,7 +23,11 @@ struct ServerOptions {
     /// What the chat server says first, and what it expects in answer.
     std::string WelcomeMessage = "TESSARA-CHAT-WELCOME";
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
+    /// Checks the signatures of the desktop store's receipts. The clients' store must sign with the same.
+    std::string StoreKey = "tessara-desktop-store-2024";
 
+    /// How long a request may take to arrive whole, headers and body, and its reply to leave.
+    std::chrono::milliseconds RequestTime{10'000};
     /// How long a chat connection may take to say hello and log in, and how long a player may then send nothing: a
     /// client sends a heartbeat after 120 s.
     std::chrono::milliseconds ChatLoginTime{10'000};

@@ -1,5 +1,7 @@
 #include "server/commands/Rewards.h"
 
+#include "server/commands/Shop.h"
+
 #include "base/Format.h"
 #include "base/Strings.h"
 #include "server/town/Levels.h"
@@ -69,6 +71,7 @@ void CatchUpDay(Call& call) {
     for (const int userId : favoured)
         player.Favours.Remove(userId);
     player.Visits.Set(Visit::Today, 0);
+    CatchUpShopLimits(call);
 }
 
 void ShowADRwd(Call& call) {
@@ -83,6 +86,11 @@ void ShowADRwd(Call& call) {
     ++views.Cnt;
     views.NextTime = call.Now.AddSeconds(ad.Int("ClTmTime"));
     PayAd(call, kind, ad.Int("RewardValue"));
+    if (kind == ADKind::GPS) {
+        // The location map keeps its views in a section of its own.
+        call.Reply.Set("user_gps_shows",
+                       base::Json::Map({{"ShowHvCnt", views.Cnt}, {"ShowTm", TimeText(views.NextTime)}}));
+    }
 }
 
 void GetCooponReward(Call& call) {

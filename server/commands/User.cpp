@@ -2,6 +2,7 @@
 #include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
+#include "server/commands/Shop.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
 #include "server/social/Rankings.h"
@@ -70,6 +71,9 @@ void GetUserInfos(Call& call) {
     CatchUpDay(call);
     CatchUpLeague(call);
     SendRankInfos(call);
+    OfferPopupShop(call);
+    // A new player has watched none of the free diamonds' videos yet.
+    call.Player.Ads.Put(ADKind::ShopDia);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -129,11 +133,6 @@ void UserNameChange(Call& call) {
     coolDown.NextTime = call.Now.AddDays(call.Tables.Const(ConstValueKind::NickChangeDelayDay));
 }
 
-// TODO(market): offer the packages of PopupShops.
-void NextPopShop(Call& call) {
-    call.Reply.Set("user_popup_shops", Json::Map({{"ShopIdx", 0}, {"ChkETm", TimeText({})}}));
-}
-
 } // namespace
 
 Commands UserCommands() {
@@ -151,6 +150,8 @@ Commands UserCommands() {
         {"User/DeviceResume", Refresh},
         {"User/UserNameChange", UserNameChange},
         {"User/NextPopShop", NextPopShop},
+        {"User/BuyShopIdx", BuyShopIdx},
+        {"User/ChkShopIdx", ChkShopIdx},
     };
 }
 

@@ -24,6 +24,8 @@ struct PublicCall {
     const Param Params;
     const server::Tables& Tables;
     const server::Announcements& Announcements;
+    /// Signs the receipts of the clients' store.
+    const std::string& StoreKey;
     server::Store& Store;
     std::mt19937& Random;
     /// The server's time, in whole seconds.

@@ -31,8 +31,8 @@ base::TimeSpan ZoneOffsetOf(Store& store) {
 } // namespace
 
 GameServer::GameServer(const ServerOptions& options)
-    : tables_(options.TablesFolder), store_(options.DataFolder), zoneOffset_(ZoneOffsetOf(store_)),
-      commands_(AllCommands()) {
+    : tables_(options.TablesFolder), storeKey_(options.StoreKey), store_(options.DataFolder),
+      zoneOffset_(ZoneOffsetOf(store_)), commands_(AllCommands()) {
     // From the process's own chance, so that a test which seeds that one decides the luck here too.
     random_.seed(base::RandomInt(0, std::numeric_limits<int>::max()));
     SettleResidents(store_,
@@ -68,7 +68,7 @@ base::DateTime GameServer::Now() const {
 }
 
 PublicCall GameServer::Begin(const Request& request) {
-    return {request, Param(request.Params, "Params"), tables_, announcements_, store_, random_, Now()};
+    return {request, Param(request.Params, "Params"), tables_, announcements_, storeKey_, store_, random_, Now()};
 }
 
 Json GameServer::Dispatch(const Request& request) {

@@ -40,6 +40,7 @@ private:
 
     std::mutex mutex_;
     const Tables tables_;
+    const std::string storeKey_;
     Store store_;
     const base::TimeSpan zoneOffset_;
     const Commands commands_;

@@ -15,6 +15,7 @@ NAMED_ENUM(Code,
     NicknameForbidden = 103, NicknameMalformed, NicknameTooSoon, NicknameTaken = 107, SignInTaken, BadPicture,
     CouponUnknown = 120, CouponUsed, CouponExpired,
     AdCoolingDown = 130, AdLimitReached, AdNotWatched,
+    BadReceipt = 140, NotOnSale, TermRunning,
     NotEnoughDia = 201, NotEnoughGold, NotEnoughLuckyCoins, NotEnoughGoods, NotEnoughProducts, WarehouseFull, Locked,
     LimitReached,
     PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst);

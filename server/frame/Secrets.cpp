@@ -1,5 +1,7 @@
 #include "server/frame/Secrets.h"
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
@@ -25,6 +27,17 @@ std::string HashOf(std::string_view bytes) {
     if (!SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data()))
         throw std::runtime_error("cannot hash");
     return Hexadecimal(digest);
+}
+
+std::string ReceiptSignature(std::string_view key, std::string_view product, std::string_view transaction,
+                             std::string_view time) {
+    const std::string message = std::string(product) + '\n' + std::string(transaction) + '\n' + std::string(time);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(message.data()), message.size(), digest.data(), &length))
+        throw std::runtime_error("cannot check a receipt");
+    return Hexadecimal(std::span(digest).first(length));
 }
 
 std::string NewToken() {

@@ -32,6 +32,7 @@ int main(int argc, char** argv) try {
     app.add_option("--tables", options.TablesFolder, "Folder of the design tables");
     app.add_option("--chat-welcome", options.WelcomeMessage, "The chat server's greeting");
     app.add_option("--chat-hello", options.HelloMessage, "The answer it expects");
+    app.add_option("--store-key", options.StoreKey, "The key that signs the receipts of the clients' store");
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t signals = BlockEndingSignals();

@@ -27,6 +27,10 @@ public:
     Records<TimeCounter> TimeCounters{Sections, "user_time_cnts"};
     Records<AdViews> Ads{Sections, "user_ads"};
     Counts UsedCoupons{Sections, "_coupons"};
+    Records<ShopLimit> ShopLimits{Sections, "user_shop_limits"};
+    Records<TermReward> TermRewards{Sections, "user_term_rewards"};
+    OneRecord<PopupOffer> PopupShop{Sections, "user_popup_shops", 1};
+    Records<GrantedReceipt> Receipts{Sections, "_receipts"};
 
     Counts Goods{Sections, "user_goods"};
     Counts Products{Sections, "user_items"};

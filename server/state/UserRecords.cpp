@@ -33,4 +33,28 @@ void TimeCounter::Describe(Fields& fields) {
     fields.Private("PaidUntil", PaidUntil);
 }
 
+void ShopLimit::Describe(Fields& fields) {
+    fields("ShopIdx", Idx);
+    fields("LimitCnt", Cnt);
+    fields.Private("Since", Since);
+}
+
+void TermReward::Describe(Fields& fields) {
+    fields("ShopIdx", Idx);
+    fields("TermYmd", LastDay);
+    fields.Private("PaidUntil", PaidUntil);
+}
+
+void PopupOffer::Describe(Fields& fields) {
+    fields.Private("Idx", Idx);
+    fields("ShopIdx", ShopIdx);
+    fields("ChkETm", End);
+}
+
+void GrantedReceipt::Describe(Fields& fields) {
+    fields("Idx", Idx);
+    fields("Transaction", Transaction);
+    fields("ShopIdx", ShopIdx);
+}
+
 } // namespace server

@@ -47,4 +47,40 @@ struct TimeCounter {
     void Describe(Fields& fields);
 };
 
+/// How often a shop row was bought in the current period of its limit.
+struct ShopLimit {
+    int Idx = 0;
+    int Cnt = 0;
+    base::DateTime Since; ///< The start of the period that the count belongs to.
+
+    void Describe(Fields& fields);
+};
+
+/// A package that pays every day until its last day.
+struct TermReward {
+    int Idx = 0;
+    int LastDay = 0; ///< yyyyMMdd
+    base::DateTime PaidUntil;
+
+    void Describe(Fields& fields);
+};
+
+/// The one timed offer of the pop-up shop; index 0 while there is none.
+struct PopupOffer {
+    int Idx = 0;
+    int ShopIdx = 0;
+    base::DateTime End;
+
+    void Describe(Fields& fields);
+};
+
+/// A store receipt that has been granted, so that it is never granted again.
+struct GrantedReceipt {
+    int Idx = 0;
+    std::string Transaction;
+    int ShopIdx = 0;
+
+    void Describe(Fields& fields);
+};
+
 } // namespace server

@@ -15,6 +15,8 @@ namespace {
 
 /// Room for a portrait, or for moving every object of the biggest town at once.
 constexpr std::size_t MaxBodyBytes = 4 << 20;
+/// For the headers, and the parts' own, above that.
+constexpr std::size_t MaxHeadBytes = 64 << 10;
 constexpr int Ok = 200;
 constexpr int NotFound = 404;
 
@@ -54,7 +56,8 @@ std::optional<int> PortraitOwner(std::string_view path) {
 } // namespace
 
 WebServer::WebServer(const ServerOptions& options, GameServer& game, int chatPort)
-    : options_(options), game_(game), chatPort_(chatPort), listener_(std::make_unique<HttpListener>()) {
+    : options_(options), game_(game), chatPort_(chatPort),
+      listener_(std::make_unique<HttpListener>(options.RequestTime, MaxBodyBytes + MaxHeadBytes)) {
     listener_->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
     listener_->Post(
         "/.*", [this](const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& reader) {

@@ -37,6 +37,7 @@ std::future<std::unique_ptr<server::LocalServer>> StartServer(const game::Settin
                                                .DataFolder = settings.DataDirectory / "server",
                                                .WelcomeMessage = settings.ChatWelcomeMessage,
                                                .HelloMessage = settings.ChatHelloMessage,
+                                               .StoreKey = settings.StoreKey,
                                            }] { return std::make_unique<server::LocalServer>(options); });
 }
 
@@ -66,6 +67,7 @@ platform::DesktopOptions DesktopOptionsOf(const Options& options) {
         .Country = options.Settings.Country,
         .PicturesFolder = options.PicturesFolder,
         .AdFailure = options.AdFailure,
+        .StoreKey = options.Settings.StoreKey,
     };
 }
 

@@ -77,6 +77,7 @@ void DeclareSettings(CLI::App& file, Options& options) {
                                                                              {"load", AdFailure::Load},
                                                                              {"stall", AdFailure::Stall},
                                                                              {"show", AdFailure::Show}}));
+    file.add_option("--store-key", settings.StoreKey);
     file.add_option("--pictures-folder", options.PicturesFolder);
     file.add_option("--static-map", settings.StaticMapUrl)->check(CheckAddress);
     file.add_option("--static-map-key", settings.StaticMapKey);

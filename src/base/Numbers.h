@@ -27,6 +27,23 @@ constexpr std::int64_t ToInt64(double value) {
     return Truncate<std::int64_t>(value);
 }
 
+/// Sums, differences and products of counts, which stop at the type's limits instead of overflowing: a count may be
+/// any 64-bit number that a reply gives.
+constexpr std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? (b > 0 ? INT64_MAX : INT64_MIN) : sum;
+}
+
+constexpr std::int64_t SaturatingSub(std::int64_t a, std::int64_t b) {
+    std::int64_t difference = 0;
+    return __builtin_sub_overflow(a, b, &difference) ? (b < 0 ? INT64_MAX : INT64_MIN) : difference;
+}
+
+constexpr std::int64_t SaturatingMul(std::int64_t a, std::int64_t b) {
+    std::int64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? ((a < 0) != (b < 0) ? INT64_MIN : INT64_MAX) : product;
+}
+
 /// Rounds to the nearest integer, halves to the even one.
 inline int RoundToInt(double value) {
     return ToInt(std::nearbyint(value));

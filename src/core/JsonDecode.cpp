@@ -77,10 +77,7 @@ DateTime JsonDecode::ToTime(std::string_view key, const Json& data) {
 }
 
 bool JsonDecode::TryConvert(const Json& data, std::int64_t& value) {
-    // Beyond any fortune, yet so far below the type's limit that sums and differences of counts cannot overflow.
-    constexpr std::int64_t Limit = 10'000'000'000'000'000;
-    const auto integer = AsInteger(data);
-    return integer && Assign(std::optional(std::clamp(*integer, -Limit, Limit)), value);
+    return Assign(AsInteger(data), value);
 }
 
 bool JsonDecode::TryConvert(const Json& data, int& value) {

@@ -7,12 +7,6 @@ JsonDecoder::JsonDecoder(Json row, int startIdx) : idx(startIdx), dataList(std::
         throw ConversionError("a row is not a list");
 }
 
-template <>
-int JsonDecoder::To<int>() {
-    constexpr int Limit = 1'000'000'000;
-    return std::clamp(JsonDecode::To<int>(Take()), -Limit, Limit);
-}
-
 const Json& JsonDecoder::Take() {
     const int column = idx++;
     if (column < 0 || column >= std::ssize(dataList.Items()))

@@ -44,8 +44,4 @@ private:
     Json dataList;
 };
 
-/// Stops at a billion either way, which no design needs, so that the rules can add and subtract columns freely.
-template <>
-int JsonDecoder::To<int>();
-
 } // namespace game

@@ -36,6 +36,9 @@ struct SettingValues {
     /// Signs in with a made-up id instead of the identity service.
     bool EditorSignIn = false;
 
+    /// Signs the receipts of the desktop's store. The game server checks them with its own setting of the same name.
+    std::string StoreKey = "tessara-desktop-store-2024";
+
     std::string AdApplicationId;
     std::string RewardedAdUnitId;
     std::string InterstitialAdUnitId;

@@ -141,6 +141,10 @@ bool UserDataManager::isRemainTerm(int shopIdx) const {
     return term && term->get_TimeLeftDay() >= 0;
 }
 
+const UserTermShopData* UserDataManager::GetUserTermShopData(int shopIdx) const {
+    return FindValue(userTermShopDic, shopIdx);
+}
+
 DateTime UserDataManager::get_PossibleUserTime(UserTimeKnd kind) const {
     if (kind != UserTimeKnd::NickNameChange)
         Log::Error("Unknown");

@@ -57,6 +57,8 @@ public:
     std::shared_ptr<UserAdData> GetUserAdData(ADKind kind) const;
     std::shared_ptr<UserTimeCntData> GetUserTimeCnt(UserTimeCntKnd kind) const;
     bool isRemainTerm(int shopIdx) const;
+    /// Null for a package that the player never bought.
+    const UserTermShopData* GetUserTermShopData(int shopIdx) const;
     /// From when the action is allowed again.
     DateTime get_PossibleUserTime(UserTimeKnd kind) const;
 

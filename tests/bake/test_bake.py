@@ -54,6 +54,17 @@ class BakeTest(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(BakeError, message):
                 self.bake_texts({name: source})
 
+    def test_each_term_of_the_glossary_is_used_in_its_own_words_alone(self):
+        glossary = "market|Market|시장|市場|市场|市場\n"
+        sound = "1|To the market|시장으로|市場へ|去市场|去市場\n2|Store|상점|商店|商店|商店"
+        self.assertIn("LocalText/ko/TextData.json", self.bake_texts({"Glossary.tsv": glossary, "Market.tsv": sound}))
+        for source, message in (
+            ("1|Market|상점|市場|市场|市場", 'names the Market, but its ko text lacks "시장"'),
+            ("1|Store|시장|商店|商店|商店", 'does not name the Market, but its ko text has "시장"'),
+        ):
+            with self.subTest(source), self.assertRaisesRegex(BakeError, message):
+                self.bake_texts({"Glossary.tsv": glossary, "Market.tsv": source})
+
     def test_sprites_are_trimmed_bled_and_outlined_and_files_stay_whole(self):
         body = '<rect x="10" y="5" width="20" height="10" fill="#f80" opacity="0.8"/>'
         pictures = [

@@ -30,7 +30,8 @@ TEST_F(JsonDecodeTest, ConvertsBetweenKindsOrLogs) {
                       {"[1]", {}}});
     ExpectReads<std::int64_t>({{"9007199254740993", 9007199254740993},
                                {"9223372036854775808.0", {}},
-                               {"-9223372036854775807", -10'000'000'000'000'000}});
+                               {"-9223372036854775808", INT64_MIN},
+                               {"9223372036854775807", INT64_MAX}});
     ExpectReads<std::uint8_t>({{"255", 255}, {"256", {}}, {"-1", {}}});
     ExpectReads<float>({{"3", 3},
                         {R"("1,234.5")", 1234.5f},
@@ -69,6 +70,13 @@ TEST_F(JsonDecodeTest, ARowIsReadByPositionAndNeverPastItsEnd) {
     EXPECT_THROW(row.To<int>(), std::out_of_range);
     row.SetIndex(1);
     EXPECT_EQ(row.To<std::string>(), "abc");
+
+    // By position too, a number is read whole when it fits, and not at all when it does not.
+    JsonDecoder large(Parse("[1500000000, 2147483648]"));
+    EXPECT_EQ(large.To<int>(), 1'500'000'000);
+    EXPECT_THAT(Logged.Take(), IsEmpty());
+    EXPECT_EQ(large.To<int>(), 0);
+    EXPECT_THAT(Logged.Take(), testing::SizeIs(1));
 
     EXPECT_THROW(JsonDecoder(Json()).To<int>(), std::out_of_range);
     EXPECT_THROW(JsonDecoder{Json::Map()}, ConversionError);

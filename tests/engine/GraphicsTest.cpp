@@ -68,6 +68,85 @@ TEST(RendererTest, ATextureDrawnByAGoneRendererIsMadeAgainByTheNext) {
     }
 }
 
+TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
+    // The frames drawn whole take a twin of the page, since a texture keeps the copy of one renderer at a time.
+    const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    const std::shared_ptr<Texture> pages[] = {std::make_shared<Texture>(pixels), std::make_shared<Texture>(pixels)};
+    struct Quad {
+        Rect Place;
+        Color Tint = Color::White();
+        std::optional<Rect> Clip;
+    };
+    const auto quad = [](float x, float y, Color tint = Color::White()) { return Quad{{x, y, 12, 12}, tint}; };
+    const std::vector<Quad> still{quad(10, 10), quad(300, 150), quad(20, 14)};
+    struct Frame {
+        std::string What;
+        std::vector<Quad> Quads;
+        Color Background = Color::Black();
+        bool WritePage = false;
+    };
+    const auto with = [&](std::vector<Quad> more) {
+        std::vector<Quad> quads = still;
+        quads.insert(quads.end(), more.begin(), more.end());
+        return quads;
+    };
+    const Frame frames[] = {
+        {"the first", with({quad(100, 60), quad(230, 40)})},
+        {"the same again", with({quad(100, 60), quad(230, 40)})},
+        {"one moved", with({quad(164, 101), quad(230, 40)})},
+        {"two moved far apart, one under a still one", with({quad(16, 12), quad(200, 120)})},
+        {"one tinted", with({quad(16, 12), quad(200, 120, Color{0, 1, 0, 0.5f})})},
+        {"one gone", with({quad(16, 12)})},
+        {"one clipped", with({Quad{{150, 50, 30, 30}, Color::White(), Rect{150, 50, 10, 30}}})},
+        {"its page written over", still, Color::Black(), true},
+        {"another background", still, Color{0.2f, 0.3f, 0.4f}},
+    };
+
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    for (const Frame& frame : frames) {
+        DrawList lists[2];
+        for (int i = 0; i < 2; ++i) {
+            if (frame.WritePage)
+                pages[i]->Write(0, 0, Bitmap{1, 1, {0, 255, 0, 255}});
+            lists[i].Background = frame.Background;
+            for (const Quad& each : frame.Quads) {
+                lists[i].SetClip(each.Clip);
+                lists[i].AddQuad(pages[i], {}, each.Place, {0, 0, 1, 1}, each.Tint);
+            }
+        }
+        const Bitmap drawn = window.GetRenderer().Snapshot(lists[0], 320, 180);
+        Window whole({.Offscreen = true, .SoftwareRenderer = true});
+        EXPECT_TRUE(drawn.Pixels == whole.GetRenderer().Snapshot(lists[1], 320, 180).Pixels) << frame.What;
+    }
+}
+
+TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameFrame) {
+    const auto page = std::make_shared<Texture>(4, 4);
+    const auto listOf = [&](std::vector<Rect> places) {
+        DrawList list;
+        for (const Rect& place : places)
+            list.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
+        return list;
+    };
+    const auto changes = [](const DrawList& before, const DrawList& after) {
+        std::vector<Rect> changed{{1, 2, 3, 4}};
+        FindChanges(before.Batches(), after.Batches(), changed);
+        return changed;
+    };
+    const DrawList first = listOf({{0, 0, 10, 10}, {50, 50, 10, 10}});
+    EXPECT_THAT(changes(first, listOf({{0, 0, 10, 10}, {50, 50, 10, 10}})), testing::IsEmpty());
+
+    const auto moved = changes(first, listOf({{0, 0, 10, 10}, {52, 50, 10, 10}}));
+    ASSERT_THAT(moved, testing::Not(testing::IsEmpty()));
+    Rect all = moved[0];
+    for (const Rect& part : moved)
+        all = all.Union(part);
+    EXPECT_EQ(all, (Rect{50, 50, 12, 10}));
+
+    const auto gone = changes(first, listOf({{0, 0, 10, 10}}));
+    EXPECT_THAT(gone, testing::Contains(Rect{0, 0, 60, 60}));
+}
+
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {
     const std::tuple<std::string, bool, bool> cases[] = {{R"(width="250")", true, true},
                                                          {R"(width="150")", false, false},

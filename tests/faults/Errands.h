@@ -31,6 +31,10 @@ inline constexpr Errand Errands[] = {
                             "type 9; tap PopupItemCnt/BtnYes; tap BtnComplete"},
     {"Build/BdTreeReset", "tap BtnInvestIp; tap BtnReset; tap BtnYes; until BtnReset; back"},
     {"Build/BuyLand", "tap BtnInvestIp; tap TabLands; tap \"500\"; tap BtnBuyGold; tap BtnOk"},
+    {"User/BuyShopIdx", "tap BtnInvestIp; tap TabGoods; tap \"US$0.99\"; tap BtnPay; "
+                        "tap PopupGetItem/BtnClose; back"},
+    {"User/BuyShopIdx", "tap BtnInvestIp; tap TabGoods; tap TabGold; tap \"10\"; "
+                        "tap PopupCheckItems/BtnYes; tap PopupGetItem/BtnClose; back"},
 };
 
 } // namespace game

@@ -64,7 +64,13 @@ TEST_F(Kills, DuringPlayLoseNoAnsweredCommand) {
             Rewind();
             next = 0;
         }
-        std::vector<std::string> steps{"until BtnGameStart", "tap BtnGameStart", "until UIImgNotice/BtnClose", "back"};
+        // Each start puts up the pop-up offer once the news are away.
+        std::vector<std::string> steps{"until BtnGameStart",
+                                       "tap BtnGameStart",
+                                       "until UIImgNotice/BtnClose",
+                                       "back",
+                                       "until PopupPackageShop/BtnClose",
+                                       "tap PopupPackageShop/BtnClose"};
         std::vector<std::size_t> ends;
         for (const Errand& errand : std::span(Errands).subspan(next)) {
             std::ranges::copy(StepsOf(errand), std::back_inserter(steps));

@@ -70,8 +70,11 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
     WatchCommands();
     EnterTown("Marco", true);
     Play().Tap("UIImgNotice/BtnClose");
+    // The server's pop-up offer comes once the news are away, and then waits behind its button.
+    Play().Tap("PopupPackageShop/BtnClose");
     Play().Wait(2);
     EXPECT_EQ(Popups(), 0);
+    EXPECT_TRUE(Driver::Sees("BtnPopupPackage"));
     for (const auto& [label, text] : {std::pair{"TxtNickname", "Marco"},
                                       {"TxtUserLevel", "1"},
                                       {"TxtUserExp", "0/15"},
@@ -81,8 +84,7 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
                                       {"TxtStroage", "0 / 100"},
                                       {"TxtInvestNew", "2"}})
         EXPECT_EQ(Driver::TextOf(label), text) << label;
-    for (const char* absent :
-         {"BtnLandSwitch", "BtnLevelReward", "BtnPopupPackage", "BtnPirateAppearance", "BtnMyCity"})
+    for (const char* absent : {"BtnLandSwitch", "BtnLevelReward", "BtnPirateAppearance", "BtnMyCity"})
         EXPECT_FALSE(Driver::Sees(absent)) << absent;
 
     const int tutorials = Sent("User/SetTutoBit");
@@ -225,7 +227,7 @@ TEST_F(HudJourney, AVisitShowsTheHostLiterallyAndComingHomeShowsThePlayer) {
     Play().Tap("BtnMyCity");
     Play().Until("BtnMenu");
     EXPECT_EQ(Driver::TextOf("TxtNickname"), "Marco");
-    EXPECT_EQ(Medal(), "medal_0");
+    EXPECT_EQ(Medal(), Format("medal_{0}", User().peerageIdx));
     EXPECT_EQ(Driver::TextOf("TxtUserExp"), "0/15");
     EXPECT_EQ(GridManager::Instance().CellWidth, 16);
 }

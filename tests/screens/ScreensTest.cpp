@@ -9,19 +9,24 @@
 #include "data/rows/ShopTableData.h"
 #include "engine/canvas/Layout.h"
 #include "engine/resources/TemplateLibrary.h"
+#include "market/PopupBuyCnt.h"
+#include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
 #include "net/URLData.h"
+#include "platform/Billing.h"
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
+#include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
@@ -31,6 +36,7 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
+#include "voyage/ExchangeItemData.h"
 
 namespace game {
 namespace {
@@ -65,6 +71,9 @@ protected:
         };
         const std::vector<ItemData> rewards{
             {GoodsType::Gold, 12'500}, {GoodsType::Dia, 20}, {ItemType::Products, 1101, 8}};
+        std::vector<ItemData> manyRewards;
+        for (int product = 1101; product <= 1106; ++product)
+            manyRewards.emplace_back(ItemType::Products, product, product - 1100);
         const std::string message = TextData::GetText(TextCategory::Storage, 8);
         const auto options = [this](int page, std::vector<std::string> more = {}) {
             more.insert(more.begin(), {"BtnOption", Format("ToggleOptionKind{0}", page)});
@@ -89,7 +98,27 @@ protected:
                 taps();
             };
         };
+        const auto ranking = [this](std::string tab) -> Action {
+            return [this, tab] {
+                UIRanking::OpenWeekly();
+                Play().Until("ScrollRanking");
+                Play().Tap(tab);
+            };
+        };
+        // Puts the player on the first league rank, as the weekly league would.
+        const auto league = [this](Action then) -> Action {
+            return [this, then] {
+                Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                    server::CatchUpLeague(call);
+                    call.Player.Profile.Edit().PeerageIdx = 5;
+                    server::AddProceeds(call, 2'500'000'000);
+                });
+                UserDataManager::Instance().peerageIdx = 5;
+                then();
+            };
+        };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
+        const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
         return {
             {"town", [] {}},
             {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
@@ -110,6 +139,16 @@ protected:
             {"market-lands", market(MarketTab::Lands)},
             {"market-goods", market(MarketTab::Goods)},
             {"market-packages", market(MarketTab::Package)},
+            {"market-gold", market(MarketTab::Goods, {"TabGold"})},
+            {"market-store-food", market(MarketTab::Store, {"TabStore1"})},
+            {"check-items", Popup("PopupCheckItems", std::vector<ItemData>{{GoodsType::Gold, 30'000}},
+                                  TextData::GetText(TextCategory::Common, 46))},
+            {"buy-count", BuyCount(BuyCntKind::Store)},
+            {"buy-count-exchange", BuyCount(BuyCntKind::Exchange)},
+            {"daily-package", Popup("PopupDailyPackage", shop(60003))},
+            {"ad-skip", Popup("PopupAdSkip", shop(60005))},
+            {"popup-offer", [] { PopupManager::Instance().Open<PopupPackageShop>(); }},
+            {"purchase-sheet", [] { platform::Billing::Get().Purchase("tessara.starter"); }, Taps({"BtnCancel"})},
             {"building-prices", Popup("PopupBuildCommand", row(ItemType::Builds, 2007), "",
                                       {{"BuildCommandKind", BuildCommandKind::Price}})},
             {"expansion",
@@ -119,6 +158,7 @@ protected:
             {"rank-up", Popup("PopupDevLevelUp")},
             {"question", [=] { PopupNormal::Ask(message, {}); }},
             {"timed-rewards", Popup("PopupTime", rewards, TextData::GetText(TextCategory::Common, 113))},
+            {"timed-rewards-wide", Popup("PopupTime", manyRewards, TextData::GetText(TextCategory::Common, 113))},
             {"rewards", Popup("PopupGetItem", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
@@ -177,6 +217,13 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"ranking", [] { UIRanking::OpenWeekly(); }},
+            {"ranking-all-time", ranking("ToggleRankingKinds1")},
+            {"peerage", Opens("UIPeerage", "Peerage")},
+            {"first-achievement", Popup("PopupPeerageFirsAchievementReward", 1)},
+            {"league-rewards", Popup("PopupRewardinformation")},
+            {"league", league(ranking("ToggleRankingKinds2"))},
+            {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
@@ -257,6 +304,20 @@ protected:
             for (const auto& [key, value] : keys)
                 data.AddHash(key, value);
             PopupManager::Instance().Open(name, data);
+        };
+    }
+
+    /// A product of the store, or a listing of an exchange, larger than the warehouse's room.
+    static Action BuyCount(BuyCntKind kind) {
+        return [kind] {
+            PopupData data(PopupType::Two, "");
+            data.AddHash("BuyCntKind", kind);
+            data.AddHash("ItemTableData", TableDataManager::Instance().GetItemTableData(1202));
+            data.AddHash("ExchangeItemData",
+                         std::make_shared<ExchangeItemData>(
+                             Json::Map({{"ExchNum", 3}, {"ItIdx", 1202}, {"ItNum", 40}, {"SellPricePer", 120}})));
+            data.SetBtnYesText(TextData::GetText(TextCategory::Common, 31));
+            PopupManager::Instance().Open<PopupBuyCnt>(std::move(data));
         };
     }
 

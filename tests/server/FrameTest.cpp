@@ -1,5 +1,8 @@
 #include "base/Format.h"
+#include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
+
+#include <thread>
 
 namespace server {
 namespace {
@@ -93,6 +96,43 @@ TEST_F(Frame, AnswersWhatItCannotServe) {
         EXPECT_EQ(RefusalOf(marco_.PostBody("User/DeviceResume", body, form)), Code::BadRequest) << body;
     // As long as a move of every decoration.
     EXPECT_EQ(RefusalOf(marco_.Send("User/DeviceResume", {{"Filler", std::string(300'000, 'x')}})), std::nullopt);
+}
+
+TEST_F(Frame, ARequestIsServedOnceItHasArrivedWholeAndDroppedIfItTakesTooLong) {
+    using std::chrono::milliseconds;
+    options_.RequestTime = milliseconds(600);
+    Restart();
+    const std::string start = "POST /Info/GetVersion HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\n";
+    const std::string form = "Params=%7B%22Seq%22%3A1%2C%22MktIdx%22%3A1%2C%22Ver%22%3A36%7D";
+    const std::string requests[] = {
+        base::Format("{0}Content-Length: {1}\r\n\r\n{2}", start, form.size(), form),
+        // The form's length is 3E in hexadecimal.
+        start + "Transfer-Encoding: chunked\r\nExpect: 100-continue\r\n\r\n3E\r\n" + form + "\r\n0\r\n\r\n",
+    };
+    for (const std::string& request : requests) {
+        const Link link(server_->Port());
+        for (std::size_t third = 0; third < 3; ++third) {
+            const std::size_t from = third * request.size() / 3;
+            link.Write(std::string_view(request).substr(from, (third + 1) * request.size() / 3 - from));
+            std::this_thread::sleep_for(milliseconds(100));
+        }
+        const std::string reply = link.ReadToEnd();
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 ")) << request;
+        EXPECT_THAT(reply, testing::HasSubstr("200 OK")) << request;
+        EXPECT_THAT(reply, testing::HasSubstr("market_versions")) << request;
+    }
+
+    // A byte at a time, more often than any read would time out.
+    const Link slow(server_->Port());
+    const auto begun = std::chrono::steady_clock::now();
+    bool closed = false;
+    for (std::size_t next = 0; next < start.size() && !closed; ++next) {
+        slow.Write(start.substr(next, 1));
+        closed = slow.ClosesWithin(milliseconds(100));
+    }
+    EXPECT_TRUE(closed);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(2));
 }
 
 TEST_F(Frame, KeepsItsPortAndItsDataFolderToItself) {

@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <chat_messages.pb.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 
 namespace server {
@@ -28,6 +30,19 @@ public:
         std::string bytes(size, 0);
         bytes.resize(std::max<ssize_t>(0, recv(socket_, bytes.data(), size, MSG_WAITALL)));
         return bytes;
+    }
+    /// All that comes until the far end closes the link.
+    std::string ReadToEnd() const {
+        std::string bytes;
+        for (std::string more; !(more = Read(4096)).empty();)
+            bytes += more;
+        return bytes;
+    }
+    /// Whether the far end closes the link within the time, having sent nothing.
+    bool ClosesWithin(std::chrono::milliseconds time) const {
+        pollfd watched{socket_, POLLIN, 0};
+        char byte = 0;
+        return poll(&watched, 1, static_cast<int>(time.count())) > 0 && recv(socket_, &byte, 1, MSG_DONTWAIT) <= 0;
     }
     bool IsClosed() const {
         errno = 0;

@@ -46,6 +46,8 @@ void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens)
         play.Frames();
         play.Settle();
     }
+    // The HUD that comes back puts up the pop-up offer.
+    PopupManager::Instance().CloseAll();
 }
 
 void FillIn(Driver& play, std::string_view text) {

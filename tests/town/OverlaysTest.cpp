@@ -135,6 +135,15 @@ TEST_F(OverlaysTest, ANoticesPlaceInTheDrawingOrderCountsTheOtherLand) {
     EXPECT_EQ(Works(1).uiBuildingNotice->GetNode().SiblingIndex(), 2);
 }
 
+TEST_F(OverlaysTest, ANoticeThatFaultsIsReportedByItsPath) {
+    Enter({Workshop(1, Hut, 0, 0), Workshop(2, Hut, 8, 0)});
+    Node& broken = Works(1).uiBuildingNotice->GetNode();
+    broken.Find("BtnNotice")->Destroy();
+    Frames(1);
+    EXPECT_THAT(Faults::Take(), testing::Contains(testing::StartsWith("Fault in " + broken.Path() + ":")));
+    EXPECT_TRUE(Works(2).uiBuildingNotice->GetNode().Find("BtnNotice")->ActiveSelf());
+}
+
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {
     Enter({Workshop(1, Hut, 0, 0).Set("RltCnt", 2)});
     for (int harvest = 0; harvest < 3; ++harvest)

@@ -27,6 +27,8 @@ RECORDS = {
 }
 # Names of the item types without a file of their own, indexed "type.index".
 MIXED = "0_ItemType"
+# The terms that mean one thing in every language: checked against the texts, and not shipped.
+GLOSSARY = "Glossary"
 
 PLACEHOLDER = re.compile(r"\{\d+[^{}]*\}")
 
@@ -45,8 +47,13 @@ def bake(folder):
             rows[target] += read_records(path, fields, faults)
         elif path.stem == MIXED:
             rows[MIXED] += [[*key, text] for key, text in read(path, r"(\d+)\.(\d+)", faults).items()]
+        elif path.stem == GLOSSARY:
+            continue
         else:
             faults.append(f"{path}: error: not the name of a text category or of a text file")
+    glossary = folder / f"{GLOSSARY}.tsv"
+    if glossary.exists():
+        faults += check_terms(read(glossary, r"([a-z]+)", faults), rows)
     if faults:
         raise BakeError("\n".join(faults))
 
@@ -95,3 +102,24 @@ def read_records(path, fields, faults):
         faults += [f"{path}: error: {index}.{field} is missing" for field in fields if (index, field) not in entries]
         rows.append([index, *(entries.get((index, field)) for field in fields)])
     return rows
+
+
+def check_terms(glossary, rows):
+    """Each term of the glossary, where a text names it in English, in the same words in every language; and those
+    words nowhere else."""
+    terms = [(re.compile(rf"\b{re.escape(words['en'])}", re.IGNORECASE), words) for words in glossary.values()]
+    faults = []
+    for target, table in rows.items():
+        for row in table:
+            for text in (cell for cell in row if isinstance(cell, dict)):
+                for named, words in terms:
+                    says = bool(named.search(text["en"]))
+                    for language in LANGUAGES[1:]:
+                        if says != (words[language] in text[language]):
+                            wanted = "names" if says else "does not name"
+                            faults.append(
+                                f"{target}: error: {[key for key in row if not isinstance(key, dict)]}: \"{text['en']}\" "
+                                f"{wanted} the {words['en']}, but its {language} text "
+                                f"{'lacks' if says else 'has'} \"{words[language]}\""
+                            )
+    return faults

@@ -296,6 +296,9 @@ OTHERS = {
     "kakaf_11": present(CORAL) + put(72, 72, 0.5, solid(HEART, "#F0566A", depth=4)),
     "kakaf_12": present(SILVER) + put(72, 72, 0.5, disc(GREEN, put(50, 50, 0.62, line(TICK, WHITE, 14)))),
     "kakaf_13": present(GOLD, CORAL) + put(50, 50, 0.5, solid(star(50, 50, 46, 20), WHITE, depth=2)) + sparkle(18, 18, 10, GOLD),
+    # The first-achievement reward box of a peerage rank: waiting, and taken.
+    "Peerage_6": chest(PURPLE) + sparkle(80, 20, 11, GOLD) + sparkle(18, 30, 8, GOLD),
+    "Peerage_7": chest(SILVER, contents=""),
     "Login_Icon_Guest": disc(SAND, put(50, 56, 0.86, person(GREEN))),
     "Login_Icon_Google": disc(WHITE, letters(50, 71, 60, "G", TERRACOTTA)),
     "Login_Icon_Facebook": disc(WHITE, letters(50, 71, 60, "F", BLUE)),

@@ -37,7 +37,7 @@ std::vector<ItemData> ItemStock::Gains(const Json& section) {
         next.UpdateRecvData(type_, record);
         const auto held = Get(SectionIndex(key))->Cnt;
         if (next.Cnt > held)
-            gains.emplace_back(type_, next.Idx, next.Cnt - held);
+            gains.emplace_back(type_, next.Idx, SaturatingSub(next.Cnt, held));
     }
     return gains;
 }

@@ -105,7 +105,13 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_QUIT:
         Screen::Get().QuitRequested = true;
         break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        renderer_->Invalidate();
+        break;
     case SDL_WINDOWEVENT:
+        // Only a frame that changes is presented, so the window's pixels are drawn again wherever they may be lost.
+        renderer_->Invalidate();
         Screen::Get().InBackground = SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             input.CancelTouches();

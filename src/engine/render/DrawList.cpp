@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -82,6 +84,61 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const 
     batch.Clip = clip_;
     batch.Bounds = bounds;
     return batch;
+}
+
+namespace {
+
+Rect Covered(const DrawList::Batch& batch, const Rect& part) {
+    return batch.Clip ? part.Intersection(*batch.Clip) : part;
+}
+
+Rect TriangleBounds(std::span<const Vertex> vertices, std::span<const int> corners) {
+    Vec2 min(vertices[corners[0]].X, vertices[corners[0]].Y), max = min;
+    for (const int corner : corners.subspan(1)) {
+        min = glm::min(min, Vec2(vertices[corner].X, vertices[corner].Y));
+        max = glm::max(max, Vec2(vertices[corner].X, vertices[corner].Y));
+    }
+    return Rect::Between(min, max);
+}
+
+bool SameVertex(const Vertex& a, const Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+}
+
+/// Where two batches of the same texture, clip and triangles differ.
+void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& after, std::vector<Rect>& changed) {
+    const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
+    if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
+        return;
+    const std::span<const int> indices = after.Indices;
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const auto corners = indices.subspan(first, 3);
+        if (!std::ranges::all_of(corners, [&](int corner) { return SameVertex(old[corner], now[corner]); })) {
+            changed.push_back(Covered(after, TriangleBounds(old, corners)));
+            changed.push_back(Covered(after, TriangleBounds(now, corners)));
+        }
+    }
+}
+
+} // namespace
+
+void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
+                 std::vector<Rect>& changed) {
+    changed.clear();
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+        const DrawList::Batch* old = i < before.size() ? &before[i] : nullptr;
+        const DrawList::Batch* now = i < after.size() ? &after[i] : nullptr;
+        if (old && now && old->Page == now->Page && old->Clip == now->Clip && old->Indices == now->Indices &&
+            old->Vertices.size() == now->Vertices.size()) {
+            AddChangedTriangles(*old, *now, changed);
+            continue;
+        }
+        for (const DrawList::Batch* batch : {old, now}) {
+            if (batch)
+                changed.push_back(Covered(*batch, batch->Bounds));
+        }
+    }
+    std::erase_if(changed, &Rect::IsEmpty);
 }
 
 } // namespace engine

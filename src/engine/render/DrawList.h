@@ -48,4 +48,10 @@ private:
     std::optional<Rect> clip_;
 };
 
+/// Replaces `changed` with the parts of the screen where a frame drawn from `after` may differ from one drawn from
+/// `before`, in the same textures: none when the two look the same. Batches of the same shape are compared triangle by
+/// triangle.
+void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
+                 std::vector<Rect>& changed);
+
 } // namespace engine

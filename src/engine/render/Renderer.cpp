@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <future>
+#include <png.h>
 #include <stdexcept>
 #include <utility>
 
@@ -14,10 +14,9 @@ namespace engine {
 namespace {
 
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
-/// A new blank texture is cleared this many rows at a time, so that no page-sized buffer of nothing is made.
+/// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
 constexpr int ClearedRows = 64;
 
-/// Touches nothing but the pixels that it makes, so that a worker may run it.
 SurfacePtr Decode(const std::filesystem::path& file) {
     SurfacePtr pixels(IMG_Load(file.c_str()));
     if (pixels && pixels->format->format != PixelFormat)
@@ -25,13 +24,50 @@ SurfacePtr Decode(const std::filesystem::path& file) {
     return pixels;
 }
 
-std::future<SurfacePtr> DecodeAside(const std::filesystem::path& file) {
-    return std::async(std::launch::async, [file] {
-        SurfacePtr pixels = Decode(file);
-        // SDL frees the error that it keeps for each thread only when the thread is one of its own.
-        SDL_TLSCleanup();
-        return pixels;
-    });
+[[noreturn]] void StopReading(png_structp png, png_const_charp /*message*/) {
+    png_longjmp(png, 1);
+}
+
+void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+/// Reads a PNG file into the texture a strip of rows at a time, so that no more than a strip of its pixels is ever in
+/// memory beside the driver's copy. False when it is not a PNG of the texture's size that can be read row by row.
+bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    const int width = texture.Width(), height = texture.Height();
+    std::vector<std::uint8_t> strip;
+    volatile bool whole = false;
+    // Nothing below owns memory that a jump out of the reader would skip.
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, in.get());
+        png_read_info(png, info);
+        const bool readable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                              std::cmp_equal(png_get_image_width(png, info), width) &&
+                              std::cmp_equal(png_get_image_height(png, info), height);
+        if (readable) {
+            png_set_expand(png);
+            png_set_strip_16(png);
+            png_set_gray_to_rgb(png);
+            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+            png_read_update_info(png, info);
+        }
+        const std::size_t row = std::size_t{4} * width;
+        if (readable && png_get_rowbytes(png, info) == row) {
+            strip.resize(row * ClearedRows);
+            for (int y = 0; y < height; y += ClearedRows) {
+                const int rows = std::min(ClearedRows, height - y);
+                for (int i = 0; i < rows; ++i)
+                    png_read_row(png, strip.data() + i * row, nullptr);
+                const SDL_Rect place{0, y, width, rows};
+                SDL_UpdateTexture(target, &place, strip.data(), static_cast<int>(row));
+            }
+            whole = true;
+        }
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    return whole;
 }
 
 void Clear(SDL_Texture* target, int width, int height) {
@@ -49,9 +85,84 @@ void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels,
         Faults::Report(file.string(), "the picture cannot be read");
 }
 
+constexpr int SmallestTile = 32;
+constexpr std::size_t MostAreas = 24;
+
+/// The frame in tiles, to tell which parts of it must be drawn again.
+class Damage {
+public:
+    Damage(int width, int height, int tile)
+        : width_(width), height_(height), tile_(tile), columns_((width + tile - 1) / tile),
+          rows_((height + tile - 1) / tile), marked_(static_cast<std::size_t>(columns_) * rows_) {}
+
+    /// With a pixel more on each side, for those that a corner between two touches.
+    void Mark(const Rect& area) {
+        const auto tile = static_cast<float>(tile_);
+        const int left = std::max(0, ToInt(std::floor((area.X - 1) / tile)));
+        const int right = std::min(columns_ - 1, ToInt(std::floor((area.Max().x + 1) / tile)));
+        const int bottom = std::max(0, ToInt(std::floor((area.Y - 1) / tile)));
+        const int top = std::min(rows_ - 1, ToInt(std::floor((area.Max().y + 1) / tile)));
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column)
+                marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
+        }
+    }
+
+    /// The marked tiles as few rectangles of pixels: runs along each row, joined with the same run of the row before.
+    /// Where much is marked, the whole frame, which is drawn in one pass.
+    std::vector<SDL_Rect> Areas() const {
+        if (5 * std::ranges::count(marked_, true) > 2 * std::ssize(marked_))
+            return {{0, 0, width_, height_}};
+        std::vector<SDL_Rect> areas;
+        std::vector<std::size_t> above, here;
+        for (int row = 0; row < rows_; ++row) {
+            here.clear();
+            for (int column = 0; column < columns_;) {
+                if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
+                    ++column;
+                    continue;
+                }
+                const int start = column;
+                while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column])
+                    ++column;
+                const SDL_Rect run{start * tile_, row * tile_, std::min(column * tile_, width_) - start * tile_,
+                                   std::min((row + 1) * tile_, height_) - row * tile_};
+                const auto same = std::ranges::find_if(
+                    above, [&](std::size_t index) { return areas[index].x == run.x && areas[index].w == run.w; });
+                if (same != above.end()) {
+                    areas[*same].h += run.h;
+                    here.push_back(*same);
+                } else {
+                    here.push_back(areas.size());
+                    areas.push_back(run);
+                }
+            }
+            std::swap(above, here);
+        }
+        return areas;
+    }
+
+private:
+    int width_, height_, tile_, columns_, rows_;
+    std::vector<bool> marked_;
+};
+
+/// Each triangle's bounds, a little wider, so that one that only touches a part is drawn with it.
+void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
+    bounds.clear();
+    const std::span<const int> indices = batch.Indices;
+    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+        const Vertex &a = batch.Vertices[indices[first]], &b = batch.Vertices[indices[first + 1]],
+                     &c = batch.Vertices[indices[first + 2]];
+        const Vec2 low(std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}));
+        const Vec2 high(std::max({a.X, b.X, c.X}), std::max({a.Y, b.Y, c.Y}));
+        bounds.push_back(Rect::Between(low - 1.0f, high + 1.0f));
+    }
+}
+
 } // namespace
 
-Renderer::Renderer(SDL_Window* window, bool software) {
+Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_DestroyTexture) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_.reset(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0), SDL_DestroyRenderer);
     if (!renderer_)
@@ -60,6 +171,11 @@ Renderer::Renderer(SDL_Window* window, bool software) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     wholePixels_ = info.flags & SDL_RENDERER_SOFTWARE;
+}
+
+// The frame goes before the renderer that made it.
+Renderer::~Renderer() {
+    frame_.reset();
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -74,33 +190,108 @@ void Renderer::SetVerticalSync(bool on) {
 }
 
 void Renderer::Draw(const DrawList& list) {
+    const Vec2 size = OutputSize();
+    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y));
+}
+
+void Renderer::Present() {
+    if (!std::exchange(unpresented_, false))
+        return;
+    // The frame is drawn y up, as the scene is, and turned over once here rather than vertex by vertex.
     SDL_Renderer* renderer = renderer_.get();
-    const float height = OutputSize().y;
-    const Vertex background = Vertex::At({}, list.Background);
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
-    SDL_RenderClear(renderer);
-    UploadNewPages(list);
+    SDL_RenderCopyEx(renderer, frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+    SDL_RenderPresent(renderer);
+}
 
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Rect clip = batch.Clip.value_or(Rect());
-        const SDL_Rect pixels{RoundToInt(clip.X), RoundToInt(height - clip.Max().y), RoundToInt(clip.Width),
-                              RoundToInt(clip.Height)};
-        SDL_RenderSetClipRect(renderer, batch.Clip ? &pixels : nullptr);
-
-        flipped_ = batch.Vertices;
-        for (Vertex& vertex : flipped_) {
-            vertex.Y = height - vertex.Y;
-            if (wholePixels_) {
-                vertex.X = std::round(vertex.X);
-                vertex.Y = std::round(vertex.Y);
-            }
-        }
-        static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
-        SDL_RenderGeometry(renderer, batch.Page ? Upload(*batch.Page) : nullptr,
-                           reinterpret_cast<const SDL_Vertex*>(flipped_.data()), static_cast<int>(flipped_.size()),
-                           batch.Indices.data(), static_cast<int>(batch.Indices.size()));
+bool Renderer::Render(const DrawList& list, int width, int height) {
+    SDL_Renderer* renderer = renderer_.get();
+    if (!frame_ || frameWidth_ != width || frameHeight_ != height) {
+        frame_.reset(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!frame_)
+            throw std::runtime_error(std::string("cannot make room for a frame: ") + SDL_GetError());
+        frameWidth_ = width;
+        frameHeight_ = height;
+        invalid_ = true;
     }
+    UploadNewPages(list);
+    // A page that changed may show differently where nothing moved.
+    bool pageChanged = false;
+    for (const DrawList::Batch& batch : list.Batches())
+        pageChanged |= batch.Page && Upload(*batch.Page);
+
+    const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    std::vector<Rect>& changes = changes_;
+    FindChanges(shown_, list.Batches(), changes);
+    if (std::exchange(invalid_, false) || pageChanged || !(list.Background == shownBackground_))
+        changes.assign(1, whole);
+    shown_.assign(list.Batches().begin(), list.Batches().end());
+    shownBackground_ = list.Background;
+    if (changes.empty())
+        return false;
+    // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles.
+    std::vector<SDL_Rect> areas;
+    for (int tile = SmallestTile; areas.empty() || areas.size() > MostAreas; tile *= 2) {
+        Damage damage(width, height, tile);
+        for (const Rect& change : changes)
+            damage.Mark(change);
+        areas = damage.Areas();
+    }
+    // When the frame is drawn again in parts, the driver is handed only the triangles of each part.
+    triangles_.resize(std::max(triangles_.size(), list.Batches().size()));
+    for (std::size_t i = 0; i < list.Batches().size() && areas.size() > 1; ++i)
+        TriangleBounds(list.Batches()[i], triangles_[i]);
+
+    SDL_SetRenderTarget(renderer, frame_.get());
+    const Vertex background = Vertex::At({}, list.Background);
+    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer, &area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        const auto dirty = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                                static_cast<float>(area.h)};
+        for (std::size_t i = 0; i < list.Batches().size(); ++i) {
+            const DrawList::Batch& batch = list.Batches()[i];
+            const Rect within = batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
+            if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
+                Rasterise(batch, within, areas.size() > 1 ? &triangles_[i] : nullptr);
+        }
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    return true;
+}
+
+void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<Rect>* triangles) {
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect pixels{RoundToInt(within.X), RoundToInt(within.Y), RoundToInt(within.Width),
+                          RoundToInt(within.Height)};
+    SDL_RenderSetClipRect(renderer, &pixels);
+    std::span<const Vertex> vertices = batch.Vertices;
+    if (wholePixels_) {
+        rounded_.assign(vertices.begin(), vertices.end());
+        for (Vertex& vertex : rounded_) {
+            vertex.X = std::round(vertex.X);
+            vertex.Y = std::round(vertex.Y);
+        }
+        vertices = rounded_;
+    }
+    std::span<const int> indices = batch.Indices;
+    if (triangles) {
+        within_.clear();
+        for (std::size_t triangle = 0; triangle < triangles->size(); ++triangle) {
+            if ((*triangles)[triangle].Overlaps(within))
+                within_.insert(within_.end(), indices.begin() + 3 * triangle, indices.begin() + 3 * triangle + 3);
+        }
+        if (within_.empty())
+            return;
+        indices = within_;
+    }
+    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
+    auto* page = batch.Page && HasMade(*batch.Page) ? static_cast<SDL_Texture*>(batch.Page->uploaded_.get()) : nullptr;
+    SDL_RenderGeometry(renderer, page, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 void Renderer::UploadNewPages(const DrawList& list) {
@@ -111,18 +302,15 @@ void Renderer::UploadNewPages(const DrawList& list) {
         if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
             kind.push_back(page);
     }
-    // Decoding a file is the slow part, so a worker does it while the driver makes room for the page, and for the
-    // blank ones first. The files go one at a time, so that no more than one page's pixels wait for the driver.
-    std::future<SurfacePtr> decoded = files.empty() ? std::future<SurfacePtr>() : DecodeAside(files.front()->file_);
     for (Texture* page : blanks) {
         if (SDL_Texture* made = Create(*page))
             Clear(made, page->Width(), page->Height());
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        if (SDL_Texture* made = Create(*files[i]))
-            Fill(made, *files[i], decoded.get(), files[i]->file_);
-        if (i + 1 < files.size())
-            decoded = DecodeAside(files[i + 1]->file_);
+    // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
+    for (Texture* page : files) {
+        SDL_Texture* made = Create(*page);
+        if (made && !FillInStrips(made, *page, page->file_))
+            Fill(made, *page, Decode(page->file_), page->file_);
     }
 }
 
@@ -148,34 +336,34 @@ SDL_Texture* Renderer::Create(Texture& texture) {
     return made;
 }
 
-SDL_Texture* Renderer::Upload(Texture& texture) {
-    if (!HasMade(texture))
-        return nullptr;
+bool Renderer::Upload(Texture& texture) {
+    if (!HasMade(texture) || texture.uploadedPatches_ == texture.patches_.size())
+        return false;
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
     for (; texture.uploadedPatches_ < texture.patches_.size(); ++texture.uploadedPatches_) {
         const auto& [x, y, bitmap] = texture.patches_[texture.uploadedPatches_];
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
     }
-    return uploaded;
+    return true;
 }
 
 Bitmap Renderer::Snapshot(const DrawList& list, int width, int height) {
-    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target(
-        SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
-    if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0)
-        throw std::runtime_error(std::string("cannot take a picture: ") + SDL_GetError());
-    Draw(list);
+    Render(list, width, height);
     Bitmap bitmap = Bitmap::Blank(width, height);
-    SDL_RenderReadPixels(renderer_.get(), nullptr, PixelFormat, bitmap.Pixels.data(), bitmap.Width * 4);
+    SDL_SetRenderTarget(renderer_.get(), frame_.get());
+    const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, PixelFormat, bitmap.Pixels.data(), width * 4) == 0;
     SDL_SetRenderTarget(renderer_.get(), nullptr);
+    if (!read)
+        throw std::runtime_error(std::string("cannot take a picture: ") + SDL_GetError());
+    // The frame is y up.
+    const auto row = static_cast<std::ptrdiff_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(bitmap.Pixels.begin() + top * row, bitmap.Pixels.begin() + (top + 1) * row,
+                         bitmap.Pixels.begin() + bottom * row);
     for (std::size_t alpha = 3; alpha < bitmap.Pixels.size(); alpha += 4)
         bitmap.Pixels[alpha] = 255;
     return bitmap;
-}
-
-void Renderer::Present() {
-    SDL_RenderPresent(renderer_.get());
 }
 
 void Renderer::Finish() {

@@ -10,6 +10,7 @@
 #include "platform/desktop/LocalAnalytics.h"
 #include "platform/desktop/LocalIdentity.h"
 #include "platform/desktop/LocalProviders.h"
+#include "platform/desktop/LocalStore.h"
 #include "platform/desktop/PlaceholderAds.h"
 
 namespace platform {
@@ -30,6 +31,7 @@ struct DesktopServices::All {
     DesktopGallery Gallery{Options.PicturesFolder.empty() && Options.Headless ? Options.DataFolder / "Pictures"
                                                                               : Options.PicturesFolder};
     PlaceholderAds Ads{Options.AdFailure};
+    LocalStore Store{Options.DataFolder / "store", Options.StoreKey};
 };
 
 DesktopServices::DesktopServices(const DesktopOptions& options) : all_(std::make_unique<All>(options)) {}

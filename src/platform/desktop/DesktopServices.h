@@ -18,6 +18,8 @@ struct DesktopOptions {
     /// What the gallery offers; empty for the user's own, or, when headless, for "Pictures" in the data folder.
     std::filesystem::path PicturesFolder;
     platform::AdFailure AdFailure = AdFailure::None;
+    /// Signs the store's receipts; the game server must know the same.
+    std::string StoreKey;
 };
 
 /// Runs the desktop's implementation of every service. Construct it before the engine, whose objects use the services

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/host/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -26,7 +27,17 @@ SystemDialog& SystemDialog::Open(std::string_view name) {
         canvas = &Load("SystemCanvas", Scene::Get().Root());
         canvas->KeepAcrossScenes = true;
     }
-    return *Handle<SystemDialog>(Load(name, *canvas).Get<SystemDialog>());
+    SystemDialog& dialog = *Handle<SystemDialog>(Load(name, *canvas).Get<SystemDialog>());
+    if (EventSystem* events = EventSystem::Current(); events && !events->Enabled()) {
+        events->SetEnabled(true);
+        dialog.relock_ = true;
+    }
+    return dialog;
+}
+
+void SystemDialog::OnDestroy() {
+    if (EventSystem* events = EventSystem::Current(); events && relock_)
+        events->SetEnabled(false);
 }
 
 void SystemDialog::OnTap(std::string_view buttonName, std::function<void()> action) {

@@ -6,7 +6,8 @@
 namespace platform {
 
 /// What the system shows over the game: the template `Prefabs/Platform/<class name>`, on a canvas of its own. The
-/// frontmost one takes the back key, so that the game does not see it.
+/// frontmost one takes the back key, so that the game does not see it. It takes taps even while the game has locked its
+/// own, as the phone's dialogs do; its scrim keeps them from the game.
 class SystemDialog : public Component {
 public:
     /// Throws when the template is missing.
@@ -27,6 +28,10 @@ protected:
 private:
     static SystemDialog& Open(std::string_view name);
     void OnInput() override;
+    void OnDestroy() override;
+
+    /// The game had locked its input, which the system's dialogs do not share; the lock returns when this closes.
+    bool relock_ = false;
 };
 
 } // namespace platform

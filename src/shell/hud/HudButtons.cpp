@@ -8,6 +8,7 @@
 #include "data/UserDataManager.h"
 #include "engine/prefs/Preferences.h"
 #include "market/ADManager.h"
+#include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "market/UIMarketContenGoods.h"
 #include "net/NetManager.h"
@@ -22,6 +23,8 @@
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIPeerage.h"
+#include "social/UIRanking.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -38,8 +41,6 @@ namespace {
 constexpr std::string_view ApplicationName = "Tessara";
 /// The tutorial that opens trade, and with it the mail and the packages.
 constexpr int TradeTutorial = 6;
-constexpr int RankingPlaces = 100;
-constexpr int WeeklyRanking = 1;
 constexpr int NotInAGuild = 606;
 
 /// A screen that is opened by name; see `CheckOpenYet`.
@@ -65,8 +66,6 @@ struct LaterScreen {
 constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
-constexpr LaterScreen Ranking{"UIRanking", "Ranking"};       // TODO(social)
-constexpr LaterScreen Peerage{"UIPeerage", "Peerage"};       // TODO(social)
 constexpr LaterScreen Mailbox{"UIPost", "Post"};             // TODO(social)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
 constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
@@ -100,7 +99,7 @@ void OnClickPackage() {
 }
 
 void OnClickPopupPackage() {
-    OpenLaterPopup("PopupPackageShop"); // TODO(market)
+    PopupManager::Instance().Open<PopupPackageShop>();
 }
 
 void OnClickTrade() {
@@ -111,12 +110,11 @@ void OnClickTrade() {
 }
 
 void OnClickRanking() {
-    if (Ranking.Check())
-        NetManager::Instance().ShipTradeRank(1, RankingPlaces, WeeklyRanking, Ranking.OpenOnReply());
+    UIRanking::OpenWeekly();
 }
 
 void OnClickPeerage() {
-    Peerage.Open();
+    UIManager::Instance().OpenUI<UIPeerage>(UIManager::Hash("path", UIPeerage::Folder));
 }
 
 void OnClickFriend() {
@@ -315,7 +313,7 @@ void UIHud::OnClickMyCity() {
         OpenGPSMap();
         break;
     case RunAfterReturnMyCity::UIRanking:
-        Ranking.Open();
+        UIManager::Instance().OpenUI<UIRanking>(UIManager::Hash("path", UIRanking::Folder));
         break;
     case RunAfterReturnMyCity::UIFriend:
         UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));

@@ -8,10 +8,10 @@
 #include "data/UserDataManager.h"
 #include "data/rows/PushRewardData.h"
 #include "engine/prefs/Preferences.h"
+#include "market/PopupPackageShop.h"
 #include "net/NetManager.h"
 #include "net/URLData.h"
 #include "shell/ThirdPartyManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "shell/hud/UIImgNotice.h"
 #include "story/StoryManager.h"
@@ -142,7 +142,7 @@ bool UIHud::ShowPopupPackage() {
         return false;
     BtnPopupPackage->GetNode().SetActive(true);
     if (!std::exchange(Main::Instance().CheckPopupPackageOpen, true))
-        OpenLaterPopup("PopupPackageShop"); // TODO(market)
+        PopupManager::Instance().Open<PopupPackageShop>();
     return true;
 }
 

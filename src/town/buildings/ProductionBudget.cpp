@@ -38,14 +38,14 @@ bool ProductionBudget::TrySpend(const BuildingTableData& row) {
     for (const ItemData& need : row.NeedProductItemList) {
         if (need.Idx < 1)
             continue;
-        const std::int64_t taken = std::min(need.Cnt, Stock(need.Idx) - used[need.Idx]);
+        const std::int64_t taken = std::min(need.Cnt, SaturatingSub(Stock(need.Idx), used[need.Idx]));
         used[need.Idx] += taken;
         if (taken == need.Cnt)
             continue;
         const auto product = TableDataManager::Instance().GetItemTableData(row.ProductType, need.Idx);
         if (!product || product->NeedBuildTreeIdx == 0)
             return false;
-        cost += (need.Cnt - taken) * product->BuyItem.Cnt;
+        cost = SaturatingAdd(cost, SaturatingMul(need.Cnt - taken, product->BuyItem.Cnt));
         if (gold_ < cost)
             return false;
     }

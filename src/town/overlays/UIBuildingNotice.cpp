@@ -43,8 +43,14 @@ void UIBuildingNotice::LateUpdateAll() {
     WalkAhead(
         roster.Members(),
         [&](UIBuildingNotice& notice) {
-            if (notice.isUpdate)
-                Guard("a building's notice", [&] { notice.Follow(crowd); });
+            if (!notice.isUpdate)
+                return;
+            // Where a fault is reported is made only when there is one: thousands of notices are walked.
+            try {
+                notice.Follow(crowd);
+            } catch (const std::exception& error) {
+                Faults::Report(notice.GetNode().Path(), error.what());
+            }
         },
         [](const UIBuildingNotice& notice) {
             if (const Building* building = notice.TargetBuilding)

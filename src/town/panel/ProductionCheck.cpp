@@ -46,7 +46,9 @@ ProductionCheck::ProductionCheck(const BuildingTableData& row) {
         isShort = true;
         const auto item = InputRow(row, input);
         if (item)
-            goldPrice += (input.Cnt - user.GetUserItem(input.Idx)->Cnt) * item->BuyItem.Cnt;
+            goldPrice =
+                SaturatingAdd(goldPrice, SaturatingMul(SaturatingSub(input.Cnt, user.GetUserItem(input.Idx)->Cnt),
+                                                       item->BuyItem.Cnt));
         if (!IsSold(item))
             Add(ProductionState::IsProductionItem);
     }

@@ -102,12 +102,12 @@ void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
     const std::int64_t recvCurCnt =
         isLoading ? ShipManager::Instance().GetShipItemCnt(ship.Idx) : UserDataManager::Instance().GetUserItemCnt();
     const int recvMaxCnt = isLoading ? ship.MaxLoad : storage->StorageValue;
-    const std::int64_t recvSpaceCnt = recvMaxCnt - recvCurCnt;
+    const std::int64_t recvSpaceCnt = SaturatingSub(recvMaxCnt, recvCurCnt);
     maxCnt = AsCount(std::min(product.Cnt, recvSpaceCnt));
     SliderCnt->SetInteractable(recvSpaceCnt > 0);
     sliderHandle->SetActive(recvSpaceCnt > 0);
-    sendText_ = [held = product.Cnt](int count) { return std::to_string(held - count); };
-    recvText_ = [=](int count) { return Format("{0} / {1}", recvCurCnt + count, recvMaxCnt); };
+    sendText_ = [held = product.Cnt](int count) { return std::to_string(SaturatingSub(held, count)); };
+    recvText_ = [=](int count) { return Format("{0} / {1}", SaturatingAdd(recvCurCnt, count), recvMaxCnt); };
 }
 
 void PopupItemCnt::OnValueChangedCount(float value) {

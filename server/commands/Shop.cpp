@@ -1,0 +1,246 @@
+// The shop: goods, packages and the pop-up offer, paid with goods or through the store.
+#include "server/commands/Shop.h"
+
+#include "base/Format.h"
+#include "server/commands/Rewards.h"
+#include "server/frame/Refusal.h"
+#include "server/frame/Secrets.h"
+#include "server/town/Levels.h"
+
+namespace server {
+namespace {
+
+using base::DateTime;
+using base::Json;
+
+NAMED_ENUM(ShopType, Dia = 1, Gold, Luck, Package = 6, RndPopPackage);
+NAMED_ENUM(PurLimitTp, NONE, ONCE, DAYLY, WEEKLY, MONTHLY);
+
+constexpr std::string_view NotInStore = "0";
+constexpr std::size_t MaxReceiptBytes = 4096;
+constexpr int FreePackage = 60001;
+constexpr int TradeTutorial = 6;
+constexpr double OfferHours = 24;
+/// The market that this server sells for.
+constexpr int MarketId = 1;
+
+ShopType KindOf(int shopIdx) {
+    return static_cast<ShopType>(shopIdx / 10000);
+}
+
+const Row* LimitsOf(const Call& call, int shopIdx) {
+    return KindOf(shopIdx) == ShopType::RndPopPackage ? nullptr : call.Tables["ShopsLimits"].Find(shopIdx);
+}
+
+/// Where the current period of the row's limit began.
+DateTime PeriodStart(const Call& call, int shopIdx) {
+    const Row* limits = LimitsOf(call, shopIdx);
+    const DateTime today = call.Now.Date();
+    switch (limits ? limits->As<PurLimitTp>("PurchaseType") : PurLimitTp::NONE) {
+    case PurLimitTp::DAYLY:
+        return today;
+    case PurLimitTp::WEEKLY:
+        return today.AddDays(-((today.DayOfWeek() + 6) % 7));
+    case PurLimitTp::MONTHLY:
+        return DateTime::From(today.Year(), today.Month(), 1);
+    default:
+        return DateTime::MinValue();
+    }
+}
+
+int BoughtNow(const Call& call, int shopIdx) {
+    const ShopLimit* bought = call.Player.ShopLimits.Find(shopIdx);
+    return bought && bought->Since == PeriodStart(call, shopIdx) ? bought->Cnt : 0;
+}
+
+/// How often the row may be bought in a period; none for a row without a limit.
+std::optional<int> LimitOf(const Call& call, int shopIdx) {
+    if (KindOf(shopIdx) == ShopType::RndPopPackage)
+        return call.Tables["PopupShops"].Get(shopIdx).Int("LimitCnt");
+    const Row* limits = LimitsOf(call, shopIdx);
+    if (!limits || limits->As<PurLimitTp>("PurchaseType") == PurLimitTp::NONE)
+        return std::nullopt;
+    return limits->Int("LimitCnt");
+}
+
+int DayNumber(DateTime day) {
+    return (day.Year() * 100 + day.Month()) * 100 + day.Day();
+}
+
+bool TermRuns(const Call& call, int shopIdx) {
+    const TermReward* term = call.Player.TermRewards.Find(shopIdx);
+    return term && term->LastDay >= DayNumber(call.Now);
+}
+
+const PopupOffer* RunningOffer(const Call& call) {
+    const PopupOffer* offer = call.Player.PopupShop.Find();
+    return offer && offer->ShopIdx != 0 && call.Now <= offer->End ? offer : nullptr;
+}
+
+/// Everything that decides whether the row may be bought now, before the price.
+void CheckOnSale(const Call& call, const Row& shop) {
+    const int idx = shop.Int("Idx");
+    const ShopType kind = KindOf(idx);
+    Require(kind != ShopType::Package || LimitsOf(call, idx), Code::NotOnSale);
+    if (const Row* limits = LimitsOf(call, idx)) {
+        Require(limits->Time("BuyStartTime") <= call.Now && call.Now <= limits->Time("BuyEndTime"), Code::NotOnSale);
+        Require(call.Player.Goods[GoodsType::UserLevel] >= limits->Int("UnlockLevel"), Code::Locked);
+    }
+    if (kind == ShopType::RndPopPackage) {
+        const PopupOffer* offer = RunningOffer(call);
+        Require(offer && offer->ShopIdx == idx, Code::NotOnSale);
+    }
+    if (const auto limit = LimitOf(call, idx))
+        Require(BoughtNow(call, idx) < *limit, Code::LimitReached);
+    Require(!TermRuns(call, idx), Code::TermRunning);
+    if (idx == FreePackage)
+        Require(call.Player.Goods[GoodsType::TutoBit] >> (TradeTutorial - 1) & 1, Code::Locked);
+    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", idx}})) {
+        // TODO(ships): grant the ships of packages.
+        Require(reward->As<ItemType>("ItemType") != ItemType::Ships, Code::NotAvailable, "ships");
+    }
+}
+
+std::string ProductOf(const Call& call, int shopIdx) {
+    for (const Row* id : call.Tables["ShopProductIds"].Where({{"ShopIdx", shopIdx}, {"MarketId", MarketId}}))
+        return id->Text("ProductID");
+    return std::string(NotInStore);
+}
+
+const std::string& TextOf(const Json& receipt, std::string_view key) {
+    const std::string* text = receipt[key].IfText();
+    Require(text && !text->empty(), Code::BadReceipt, key);
+    return *text;
+}
+
+const GrantedReceipt* FindGranted(const Call& call, std::string_view transaction) {
+    for (const GrantedReceipt& granted : call.Player.Receipts.All()) {
+        if (granted.Transaction == transaction)
+            return &granted;
+    }
+    return nullptr;
+}
+
+void CountPurchase(Call& call, int idx) {
+    ShopLimit& bought = call.Player.ShopLimits.Put(idx);
+    const DateTime since = PeriodStart(call, idx);
+    bought.Cnt = bought.Since == since ? bought.Cnt + 1 : 1;
+    bought.Since = since;
+}
+
+void Deliver(Call& call, const Row& shop, bool throughStore) {
+    const int idx = shop.Int("Idx");
+    // A store's first purchase of a bundle of diamonds gives it twice.
+    const bool doubled = throughStore && KindOf(idx) == ShopType::Dia && !call.Player.ShopLimits.Find(idx);
+    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", idx}}))
+        Grant(call, reward->As<ItemType>("ItemType"), reward->Int("ItemIdx"), reward->Int("Cnt") * (doubled ? 2 : 1));
+    CountPurchase(call, idx);
+
+    if (const Row* term = call.Tables["TermRewardData"].Find(idx)) {
+        TermReward& reward = call.Player.TermRewards.Put(idx);
+        reward.LastDay = DayNumber(call.Now.AddDays(term->Int("TotalDays") - 1));
+        // TODO(social): pay each day of the term by mail.
+    }
+    if (const PopupOffer* offer = RunningOffer(call); offer && offer->ShopIdx == idx) {
+        if (BoughtNow(call, idx) >= *LimitOf(call, idx))
+            call.Player.PopupShop.Edit().ShopIdx = 0;
+    }
+}
+
+/// The first pop-up row after `after`, in table order and round again, that the player has not bought up.
+int NextOffer(const Call& call, int after) {
+    const auto& rows = call.Tables["PopupShops"].Rows;
+    const auto start = std::ranges::find_if(rows, [&](const Row& row) { return row.Int("ShopIdx") == after; });
+    const std::size_t first = start == rows.end() ? 0 : (start - rows.begin() + 1) % rows.size();
+    for (std::size_t step = 0; step < rows.size(); ++step) {
+        const Row& row = rows[(first + step) % rows.size()];
+        if (BoughtNow(call, row.Int("ShopIdx")) < row.Int("LimitCnt"))
+            return row.Int("ShopIdx");
+    }
+    return 0;
+}
+
+void PutOffer(Call& call, int shopIdx) {
+    PopupOffer& offer = call.Player.PopupShop.Edit();
+    offer.ShopIdx = shopIdx;
+    offer.End = shopIdx == 0 ? DateTime::MinValue() : call.Now.AddHours(OfferHours);
+}
+
+} // namespace
+
+void OfferPopupShop(Call& call) {
+    const PopupOffer* offer = call.Player.PopupShop.Find();
+    if (!offer)
+        return PutOffer(call, NextOffer(call, 0));
+    if (offer->ShopIdx != 0 && call.Now > offer->End)
+        PutOffer(call, 0);
+}
+
+void CatchUpShopLimits(Call& call) {
+    std::vector<int> ended;
+    for (const ShopLimit& bought : call.Player.ShopLimits.All()) {
+        if (bought.Cnt != 0 && bought.Since != PeriodStart(call, bought.Idx))
+            ended.push_back(bought.Idx);
+    }
+    for (const int idx : ended) {
+        ShopLimit& bought = call.Player.ShopLimits.Edit(idx);
+        bought.Cnt = 0;
+        bought.Since = PeriodStart(call, idx);
+    }
+    // A new day brings a new offer once the last one is over.
+    if (!RunningOffer(call))
+        PutOffer(call, NextOffer(call, call.Player.PopupShop.Find() ? call.Player.PopupShop.Find()->ShopIdx : 0));
+}
+
+void ChkShopIdx(Call& call) {
+    CheckOnSale(call, call.Tables["Shops"].Get(call.Params["ShopIdx"].Int()));
+}
+
+void BuyShopIdx(Call& call) {
+    const std::string* payment =
+        call.Params.Has("Payment") ? &call.Params["Payment"].Text(0, MaxReceiptBytes) : nullptr;
+    if (payment && !payment->empty()) {
+        const auto receipt = Json::Parse(*payment);
+        Require(receipt && receipt->IsMap(), Code::BadReceipt);
+        const std::string& transaction = TextOf(*receipt, "TransactionID");
+        // A receipt that was granted before is one whose reply was lost: it is answered as it was, and gives nothing.
+        if (FindGranted(call, transaction))
+            return;
+        const std::string& product = TextOf(*receipt, "ProductID");
+        const std::string& time = TextOf(*receipt, "PurchaseTime");
+        Require(TextOf(*receipt, "Signature") == ReceiptSignature(call.StoreKey, product, transaction, time),
+                Code::BadReceipt, "Signature");
+        int idx = call.Params["ShopIdx"].Int();
+        if (idx == 0) {
+            // A pending purchase that the client could not match to a row.
+            const auto rows = call.Tables["ShopProductIds"].Where({{"MarketId", MarketId}});
+            const auto row =
+                std::ranges::find_if(rows, [&](const Row* id) { return id->Text("ProductID") == product; });
+            Require(row != rows.end(), Code::BadReceipt, "ProductID");
+            idx = (*row)->Int("ShopIdx");
+        }
+        const Row& shop = call.Tables["Shops"].Get(idx);
+        Require(ProductOf(call, idx) == product, Code::BadReceipt, "ProductID");
+        CheckOnSale(call, shop);
+        GrantedReceipt& granted = call.Player.Receipts.Add(std::numeric_limits<int>::max());
+        granted.Transaction = transaction;
+        granted.ShopIdx = idx;
+        return Deliver(call, shop, true);
+    }
+
+    const Row& shop = call.Tables["Shops"].Get(call.Params["ShopIdx"].Int());
+    const int idx = shop.Int("Idx");
+    Require(ProductOf(call, idx) == NotInStore && shop.Text("ProductID") == NotInStore, Code::NotAllowed, "store");
+    // The free diamonds are paid for with a video.
+    Require(KindOf(idx) != ShopType::Dia, Code::NotAllowed, "video");
+    CheckOnSale(call, shop);
+    call.Player.Pay(shop.As<GoodsType>("PriceGoods"), shop.Int("Price"));
+    Deliver(call, shop, false);
+}
+
+void NextPopShop(Call& call) {
+    const PopupOffer* offer = call.Player.PopupShop.Find();
+    PutOffer(call, NextOffer(call, offer ? offer->ShopIdx : 0));
+}
+
+} // namespace server
