@@ -69,7 +69,7 @@ void TradeManager::Release() {
     portDataDic.clear();
     totalPortPoint = 0;
     CrazeTradeState = CrazeTradeState::End;
-    CrazeTradeEndTime = DateTime::MinValue();
+    CrazeTradeEndTime = DateTime::MaxValue();
     CrazeTradeDataDic.clear();
     UserCrazeTradeDataDic.clear();
 }

@@ -46,7 +46,8 @@ public:
     void check_SendFirebaseEvent();
 
     game::CrazeTradeState CrazeTradeState = game::CrazeTradeState::End;
-    DateTime CrazeTradeEndTime = DateTime::MinValue();
+    /// Until a reply tells the event, there is none to ask for: the user info brings it.
+    DateTime CrazeTradeEndTime = DateTime::MaxValue();
     std::map<int, std::shared_ptr<CrazeTradeData>> CrazeTradeDataDic;
     std::map<int, std::shared_ptr<UserCrazeTradeData>> UserCrazeTradeDataDic;
 

@@ -123,7 +123,7 @@ TEST_F(TradeManagerTest, RepliesFillPortsEventsAndOffersAndARestartClearsThem) {
 
     Trade().Release();
     EXPECT_EQ(Trade().GetPortData(7)->Point, 0);
-    EXPECT_EQ(Trade().CrazeTradeEndTime, DateTime::MinValue());
+    EXPECT_EQ(Trade().CrazeTradeEndTime, DateTime::MaxValue()) << "nothing to ask for before the user info";
     EXPECT_FALSE(Trade().GetUserCrazeTradeData(1));
 }
 
