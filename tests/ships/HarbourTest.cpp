@@ -27,6 +27,7 @@ protected:
         host->RecvServerData(Ships(records));
         host->RecvServerData(Count("user_lands", LandKind::Tessara, 32));
         host->RecvServerData(Count("user_goods", GoodsType::PortOpenSlot, 2));
+        host->RecvServerData(Count("user_goods", GoodsType::DevLevel, 1));
         User().SetUserMode(false, host);
         Grid().RefreshLandKind(LandKind::Tessara);
         return host;
