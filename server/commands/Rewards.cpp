@@ -1,4 +1,5 @@
 #include "server/commands/Rewards.h"
+#include "server/commands/Voyage.h"
 
 #include "server/commands/Shop.h"
 
@@ -25,7 +26,8 @@ void PayAd(Call& call, ADKind kind, int value) {
         return call.Player.Goods.Add(GoodsType::LuckyCoin, value);
     case ADKind::ShopDia:
         return call.Player.Goods.Add(GoodsType::Dia, value);
-    case ADKind::TradeGold:   // TODO(voyage)
+    case ADKind::TradeGold:
+        return call.Player.Goods.Add(GoodsType::Gold, TradeAdGold(call.Player));
     case ADKind::ShipRevival: // TODO(voyage)
     case ADKind::GPS:         // TODO(social)
         throw Refusal(Code::NotAvailable);

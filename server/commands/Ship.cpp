@@ -1,6 +1,7 @@
 // The fleet: docks, the shipyard, luck and upgrades, repairs, names, cargo and the ship storage.
 #include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
+#include "server/commands/Voyage.h"
 #include "server/frame/Commands.h"
 #include "server/town/Layout.h"
 #include "server/town/Production.h"
@@ -217,8 +218,9 @@ void ShipTmCpt(Call& call) {
     Player& player = call.Player;
     const int idx = call.Params["SpIdx"].Int();
     Ship& ship = player.Ships.Edit(idx);
-    // TODO(voyage): collect a voyage that is back.
-    Require(ship.Kind == TimeKind::InBuild, Code::NotAvailable, "voyage");
+    if (ship.Kind == TimeKind::InProgress)
+        return CollectVoyage(call, ship);
+    Require(ship.Kind == TimeKind::InBuild, Code::NotAllowed, "idle");
     Require(ship.End() <= call.Now, Code::NotFinished);
     ship.Kind = TimeKind::Wait;
     ship.Seconds = 0;
@@ -383,16 +385,6 @@ void ShipStrgRemove(Call& call) {
     RemoveName(player.StoredShipNames, idx);
 }
 
-// TODO(voyage): choose the event's ports and products. Until then each period passes without an event.
-void ShipCrazeTrade(Call& call) {
-    constexpr int Ended = 1;
-    const int hours = std::max(1, call.Tables.Const(ConstValueKind::CrazeTradeDurationHour));
-    const int endHour = (call.Now.Hour() / hours + 1) * hours;
-    const base::DateTime periodEnd = call.Now.Date().AddHours(endHour);
-    call.Reply.Set("craze_trade",
-                   Json::Map({{"state", Ended}, {"etime", TimeText(periodEnd)}, {"items", Json::List()}}));
-}
-
 } // namespace
 
 void FinishShipAtOnce(Call& call, int idx) {
@@ -418,7 +410,6 @@ Commands ShipCommands() {
         {"Ship/SetShipStorage", SetShipStorage},
         {"Ship/UpgradeShipStorage", UpgradeShipStorage},
         {"Ship/ShipStrgRemove", ShipStrgRemove},
-        {"Ship/ShipCrazeTrade", ShipCrazeTrade},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
 #include "server/commands/Shop.h"
+#include "server/commands/Voyage.h"
 #include "server/frame/Commands.h"
 #include "server/social/Friends.h"
 #include "server/social/Mailbox.h"
@@ -78,6 +79,8 @@ void GetUserInfos(Call& call) {
     OfferPopupShop(call);
     // A new player has watched none of the free diamonds' videos yet.
     call.Player.Ads.Put(ADKind::ShopDia);
+    CatchUpPorts(call);
+    call.Reply.Set("craze_trade", CrazeTrade(call));
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);

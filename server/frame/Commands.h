@@ -22,5 +22,6 @@ Commands MemberCommands();
 Commands ShipCommands();
 Commands SocialCommands();
 Commands UserCommands();
+Commands VoyageCommands();
 
 } // namespace server

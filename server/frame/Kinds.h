@@ -20,12 +20,15 @@ NAMED_ENUM(LanguageCode, ko, en, ja, zh_cn, zh_tw);
 
 /// The rows of Const_Values that the rules read.
 NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax = 104, SpecialDecoPayExtendTime,
-           SpecialDecoFreeExtendTime, CrazeTradeDurationHour = 306, FriendChargeHeartSec = 401,
-           LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
+           SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301, CrazeTradeLowGradeCntMax = 303,
+           CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
+           FriendChargeHeartSec = 401, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
            FriendSetLukHelpCoinCnt = 415, FriendCntMax, NickChangeDelayDay = 702);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
-NAMED_ENUM(CalculusKind, TradeDumpingSellPrice = 307);
+NAMED_ENUM(CalculusKind, ShipTradeReduceDurability = 201, TradeTimeSec = 301, TradeStoreGoodsProfit,
+           TradeExStoreGoodsProfit, TradeStoreGoodsAddProfit, TradeExStoreGoodsAddProfit, TradeFinalProfit,
+           TradeDumpingSellPrice);
 
 /// The index of a record or a row, given as a number or as a value of one of the enumerations.
 struct Key {

@@ -62,15 +62,21 @@ int Tables::Const(ClientConstKind kind) const {
 }
 
 double Tables::Formula(CalculusKind kind, std::initializer_list<double> numbers) const try {
+    return Evaluate((*this)["Calculus_Datas"].Get(kind).Text("Formula"), numbers);
+} catch (const std::runtime_error& error) {
+    throw std::runtime_error(base::Format("formula {0}: {1}", kind, error.what()));
+}
+
+double Tables::Evaluate(const std::string& formula, std::initializer_list<double> numbers) try {
     mu::Parser parser;
     parser.DefineOprt("%", Remainder, mu::prMUL_DIV);
     char letter = 'A';
     for (const double number : numbers)
         parser.DefineConst(std::string(1, letter++), AsClientWritesIt(number));
-    parser.SetExpr((*this)["Calculus_Datas"].Get(kind).Text("Formula"));
+    parser.SetExpr(formula);
     return parser.Eval();
 } catch (const mu::ParserError& error) {
-    throw std::runtime_error(base::Format("formula {0}: {1}", kind, error.GetMsg()));
+    throw std::runtime_error(error.GetMsg());
 }
 
 } // namespace server

@@ -21,6 +21,8 @@ public:
     /// Evaluates a formula with A, B, C and D set to the numbers, which are rounded as the client rounds them. The
     /// client makes an integer of the result as `base::RoundToInt` does.
     double Formula(CalculusKind kind, std::initializer_list<double> numbers) const;
+    /// The same for a formula of another table.
+    static double Evaluate(const std::string& formula, std::initializer_list<double> numbers);
 
     /// The tables that clients download, by their number in the protocol.
     std::map<int, const Table*> Published;

@@ -47,6 +47,10 @@ public:
     Records<ShipName> ShipNames{Sections, "user_ship_names"};
     Records<StoredShip> StoredShips{Sections, "user_ship_storages"};
     Records<ShipName> StoredShipNames{Sections, "user_ship_strg_names"};
+    Records<PortStanding> Ports{Sections, "user_ports"};
+    Records<CrazeOffer> CrazeOffers{Sections, "user_craze_trades"};
+    Records<CrazePort> CrazePorts{Sections, "_craze_ports"};
+    OneRecord<server::LastVoyage> LastVoyage{Sections, "_last_voyage", 1};
 
     Records<Friendship> Friends{Sections, "_friends"};
     Records<FriendRequest> Requests{Sections, "_friend_requests"};

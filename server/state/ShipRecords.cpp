@@ -71,3 +71,34 @@ void StoredShip::Describe(Fields& fields) {
 }
 
 } // namespace server
+
+namespace server {
+
+void PortStanding::Describe(Fields& fields) {
+    fields("PtIdx", Idx);
+    fields("PtPnt", Point);
+    fields("SpItNum", SpecialCount);
+    fields("SpItTm", SpecialDay);
+    fields("QtdPer", QuotedPer);
+    fields.Private("QuoteDay", QuoteDay);
+}
+
+void LastVoyage::Describe(Fields& fields) {
+    fields("TradeGold", TradeGold);
+}
+
+void CrazeOffer::Describe(Fields& fields) {
+    fields("SpIdx", Idx);
+    fields("PtIdx", PortIdx);
+    fields("ItIdx", ItemIdx);
+    fields("ItNum", Count);
+}
+
+void CrazePort::Describe(Fields& fields) {
+    fields("ItIdx", ItemIdx);
+    fields("Sold", Sold);
+    fields("Wanted", Wanted);
+    fields("Period", Period);
+}
+
+} // namespace server

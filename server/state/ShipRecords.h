@@ -90,3 +90,48 @@ struct StoredShip {
 };
 
 } // namespace server
+
+namespace server {
+
+/// The player's standing at a port, and the port's quote of the day `QuoteDay`.
+struct PortStanding {
+    int Idx = 0;
+    int Point = 0;
+    int SpecialCount = 0;
+    std::string SpecialDay; ///< yyyyMMdd of `SpecialCount`.
+    int QuotedPer = 100;
+    base::DateTime QuoteDay;
+
+    void Describe(Fields& fields);
+};
+
+/// What the player's last voyage brought, for the ad that adds to it.
+struct LastVoyage {
+    int Idx = 0;
+    std::int64_t TradeGold = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// The craze offer that a ship carries to its port.
+struct CrazeOffer {
+    int Idx = 0; ///< The ship's berth.
+    int PortIdx = 0;
+    int ItemIdx = 0;
+    std::int64_t Count = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// One port of a craze-trade event: the product it wants and how much of it was sold there.
+struct CrazePort {
+    int Idx = 0;
+    int ItemIdx = 0;
+    std::int64_t Sold = 0;
+    std::int64_t Wanted = 0;
+    std::int64_t Period = 0; ///< The event that this belongs to.
+
+    void Describe(Fields& fields);
+};
+
+} // namespace server

@@ -305,11 +305,11 @@ TEST_F(FleetTest, AnIllegalCommandIsRefusedAndChangesNothing) {
          "ShipSetItem",
          Json::Map({{"SpIdx", 1}, {"ItIdx", Sardines}, {"ItNum", -4}}),
          Code::NotEnoughProducts},
-        {"a voyage is not collected yet",
-         {Moored(1, Sloop), [](Call& call) { call.Player.Ships.Edit(1).Kind = TimeKind::InProgress; }},
+        {"an idle ship has nothing to collect",
+         {Moored(1, Sloop)},
          "ShipTmCpt",
          Json::Map({{"SpIdx", 1}}),
-         Code::NotAvailable},
+         Code::NotAllowed},
     };
     int players = 0;
     for (const Case& test : cases) {
