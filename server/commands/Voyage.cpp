@@ -5,6 +5,7 @@
 
 #include "base/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace server {
@@ -277,7 +278,7 @@ void CollectVoyage(Call& call, Ship& ship) {
         for (const CrazePort* craze : CrazePorts(call)) {
             if (craze->Idx == offer->PortIdx && craze->ItemIdx == offer->ItemIdx) {
                 crazeItem = offer->ItemIdx;
-                crazeCount = std::min(offer->Count, craze->Wanted - craze->Sold);
+                crazeCount = std::clamp<std::int64_t>(craze->Wanted - craze->Sold, 0, offer->Count);
             }
         }
         player.CrazeOffers.Put(ship.Idx) = CrazeOffer{.Idx = ship.Idx};
