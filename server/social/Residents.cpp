@@ -136,8 +136,11 @@ void SettleResidents(Store& store, const std::function<void(int, const std::func
     for (const Neighbour& neighbour : Neighbours) {
         if (store.Accounts.Exists(neighbour.Id))
             continue;
-        store.Accounts.Settle(neighbour.Id);
-        runAs(neighbour.Id, [&neighbour](Call& call) { Found(call, neighbour); });
+        // One step, so that a server stopped midway never leaves an account without its town.
+        store.Transact([&] {
+            store.Accounts.Settle(neighbour.Id);
+            runAs(neighbour.Id, [&neighbour](Call& call) { Found(call, neighbour); });
+        });
     }
 }
 
