@@ -160,6 +160,38 @@ void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
     }
 }
 
+/// The software renderer copies a textured upright rectangle whole only when its corners come top left, top right,
+/// bottom right, bottom left in its own coordinates, y down; any other shape it fills triangle by triangle, and where a
+/// triangle reaches past the edge of what it draws into, it reads outside the texture. So each rectangle drawn as two
+/// triangles (a, b, c) and (a, c, d) is handed over in that order, whichever way its picture is turned.
+void OrderRectangles(std::span<const Vertex> vertices, std::span<const int> indices, std::vector<int>& ordered) {
+    ordered.assign(indices.begin(), indices.end());
+    for (std::size_t first = 0; first + 6 <= ordered.size(); first += 6) {
+        int* const group = ordered.data() + first;
+        if (group[3] != group[0] || group[4] != group[2])
+            continue;
+        std::array corners{group[0], group[1], group[2], group[5]};
+        const auto at = [&](int corner) { return Vec2(vertices[corner].X, vertices[corner].Y); };
+        Vec2 low = at(corners[0]), high = low;
+        for (const int corner : corners) {
+            low = glm::min(low, at(corner));
+            high = glm::max(high, at(corner));
+        }
+        const Vec2 wanted[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        std::array<int, 4> sorted{};
+        bool upright = true;
+        for (std::size_t i = 0; i < 4 && upright; ++i) {
+            const auto found = std::ranges::find_if(corners, [&](int corner) { return at(corner) == wanted[i]; });
+            upright = found != corners.end() && low.x < high.x && low.y < high.y;
+            sorted[i] = upright ? *found : 0;
+        }
+        if (upright) {
+            const int quad[] = {sorted[0], sorted[1], sorted[2], sorted[0], sorted[2], sorted[3]};
+            std::ranges::copy(quad, group);
+        }
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_DestroyTexture) {
@@ -238,8 +270,9 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         areas = damage.Areas();
     }
     // When the frame is drawn again in parts, the driver is handed only the triangles of each part.
+    const bool someTriangles = areas.size() > 1 && !wholePixels_;
     triangles_.resize(std::max(triangles_.size(), list.Batches().size()));
-    for (std::size_t i = 0; i < list.Batches().size() && areas.size() > 1; ++i)
+    for (std::size_t i = 0; i < list.Batches().size() && someTriangles; ++i)
         TriangleBounds(list.Batches()[i], triangles_[i]);
 
     SDL_SetRenderTarget(renderer, frame_.get());
@@ -256,7 +289,7 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
             const DrawList::Batch& batch = list.Batches()[i];
             const Rect within = batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(batch, within, areas.size() > 1 ? &triangles_[i] : nullptr);
+                Rasterise(batch, within, someTriangles ? &triangles_[i] : nullptr);
         }
     }
     SDL_SetRenderTarget(renderer, nullptr);
@@ -278,7 +311,10 @@ void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const
         vertices = rounded_;
     }
     std::span<const int> indices = batch.Indices;
-    if (triangles) {
+    if (wholePixels_) {
+        OrderRectangles(vertices, indices, within_);
+        indices = within_;
+    } else if (triangles) {
         within_.clear();
         for (std::size_t triangle = 0; triangle < triangles->size(); ++triangle) {
             if ((*triangles)[triangle].Overlaps(within))
