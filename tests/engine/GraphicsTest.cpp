@@ -57,8 +57,10 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
-TEST(RendererTest, ATextureDrawnByAGoneRendererIsMadeAgainByTheNext) {
-    const auto page = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
+TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "green.png", Bitmap{1, 1, {0, 255, 0, 255}}.EncodePng());
+    const auto page = Texture::FromFile(folder.Path / "green.png");
     DrawList list;
     list.AddQuad(page, {}, {0, 0, 4, 4}, {0, 0, 1, 1}, Color::White());
     for (int turn = 0; turn < 2; ++turn) {
@@ -104,9 +106,11 @@ TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) 
 }
 
 TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
-    // The frames drawn whole take a twin of the page, since a texture keeps the copy of one renderer at a time.
+    // Each frame drawn whole takes a twin of the page, since what is written to a texture goes to one renderer.
     const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
-    const std::shared_ptr<Texture> pages[] = {std::make_shared<Texture>(pixels), std::make_shared<Texture>(pixels)};
+    const Bitmap written{1, 1, {0, 255, 0, 255}};
+    const auto page = std::make_shared<Texture>(pixels);
+    bool pageWritten = false;
     struct Quad {
         Rect Place;
         Color Tint = Color::White();
@@ -139,10 +143,15 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
 
     Window window({.Offscreen = true, .SoftwareRenderer = true});
     for (const Frame& frame : frames) {
+        if (frame.WritePage)
+            page->Write(0, 0, written);
+        pageWritten |= frame.WritePage;
+        const auto twin = std::make_shared<Texture>(pixels);
+        if (pageWritten)
+            twin->Write(0, 0, written);
+        const std::shared_ptr<Texture> pages[] = {page, twin};
         DrawList lists[2];
         for (int i = 0; i < 2; ++i) {
-            if (frame.WritePage)
-                pages[i]->Write(0, 0, Bitmap{1, 1, {0, 255, 0, 255}});
             lists[i].Background = frame.Background;
             for (const Quad& each : frame.Quads) {
                 lists[i].SetClip(each.Clip);

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <png.h>
 #include <stdexcept>
 #include <utility>
@@ -68,6 +69,23 @@ bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesy
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     return whole;
+}
+
+/// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
+/// renderers draw it as it is.
+void MakeMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return;
+    using Generate = void(APIENTRY*)(GLenum);
+    using SetParameter = void(APIENTRY*)(GLenum, GLenum, GLint);
+    const auto generate = reinterpret_cast<Generate>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto setParameter = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameteri"));
+    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SDL_GL_UnbindTexture(texture);
 }
 
 void Clear(SDL_Texture* target, int width, int height) {
@@ -347,6 +365,8 @@ void Renderer::UploadNewPages(const DrawList& list) {
         SDL_Texture* made = Create(*page);
         if (made && !FillInStrips(made, *page, page->file_))
             Fill(made, *page, Decode(page->file_), page->file_);
+        if (made && page->Mipmaps)
+            MakeMipmaps(renderer_.get(), made);
     }
 }
 
@@ -367,20 +387,20 @@ SDL_Texture* Renderer::Create(Texture& texture) {
             SDL_DestroyTexture(doomed);
     });
     texture.uploader_ = renderer_;
-    texture.uploadedPatches_ = 0;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }
 
 bool Renderer::Upload(Texture& texture) {
-    if (!HasMade(texture) || texture.uploadedPatches_ == texture.patches_.size())
+    if (!HasMade(texture) || texture.patches_.empty())
         return false;
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
-    for (; texture.uploadedPatches_ < texture.patches_.size(); ++texture.uploadedPatches_) {
-        const auto& [x, y, bitmap] = texture.patches_[texture.uploadedPatches_];
+    for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
     }
+    // The driver has its own copy now.
+    std::vector<Texture::Patch>().swap(texture.patches_);
     return true;
 }
 
