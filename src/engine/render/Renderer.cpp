@@ -260,6 +260,8 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         frame_.reset(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
         if (!frame_)
             throw std::runtime_error(std::string("cannot make room for a frame: ") + SDL_GetError());
+        // It is copied to the window pixel for pixel, where filtering would only cost.
+        SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
         frameWidth_ = width;
         frameHeight_ = height;
         invalid_ = true;
