@@ -6,7 +6,9 @@
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "server/town/Placement.h"
+#include "ships/ShipManager.h"
 #include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
@@ -29,6 +31,33 @@ constexpr int Workshops = 6;
 constexpr int WorkshopSize = 4;
 constexpr int RowX = 14, RowY = 26;
 constexpr std::array SmallDecorations{101, 102, 103, 104, 105, 601};
+/// All that two docks have.
+constexpr int Berths = 10;
+
+/// Every berth busy: one ship at the shipyard and the others away on voyages with pirates ahead, so that the harbour's
+/// checks and the overlays that follow the ships all have their work.
+void FillHarbour(server::Call& call) {
+    constexpr std::array Types{1, 5, 9, 15, 19, 22, 25, 39, 43, 65};
+    constexpr int NearPort = 2;
+    constexpr int Hours = 6;
+    server::Player& player = call.Player;
+    player.Goods.Set(server::GoodsType::PortOpenSlot, Berths);
+    for (int berth = 1; berth <= Berths; ++berth) {
+        server::Ship& ship = player.Ships.Put(berth);
+        ship.TableIdx = Types[berth - 1];
+        ship.Durability = 100;
+        ship.Speed = 500;
+        ship.MaxLoad = 20;
+        ship.Start = call.Now;
+        ship.Seconds = Hours * 3600;
+        ship.Kind = berth == 1 ? server::TimeKind::InBuild : server::TimeKind::InProgress;
+        if (ship.Kind == server::TimeKind::InProgress) {
+            ship.PortIdx = NearPort;
+            ship.QuotedPer = 100;
+            ship.BattlePer = 50;
+        }
+    }
+}
 
 void FillTown(server::Call& call, int objects) {
     server::Player& player = call.Player;
@@ -52,6 +81,7 @@ void FillTown(server::Call& call, int objects) {
         server::Place(call, server::ItemType::Decos, SmallDecorations[i % SmallDecorations.size()],
                       server::LandKind::Tessara, free[i * free.size() / decorations]);
     }
+    FillHarbour(call);
 }
 
 /// The biggest town at the widest zoom, or a smaller one, with a finger that can go round the middle of the window.
@@ -173,6 +203,8 @@ void Found(const std::string& folder, int objects) {
 void BiggestTown(const std::string& folder) {
     Town town(folder, 1280, 720);
     const int objects = static_cast<int>(BuildingManager::Instance().BuildingDic.size());
+    if (ShipManager::Instance().ShipDataDic.size() != Berths)
+        throw std::runtime_error("the harbour is not full");
     const FrameLog pan = town.Pan(PanSeconds);
     Report("town_main_ms", pan.WorkPercentile(99));
     Report("median_ms", pan.WorkPercentile(50));
