@@ -1,4 +1,6 @@
 // The players' exchanges: products listed from the warehouse, and bought from another player's exchange.
+#include "server/commands/Exchange.h"
+
 #include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
 #include "server/social/Residents.h"
@@ -61,7 +63,9 @@ void SendExchange(Call& call, const Player* host = nullptr) {
 }
 
 /// A neighbour's exchange offers, once a day, some of what the neighbour's workshops make.
-void StockNeighbour(Call& call, Player& neighbour) {
+void StockNeighbour(const Call& call, Player& neighbour) {
+    Call asNeighbour{static_cast<const PublicCall&>(call), neighbour};
+    OpenExchange(asNeighbour);
     const int today = DayNumber(call.Now);
     if (neighbour.ExchangeCounts[ExchangeCount::StockedDay] == today)
         return;
@@ -97,11 +101,9 @@ Player& HostOf(Call& call) {
     Require(userId != call.Player.Id, Code::NotAllowed, "FindUserID");
     Require(call.Store.Accounts.Exists(userId), Code::NotFound, "FindUserID");
     Player& host = call.Store.Open(userId);
-    Call asHost{static_cast<const PublicCall&>(call), host};
-    OpenExchange(asHost);
-    Require(host.EtcBuilds.Find(EtcBuildingType::Exchange), Code::NotFound, "exchange");
     if (IsResident(userId))
         StockNeighbour(call, host);
+    Require(host.EtcBuilds.Find(EtcBuildingType::Exchange), Code::NotFound, "exchange");
     return host;
 }
 
@@ -189,6 +191,11 @@ void BuyExchangeItem(Call& call) {
 }
 
 } // namespace
+
+void StockNeighbours(const Call& call) {
+    for (const int userId : Residents())
+        StockNeighbour(call, call.Store.Open(userId));
+}
 
 Commands ExchangeCommands() {
     return {

@@ -131,11 +131,16 @@ TEST_F(Exchange, PurchasesAreCountedUpToTheLimitOfTheDay) {
 }
 
 TEST_F(Exchange, ANeighbourOffersWhatItsWorkshopsMakeAFreshStockEachDay) {
+    // The friend list shows what is on offer.
+    const Json lists = marco_.Send("Social/GetFriendList", {{"GetFlgBit", 7}})["user_friends"];
+    ASSERT_FALSE(lists["recom_friend_infos"].Members().empty());
+    for (const auto& [idx, entry] : lists["recom_friend_infos"].Members())
+        EXPECT_FALSE(entry["ExchItems"].Items().empty()) << entry["NkNm"].Dump();
+
     const Json offered = Listings(marco_, Mira);
     ASSERT_FALSE(offered.Items().empty());
     for (const Json& listing : offered.Items())
         EXPECT_GT(Number(listing["ItNum"]), 0);
-    // The friend list shows what is on offer.
     const Json found = marco_.Send("Social/SearchFriend", {{"NkNm", "Mira"}})["user_friends"]["SearchUser"];
     EXPECT_EQ(found[std::to_string(Mira)]["ExchItems"].Items().size(), offered.Items().size());
 
