@@ -68,10 +68,12 @@ TEST_F(ExchangeJourney, GoodsAreListedOnceEachAndTakenBack) {
     EXPECT_TRUE(Listings(UserDataManager::Instance().UserID).empty());
     EXPECT_EQ(UserDataManager::Instance().GetUserItemCnt(), 30);
 
-    // A product already listed is refused before the popup opens.
+    // A product already listed is refused before the popup opens. Untouched, the price is the product's own.
     Play().Tap("ScrollTop/UIStorageListItem");
     Play().Tap("PopupExchangeItemRegistration/BtnYes");
     Play().Until("ScrollBottom/UIStorageListItem");
+    EXPECT_EQ(Listings(UserDataManager::Instance().UserID).at(0).SellPricePer, 100);
+    EXPECT_EQ(Listings(UserDataManager::Instance().UserID).at(0).Cnt, 1);
     Play().Tap("ScrollTop/UIStorageListItem");
     EXPECT_EQ(Driver::TextOf("TxtMsg"), Format("{0} {1}", Storage(17), Storage(18)));
 }
