@@ -33,7 +33,14 @@ void OpenExchange(Call& call) {
     if (player.EtcBuilds.Find(EtcBuildingType::Exchange) || player.Lands[LandKind::Tessara] == 0)
         return;
     Placed exchange{.Type = ItemType::Etc_Builds, .Idx = static_cast<int>(EtcBuildingType::Exchange), .TableIdx = 1};
-    if (const auto spot = FindRoom(call, LandKind::Tessara, SizeOf(call.Tables, exchange))) {
+    std::optional<Spot> spot;
+    try {
+        spot = FindRoom(call, LandKind::Tessara, SizeOf(call.Tables, exchange));
+    } catch (const Refusal&) {
+        // A land whose buildings overlap is not this command's to mend: the login goes on without the exchange.
+        return;
+    }
+    if (spot) {
         MoveTo(exchange, *spot);
         player.EtcBuilds.Put(EtcBuildingType::Exchange) = exchange;
     }

@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "server/town/Layout.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -157,6 +158,13 @@ TEST_F(Exchange, ATownFoundedWithoutAnExchangeGetsOneWhereThereIsRoom) {
     const Json exchange = marco_.State()["user_etc_builds"]["2"];
     ASSERT_TRUE(exchange.IsMap());
     EXPECT_EQ(exchange["BdLv"], Json(1));
+
+    // A land whose buildings overlap still lets the player in, without an exchange for now.
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        call.Player.EtcBuilds.Remove(EtcBuildingType::Exchange);
+        MoveTo(call.Player.Decos.Edit(call.Player.Decos.All().front().Idx), {1, 10});
+    });
+    EXPECT_FALSE(marco_.State()["user_etc_builds"]["2"].IsMap());
 }
 
 } // namespace
