@@ -15,6 +15,7 @@
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
+#include "ui/UIManager.h"
 #include "voyage/ExchangeItemData.h"
 
 namespace game {
@@ -237,6 +238,30 @@ TEST_F(ShopJourney, APackageShowsItsShipAndBringsIt) {
     for (const auto& [idx, ship] : ShipManager::Instance().ShipDataDic)
         fleet.push_back(ship);
     EXPECT_TRUE(std::ranges::any_of(fleet, [](const ShipDataPtr& ship) { return ship->TableIdx == 62; }));
+}
+
+TEST_F(ShopJourney, ATermPackagesDaysComeByMail) {
+    OpenMarket("TabPackage");
+    Play().Tap(Label("Month of Diamonds"));
+    Play().Tap("PopupDailyPackage/BtnOk");
+    Play().Tap("BtnPay");
+    Play().Settle();
+    UIManager::Instance().CloseAll(true);
+    // Its first day, and the next one after a night.
+    for (int day = 0; day < 2; ++day) {
+        Play().Tap("BtnPost");
+        Play().Until("ScrollPost");
+        EXPECT_TRUE(Driver::Reads("Month of Diamonds"));
+        const std::int64_t diamonds = Goods(GoodsType::Dia);
+        Play().Tap("BtnReceiveAll");
+        Play().Tap("BtnYes");
+        Play().Settle();
+        EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 20);
+        EXPECT_FALSE(Driver::Reads("Month of Diamonds"));
+        Clock::Advance(TimeSpan::FromDays(1));
+        Quit();
+        EnterTown();
+    }
 }
 
 TEST_F(ShopJourney, ThePopUpOfferOpensByItselfAndClosesOnceBought) {
