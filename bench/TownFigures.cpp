@@ -26,7 +26,8 @@ constexpr int LandSize = 56;
 constexpr double PanSeconds = 3.2;
 constexpr double SettleSeconds = 0.5;
 
-// The warehouse and the workshops stand in a row across the middle of the land; one-cell decorations fill the rest.
+// The warehouse, the workshops and the exchange stand in a row across the middle of the land; one-cell decorations
+// fill the rest.
 constexpr int Workshops = 6;
 constexpr int WorkshopSize = 4;
 constexpr int RowX = 14, RowY = 26;
@@ -68,15 +69,16 @@ void FillTown(server::Call& call, int objects) {
     for (int i = 1; i <= Workshops; ++i)
         server::Place(call, server::ItemType::Builds, 1000 + i, server::LandKind::Tessara,
                       {RowX + i * WorkshopSize, RowY});
+    server::MoveTo(player.EtcBuilds.Edit(2), {RowX + (Workshops + 1) * WorkshopSize, RowY});
 
     std::vector<server::Spot> free;
     for (int x = 0; x < LandSize; ++x) {
         for (int y = 0; y < LandSize; ++y) {
-            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 1) * WorkshopSize)
+            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 2) * WorkshopSize)
                 free.push_back({x, y});
         }
     }
-    const std::size_t decorations = objects - Workshops - 1;
+    const std::size_t decorations = objects - Workshops - 2;
     for (std::size_t i = 0; i < decorations; ++i) {
         server::Place(call, server::ItemType::Decos, SmallDecorations[i % SmallDecorations.size()],
                       server::LandKind::Tessara, free[i * free.size() / decorations]);
