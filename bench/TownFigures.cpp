@@ -157,6 +157,8 @@ double SlowestOpening(Town& town) {
 
     double slowest = 0;
     for (const auto& open : openers) {
+        // What the town's replies open meanwhile (a level reached, a gift) would cover the buttons.
+        play.PutAway();
         const double start = NowMs();
         open();
         play.Until([] { return Opened() && !OutsideWait::Any(); }, "the screen");
