@@ -100,6 +100,9 @@ void Play::PutAway() {
     for (auto& screens = game::UIManager::Instance(); screens.get_UIStackCount() > 0; NextFrame())
         screens.CloseUI();
     For(ComingToRestSeconds);
+    // The HUD that comes back puts up the pop-up offer.
+    game::PopupManager::Instance().CloseAll();
+    For(ComingToRestSeconds);
 }
 
 void FrameLog::Record() {
