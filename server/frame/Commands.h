@@ -16,6 +16,8 @@ using Handler = std::variant<void (*)(PublicCall&), void (*)(Call&)>;
 using Commands = std::map<std::string, Handler, std::less<>>;
 
 Commands BuildCommands();
+Commands GpsCommands();
+Commands GuildCommands();
 Commands InfoCommands();
 Commands InvenCommands();
 Commands MemberCommands();

@@ -1,11 +1,22 @@
 #include "server/frame/Param.h"
 
+#include <cmath>
+
 namespace server {
 
 int Param::Int(int least, int most) const {
     const std::int64_t* number = value_->IfInteger();
     Check(number && *number >= least && *number <= most);
     return static_cast<int>(*number);
+}
+
+float Param::Real(float least, float most) const {
+    const double* real = value_->IfReal();
+    const std::int64_t* whole = value_->IfInteger();
+    const double number = real ? *real : whole ? static_cast<double>(*whole) : std::nan("");
+    // A number outside the bounds, or none, fails both comparisons' conjunction.
+    Check(number >= least && number <= most);
+    return static_cast<float>(number);
 }
 
 bool Param::Flag() const {

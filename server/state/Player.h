@@ -59,6 +59,10 @@ public:
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
+    OneRecord<GuildMembership> Guild{Sections, "_guild", 1};
+    Records<GuildJoin> GuildJoins{Sections, "user_guild_joins"};
+    OneRecord<server::GpsMove> GpsMove{Sections, "user_move_gps", 1};
+    OneRecord<server::GpsShows> GpsShows{Sections, "user_gps_shows", 1};
 };
 
 } // namespace server
