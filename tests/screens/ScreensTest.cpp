@@ -19,13 +19,16 @@
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "server/social/Rankings.h"
+#include "server/state/Store.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
@@ -117,6 +120,19 @@ protected:
                 UserDataManager::Instance().peerageIdx = 5;
                 then();
             };
+        };
+        const auto guilds = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIGuildSearch::OpenAfterInfo();
+                Play().Until("ScrollGuild");
+                taps();
+            };
+        };
+        // A request to the guild of the residents that checks who joins.
+        const auto askToJoin = [this] {
+            Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                call.Player.GuildJoins.Put(call.Store.Guilds.FindByName("lantern fleet").value()).Time = call.Now;
+            });
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
         const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
@@ -218,6 +234,9 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"guilds", guilds({})},
+            {"guilds-found", guilds({"ToggleGuildTab1"})},
+            {"guilds-requests", [=] { askToJoin(), guilds({"ToggleGuildTab2"})(); }},
             {"ranking", [] { UIRanking::OpenWeekly(); }},
             {"ranking-all-time", ranking("ToggleRankingKinds1")},
             {"peerage", Opens("UIPeerage", "Peerage")},

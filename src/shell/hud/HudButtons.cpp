@@ -1,6 +1,4 @@
 #include "core/Define.h"
-#include "core/JsonDecode.h"
-#include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/MyDebug.h"
 #include "core/TextData.h"
@@ -23,6 +21,7 @@
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIGuildSearch.h"
 #include "social/UIPeerage.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
@@ -42,7 +41,6 @@ namespace {
 constexpr std::string_view ApplicationName = "Tessara";
 /// The tutorial that opens trade, and with it the mail and the packages.
 constexpr int TradeTutorial = 6;
-constexpr int NotInAGuild = 606;
 
 /// A screen that is opened by name; see `CheckOpenYet`.
 struct LaterScreen {
@@ -64,12 +62,11 @@ struct LaterScreen {
     }
 };
 
-constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
-constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
-constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
-constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
-constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
-constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
+constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};      // TODO(voyage)
+constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
+constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
+constexpr LaterScreen Chat{"UIChatting", "Chatting"};       // TODO(social)
+constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};            // TODO(social)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -188,7 +185,7 @@ void OnClickNextFriend() {
 void UIHud::BindButtons() {
     const CustomButton::Handler menu[] = {
         OnClickEdit,   [this] { OnClickImHere(); }, OnClickPeerage, OnClickRanking, OnClickTrade, OnClickMarket,
-        OnClickFriend,
+        OnClickFriend, [this] { OnClickGuild(); },
     };
     for (std::size_t i = 0; i < std::size(menu); ++i)
         BtnMenuList.at(i)->AddOnPointClick(menu[i]);
@@ -331,20 +328,8 @@ void UIHud::OnClickGuild() {
         PopupManager::Instance().Open<PopupTime>(PopupData(locked));
         return;
     }
-    if (!GuildSearch.Check())
-        return;
     GuildManager::Instance().Init();
-    NetManager::Instance().GuildInfo(
-        [](const Json& reply) {
-            GuildManager::Instance().Receive_GuildData(reply);
-            GuildSearch.Open();
-        },
-        [](const Json& refusal) {
-            if (const int code = JsonDecode::To<int>(JsonKey::ResultCode, refusal); code == NotInAGuild)
-                GuildSearch.Open();
-            else
-                MyDebug::Log(Format("Unknown ResultCode:{0}", code));
-        });
+    UIGuildSearch::OpenAfterInfo();
 }
 
 } // namespace game
