@@ -20,7 +20,9 @@
 #include "ships/ShipManager.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
+#include "social/PopupGPS.h"
 #include "social/UIFriend2.h"
+#include "social/UIGpsMap.h"
 #include "social/UIGuildSearch.h"
 #include "social/UIPeerage.h"
 #include "social/UIPost.h"
@@ -66,7 +68,6 @@ constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};      // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};       // TODO(social)
-constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};            // TODO(social)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -236,7 +237,7 @@ void UIHud::OnClickImHere() {
                 OpenGPSMap();
         }));
     };
-    OpenLaterPopup("PopupGPS", PopupData("", WhileAlive(answered))); // TODO(social)
+    PopupManager::Instance().Open<PopupGPS>(PopupData("", WhileAlive(answered)));
 }
 
 void UIHud::OpenGPSMap() {
@@ -251,16 +252,17 @@ void UIHud::CheckPermissionAndroid() {
     const bool granted = Permissions::Get().Has(Permission::Location);
     const bool mayAsk = Permissions::Get().MayAsk(Permission::Location);
     MyDebug::Log(Format("Location permission: {0}", granted ? "Granted" : mayAsk ? "ShouldAsk" : "Denied"));
+    const auto openMap = [] { UIManager::Instance().OpenUI<UIGpsMap>(UIManager::Hash("path", UIGpsMap::Folder)); };
     if (granted)
-        return GpsMap.Open();
+        return openMap();
 
     const auto text = [](int index) { return Format(TextData::GetText(TextCategory::Gps, index), ApplicationName); };
     PopupData explanation(PopupType::One, text(14), text(mayAsk ? 17 : 18));
     if (mayAsk) {
-        explanation.PopupResultDel = [](PopupResult, const std::any&) {
-            Permissions::Get().Request(Permission::Location, [](bool allowed) {
+        explanation.PopupResultDel = [openMap](PopupResult, const std::any&) {
+            Permissions::Get().Request(Permission::Location, [openMap](bool allowed) {
                 if (allowed)
-                    GpsMap.Open();
+                    openMap();
             });
         };
     }
