@@ -30,6 +30,8 @@ constexpr float ToggleSeconds = 0.35f;
 constexpr float WheelZoom = 0.1f;
 constexpr float PinchZoom = 0.01f;
 constexpr float LeastKm = 1.0f;
+/// Below the pin's tip, clear of the name under it.
+constexpr Vec3 PanelBelowPin{0, -44, 0};
 
 bool IsKnown(float latitude, float longitude) {
     return latitude > 0 && longitude > 0;
@@ -192,7 +194,7 @@ void UIGpsMap::OnClickAroundUserMapListItem(UIAroundUserMapListItem& marker) {
         return;
     Node& panel = *UserInfoObj;
     panel.SetParent(marker.GetNode());
-    panel.SetLocalPosition(Vec3(0));
+    panel.SetLocalPosition(PanelBelowPin);
     marker.GetNode().SetAsLastSibling();
     panel.SetActive(true);
     m_requestUserBtn->GetNode().SetActive(FriendManager::Instance().GetFriendKind(marker.aroundUserData->UserID) !=

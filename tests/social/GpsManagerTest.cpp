@@ -1,6 +1,6 @@
+#include "social/GpsManager.h"
 #include "base/Unicode.h"
 #include "core/Settings.h"
-#include "social/GpsManager.h"
 #include "social/UIAroundUserMapListItem.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/ScriptedWebServer.h"
@@ -35,9 +35,7 @@ TEST(GpsMeasure, SplitsDegreesAndCountsKilometresWithTheGamesFactors) {
 
 TEST(GpsMeasure, ANicknameIsCutInWholeCharactersAndNeverPastItsEnd) {
     // Each character is ten wide.
-    const auto width = [](std::string_view text) {
-        return 10.0f * static_cast<float>(DecodeUtf8(text).size());
-    };
+    const auto width = [](std::string_view text) { return 10.0f * static_cast<float>(DecodeUtf8(text).size()); };
     const struct {
         std::string Nickname;
         float Room;
@@ -59,16 +57,18 @@ TEST_F(GpsModel, RepliesReplaceTheListsAndKeepWhatTheyDoNotCarry) {
     const auto player = [](int id, double x) {
         return Json::Map({{"UserID", id}, {"XPos", x}, {"YPos", 16.44}, {"NkNm", "Mira"}, {"UserLv", 6}});
     };
-    gps.RecvServerData(Json::Map({{"AroundUser", Json::Map({{"9", player(9, 43.5)}, {"2", player(2, 43.51)}})},
-                                  {"user_move_gps", Json::Map({{"XPos", 43.5}, {"YPos", 16.4}, {"RwdCnt", 1}})},
-                                  {"user_shop_gps", Json::Map({{"3", Json::Map({{"GpsSpIdx", 3}, {"SellItIdx", 1101}})}})}}));
+    gps.RecvServerData(
+        Json::Map({{"AroundUser", Json::Map({{"9", player(9, 43.5)}, {"2", player(2, 43.51)}})},
+                   {"user_move_gps", Json::Map({{"XPos", 43.5}, {"YPos", 16.4}, {"RwdCnt", 1}})},
+                   {"user_shop_gps", Json::Map({{"3", Json::Map({{"GpsSpIdx", 3}, {"SellItIdx", 1101}})}})}}));
     ASSERT_EQ(gps.AroundUserDataList().size(), 2u);
     EXPECT_EQ(gps.AroundUserDataList()[0]->UserID, 9);
     EXPECT_FLOAT_EQ(gps.AroundUserDataList()[1]->XPos, 43.51f);
     EXPECT_EQ(gps.MyGpsMoveData()->RewardCnt, 1);
 
-    gps.RecvServerData(Json::Map({{"user_goods", Json::Map()},
-                                  {"user_shop_gps", Json::Map({{"3", Json::Map({{"GpsSpIdx", 3}, {"SellItIdx", 1102}})}})}}));
+    gps.RecvServerData(
+        Json::Map({{"user_goods", Json::Map()},
+                   {"user_shop_gps", Json::Map({{"3", Json::Map({{"GpsSpIdx", 3}, {"SellItIdx", 1102}})}})}}));
     EXPECT_EQ(gps.AroundUserDataList().size(), 2u);
     ASSERT_EQ(gps.GpsShopDataDic().size(), 1u);
     EXPECT_EQ(gps.GpsShopDataDic().at(3).TransactionDic.at(GpsShopItemKind::Sell), 1102);

@@ -7,7 +7,6 @@
 
 namespace game {
 
-
 /// A second player on the same server, who plays through the game server's own protocol.
 class OtherPlayer {
 public:
