@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 
+#include <hdf5.h>
 #include <netcdf.h>
 
 #include <algorithm>
