@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace server {
@@ -95,19 +97,22 @@ struct Crossing {
 } // namespace
 
 const ShoreBins* Coastlines::Bins(char finest) {
-    const std::scoped_lock lock(mutex_);
+    // By file; none for one that is missing or unsound.
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::unique_ptr<ShoreBins>> loaded;
+    const std::scoped_lock lock(mutex);
     constexpr std::string_view Resolutions = "fhilc";
     for (std::size_t i = Resolutions.find(finest); i < Resolutions.size(); ++i) {
-        const char resolution = Resolutions[i];
-        if (const auto found = loaded_.find(resolution); found != loaded_.end())
-            return found->second.get();
-        if (missing_[resolution])
+        const auto file = folder_ / base::Format("binned_GSHHS_{0}.nc", std::string(1, Resolutions[i]));
+        if (const auto found = loaded.find(file); found != loaded.end()) {
+            if (found->second)
+                return found->second.get();
             continue;
-        const auto file = folder_ / base::Format("binned_GSHHS_{0}.nc", std::string(1, resolution));
+        }
         try {
-            return (loaded_[resolution] = Load(file)).get();
+            return (loaded[file] = Load(file)).get();
         } catch (const std::exception& error) {
-            missing_[resolution] = true;
+            loaded[file] = nullptr;
             if (std::filesystem::exists(file))
                 base::Log::Error(base::Format("{0}: {1}", file.string(), error.what()));
         }

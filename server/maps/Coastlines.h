@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,7 +27,8 @@ struct ShoreBins {
     std::vector<std::uint16_t> PointY;
 };
 
-/// Reads the shorelines of the geography data set from its folder, each resolution once, when first needed. Levels
+/// Reads the shorelines of the geography data set from its folder, each resolution once for the whole process, when
+/// first needed, since they never change and are large. Levels
 /// are 0 for the sea, 1 for land, 2 for a lake, 3 for an island in a lake, 4 for a pond on such an island.
 class Coastlines {
 public:
@@ -44,9 +44,6 @@ public:
 
 private:
     std::filesystem::path folder_;
-    std::mutex mutex_;
-    std::map<char, std::unique_ptr<ShoreBins>> loaded_;
-    std::map<char, bool> missing_;
 };
 
 } // namespace server

@@ -150,7 +150,7 @@ std::optional<std::string> DrawStaticMap(Coastlines& coastlines, const MapView& 
     const int reach = std::max(4, std::min(width, height) / 24);
     const std::vector<float> near = Blurred(land, width, height, reach);
     const std::vector<float> edge = Blurred(land, width, height, std::max(1, view.Scale));
-    const std::vector<float> shore = Blurred(land, width, height, 4 * view.Scale);
+    const std::vector<float> shore = Blurred(land, width, height, 7 * view.Scale);
     // The grid's spacing: about a tenth of the picture, in whole steps of a hundredth, a tenth or a degree.
     const double span = width * step;
     double grid = 0.01;

@@ -30,12 +30,7 @@ void UIAroundUserListItem::Init(const AroundUserDataPtr& record, AroundUserListI
     ShowPeerageMedal(*ImgRank, record->PeerageIdx);
     ObjHeartCnt->SetActive(false);
 
-    Text& label = *TxtNickname;
-    const float room = ImgBg->GetNode().Size().x - NicknameMargin;
-    label.SetText(ShortenNickname(record->Nickname, room, [&label](std::string_view text) {
-        label.SetText(text);
-        return label.PreferredWidth();
-    }));
+    ShowShortNickname(*TxtNickname, record->Nickname, ImgBg->GetNode().Size().x - NicknameMargin);
 }
 
 } // namespace game

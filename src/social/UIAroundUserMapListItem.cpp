@@ -43,6 +43,13 @@ std::string ShortenNickname(const std::string& nickname, float room,
     return nickname;
 }
 
+void ShowShortNickname(Text& label, const std::string& nickname, float room) {
+    label.SetText(ShortenNickname(nickname, room, [&label](std::string_view text) {
+        label.SetText(text);
+        return label.PreferredWidth();
+    }));
+}
+
 void ShowAroundUserIcon(Image& image, const AroundUserDataPtr& user, std::function<bool()> stillShows) {
     if (user->IconIdx > 0) {
         image.SetSprite(ResourceManager::Instance().GetSprite(AtlasName::Char, Format("pcs_{0}", user->IconIdx)));
@@ -84,12 +91,7 @@ void UIAroundUserMapListItem::Init(const AroundUserDataPtr& record, AroundUserMa
     ImgPointer->SetSprite(sprite(IsMine ? "bloglbs_pointer5" : "bloglbs_pointer6"));
     ImgUserLevel->SetSprite(sprite("bloglbs_pointer7"));
 
-    Text& label = *TxtNickname;
-    const float room = ImgPointer->PreferredWidth();
-    label.SetText(ShortenNickname(record->Nickname, room, [&label](std::string_view text) {
-        label.SetText(text);
-        return label.PreferredWidth();
-    }));
+    ShowShortNickname(*TxtNickname, record->Nickname, ImgPointer->PreferredWidth());
     RefreshPosition();
 }
 

@@ -13,6 +13,9 @@ namespace game {
 std::string ShortenNickname(const std::string& nickname, float room,
                             const std::function<float(std::string_view)>& width);
 
+/// Puts the nickname on the label, cut as `ShortenNickname` does to the room.
+void ShowShortNickname(Text& label, const std::string& nickname, float room);
+
 /// Shows a nearby player's portrait: a built-in one at once, or the uploaded photo when it has come, if the image still
 /// shows that player then.
 void ShowAroundUserIcon(Image& image, const AroundUserDataPtr& user, std::function<bool()> stillShows);

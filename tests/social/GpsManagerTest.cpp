@@ -1,6 +1,8 @@
 #include "social/GpsManager.h"
 #include "base/Unicode.h"
 #include "core/Settings.h"
+#include "engine/canvas/Image.h"
+#include "net/URLData.h"
 #include "social/UIAroundUserMapListItem.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/ScriptedWebServer.h"
@@ -117,6 +119,31 @@ TEST_F(GpsModel, WithTheLocationOffInitForgetsThePositionAndPollsNothing) {
     Pass(2);
     EXPECT_FALSE(gps.IsPolling());
     EXPECT_EQ(gps.mapCenterLatitude, 0);
+}
+
+TEST_F(GpsModel, ALatePhotoGoesOnlyWhereItsPlayerStillIs) {
+    ScriptedWebServer photos;
+    URLData::ThumbnailUrl = photos.Url + "/portraits/{0}.png";
+    Node& node = Scene::Get().Root().CreateChild("Portraits");
+    Image& moved = node.CreateChild("Moved").Add<Image>();
+    Image& stayed = node.CreateChild("Stayed").Add<Image>();
+    const auto user = std::make_shared<AroundUserData>();
+    user->UserID = 7;
+    user->IconChangeCnt = 3;
+    bool stillShown = false;
+    ShowAroundUserIcon(moved, user, [&stillShown] { return stillShown; });
+    const SpritePtr placeholder = moved.GetSprite();
+    user->UserID = 8;
+    ShowAroundUserIcon(stayed, user, [] { return true; });
+    const std::string picture = ReadFile(AssetDirectory() / "Icon.png").value();
+    photos.Answer(picture);
+    photos.Answer(picture);
+    Until([&photos] { return photos.Requests().size() == 2; });
+    Pass(1);
+    EXPECT_EQ(moved.GetSprite(), placeholder);
+    EXPECT_NE(stayed.GetSprite(), placeholder);
+    EXPECT_EQ(photos.Requests().front().path, "/portraits/7.png");
+    node.Destroy();
 }
 
 } // namespace
