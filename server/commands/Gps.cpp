@@ -57,8 +57,8 @@ float Distance(float x0, float y0, float x1, float y1) {
 
 Position Asked(const Call& call) {
     return {.UserId = call.Player.Id,
-            .XPos = call.Params["MapXPos"].Real(-90, 90),
-            .YPos = call.Params["MapYPos"].Real(-180, 180)};
+            .XPos = static_cast<float>(call.Params["MapXPos"].Real(-90, 90)),
+            .YPos = static_cast<float>(call.Params["MapYPos"].Real(-180, 180))};
 }
 
 Json Marker(const Player& player, float x, float y) {

@@ -14,8 +14,9 @@ constexpr std::size_t MaxTokenBytes = 128;
 
 Commands AllCommands() {
     Commands all;
-    for (const auto category : {BuildCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands, MemberCommands,
-                                ShipCommands, SocialCommands, UserCommands, VoyageCommands})
+    for (const auto category :
+         {BuildCommands, ExchangeCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands, MemberCommands,
+          ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }

@@ -1,7 +1,5 @@
 #include "server/frame/Param.h"
 
-#include <cmath>
-
 namespace server {
 
 int Param::Int(int least, int most) const {
@@ -10,13 +8,13 @@ int Param::Int(int least, int most) const {
     return static_cast<int>(*number);
 }
 
-float Param::Real(float least, float most) const {
-    const double* real = value_->IfReal();
+double Param::Real(double least, double most) const {
     const std::int64_t* whole = value_->IfInteger();
-    const double number = real ? *real : whole ? static_cast<double>(*whole) : std::nan("");
-    // A number outside the bounds, or none, fails both comparisons' conjunction.
+    const double* real = value_->IfReal();
+    Check(whole || real);
+    const double number = whole ? static_cast<double>(*whole) : *real;
     Check(number >= least && number <= most);
-    return static_cast<float>(number);
+    return number;
 }
 
 bool Param::Flag() const {
