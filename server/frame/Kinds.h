@@ -24,12 +24,13 @@ NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax 
            CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
            FriendChargeHeartSec = 401, ExchangeProductCntMax = 405, ExchangeBuyCntMax,
            LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
-           FriendSetLukHelpCoinCnt = 415, FriendCntMax, NickChangeDelayDay = 702);
+           FriendSetLukHelpCoinCnt = 415, FriendCntMax, GpsLocationAreaSize = 501, GpsMoveRewardDailyNum,
+           NickChangeDelayDay = 702, GuildMakeGold = 801, GuildOpenLevel);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
 NAMED_ENUM(CalculusKind, ShipTradeReduceDurability = 201, TradeTimeSec = 301, TradeStoreGoodsProfit,
            TradeExStoreGoodsProfit, TradeStoreGoodsAddProfit, TradeExStoreGoodsAddProfit, TradeFinalProfit,
-           TradeDumpingSellPrice);
+           TradeDumpingSellPrice, GpsDistanceReward = 501);
 
 /// The index of a record or a row, given as a number or as a value of one of the enumerations.
 struct Key {

@@ -14,7 +14,15 @@ constexpr int GameAccountFriendIdx = 255;
 bool IsResident(int userId);
 std::vector<int> Residents();
 
-/// Founds the towns of the residents who have none yet. `runAs` runs an action as one of them.
+/// Where a resident lives: a harbour town, in degrees of latitude and longitude.
+struct Home {
+    float XPos = 0;
+    float YPos = 0;
+};
+std::optional<Home> HomeOf(int userId);
+
+/// Founds the towns of the residents who have none yet, and the guilds that some of them lead. `runAs` runs an action
+/// as one of them.
 void SettleResidents(Store& store, const std::function<void(int, const std::function<void(Call&)>&)>& runAs);
 
 /// What the residents whom the player deals with have done since: they answer requests and return gifts after a

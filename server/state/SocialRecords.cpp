@@ -56,4 +56,26 @@ void Standing::Describe(Fields& fields) {
     fields("RwdRkIdx", RewardRank);
 }
 
+void GuildMembership::Describe(Fields& fields) {
+    fields("GuildID", GuildId);
+    fields("JoinTm", Since);
+}
+
+void GuildJoin::Describe(Fields& fields) {
+    fields("GuildID", Idx);
+    fields("ReqTm", Time);
+}
+
+void GpsMove::Describe(Fields& fields) {
+    fields("RwdRstTm", RewardResetTime);
+    fields("RwdCnt", RewardCnt);
+    fields("XPos", XPos);
+    fields("YPos", YPos);
+}
+
+void GpsShows::Describe(Fields& fields) {
+    fields("ShowHvCnt", Earned);
+    fields("ShowTm", End);
+}
+
 } // namespace server

@@ -21,12 +21,15 @@
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/social/Rankings.h"
+#include "server/state/Store.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
+#include "social/UIGpsMap.h"
+#include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
@@ -119,6 +122,39 @@ protected:
                 UserDataManager::Instance().peerageIdx = 5;
                 then();
             };
+        };
+        const auto guilds = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIGuildSearch::OpenAfterInfo();
+                Play().Until("ScrollGuild");
+                taps();
+            };
+        };
+        // A request to the guild of the residents that checks who joins.
+        const auto askToJoin = [this] {
+            Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                call.Player.GuildJoins.Put(call.Store.Guilds.FindByName("lantern fleet").value()).Time = call.Now;
+            });
+        };
+        // The map at the position of the settings, once its picture and its players have come.
+        const auto map = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIManager::Instance().OpenUI<UIGpsMap>(UIManager::Hash("path", UIGpsMap::Folder));
+                Play().Until(
+                    [] {
+                        const UIGpsMap* screen = UIGpsMap::Instance();
+                        return screen && screen->MapLoaded() && screen->Markers().size() > 1;
+                    },
+                    "the map and its players");
+                Play().Settle();
+                taps();
+            };
+        };
+        const auto pickPlayer = [] {
+            for (UIAroundUserMapListItem* marker : UIGpsMap::Instance()->Markers()) {
+                if (!marker->IsMine)
+                    return UIGpsMap::Instance()->OnClickAroundUserMapListItem(*marker);
+            }
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
         // The exchange on show, with two listings of the player's own.
@@ -248,6 +284,13 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"guilds", guilds({})},
+            {"guilds-found", guilds({"ToggleGuildTab1"})},
+            {"guilds-requests", [=] { askToJoin(), guilds({"ToggleGuildTab2"})(); }},
+            {"map", map({})},
+            {"map-list", map({"BtnViewScrollAroundUser"})},
+            {"map-player", [=] { map({})(), pickPlayer(); }},
+            {"map-ad", Popup("PopupGPS")},
             {"ranking", [] { UIRanking::OpenWeekly(); }},
             {"ranking-all-time", ranking("ToggleRankingKinds1")},
             {"peerage", Opens("UIPeerage", "Peerage")},
@@ -440,6 +483,7 @@ protected:
 TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Options.Settings.Locale = GetParam();
     Options.Settings.Country = "us";
+    Options.Settings.Location = "43.5081,16.4402";
     Options.Engine.Window.Width = 1600;
     Options.Engine.Window.Height = 900;
     Start();
