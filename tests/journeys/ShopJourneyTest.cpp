@@ -66,9 +66,11 @@ TEST_F(ShopJourney, DiamondsComeThroughTheStoresSheetOnceAndNotAtAllForACancel) 
     Play().Tap("PopupNormal/BtnOk");
     EXPECT_EQ(Sent("User/BuyShopIdx"), 0);
 
+    EXPECT_TRUE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 200) << "The first purchase counts twice";
+    EXPECT_FALSE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 300);
