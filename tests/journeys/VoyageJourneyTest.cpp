@@ -11,6 +11,7 @@
 #include "tests/support/GameTest.h"
 #include "town/CameraManager.h"
 #include "town/storage/UIStorageListItem.h"
+#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "voyage/CrazeTradeData.h"
 #include "voyage/TradeManager.h"
@@ -79,6 +80,14 @@ struct VoyageJourney : GameTest {
         FAIL() << "no row for ship " << shipIdx;
     }
 
+    /// With TESSARA_PICTURES set, a picture of the screen as it stands.
+    void Picture(const std::string& name) {
+        if (const char* folder = std::getenv("TESSARA_PICTURES")) {
+            Play().Wait(0.5);
+            Play().Shot(std::filesystem::path(folder) / ("voyage-" + name + ".png"));
+        }
+    }
+
     /// Shows the harbour, where the notices of the ships back home are.
     void LookAtTheDocks() {
         CameraManager::Instance().MoveMainCamera(Fleet().GetPortObjects().at(0)->GetNode().Position());
@@ -107,6 +116,7 @@ struct VoyageJourney : GameTest {
         EXPECT_GT(UITradeMap::Instance()->RouteDotCount(), 5) << "the route to " << portName << " is drawn";
         Play().Tap("BtnTrade");
         Play().Until("BtnSail");
+        Picture(std::string("menu-") + std::string(portName));
         Play().Tap(safe ? "BtnSafeSail" : "BtnSail");
         Play().Settle();
         UntilOnTop("UITradeMap");
@@ -139,6 +149,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
 
     // A drag that only scrolls the storage list moves nothing, even after a drop.
     DragAboard(Wheat);
+    Picture("warehouse");
     EXPECT_EQ(Fleet().GetShipItemCnt(1), 20) << "as much as the hold takes";
     EXPECT_EQ(UserDataManager::Instance().GetUserItemCnt(), 3 * Stock - 20);
     const Vec2 inTop = drive::AimAt("ScrollTop").Point.value();
@@ -168,10 +179,12 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
     Play().Wait(0.5);
     Play().Tap("UISailingShipListItem");
     Play().Until("BtnViewRoot");
+    Picture("ship-view");
     EXPECT_THAT(Play().TextOf("TxtTradeTime"), testing::Not(testing::IsEmpty()));
     Play().Tap("BtnNext");
     Play().Tap("BtnViewRoot");
     EXPECT_GT(map.RouteDotCount(), 10);
+    Picture("chart-route");
 
     // The game is left mid-voyage, and finds it again.
     const DateTime end = ShipAt(2)->KindEndTime;
@@ -194,6 +207,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
         drive::AimAt("PopupTradeReport/BtnClose").Found->GetInParents<PopupTradeReport>());
     ASSERT_TRUE(report);
     const std::int64_t paid = report->TradeGold;
+    Picture("report");
     EXPECT_GT(paid, 0);
     Play().Tap("PopupTradeReport/BtnClose");
     Play().Settle();
@@ -240,8 +254,10 @@ TEST_F(VoyageJourney, ACrazeTradeTakesItsProductAtDoubleValue) {
     Play().Tap("BtnNotice0");
     Play().Until("PopupTradeReport/BtnClose");
     Play().Wait(1);
-    Play().Tap("PopupTradeReport/BtnClose");
+    // Closed with everything else, as the end of another voyage closes all popups, the report still counts.
+    PopupManager::Instance().CloseAll();
     Play().Settle();
+    EXPECT_EQ(ShipAt(1)->TimeKind, TimeKind::Wait);
     EXPECT_EQ(TradeManager::Instance().GetCrazeTradeData(Reedmouth)->CrazeItemData.Cnt,
               std::max<std::int64_t>(wanted - 20, 0));
 }
