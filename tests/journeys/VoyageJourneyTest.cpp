@@ -149,7 +149,6 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
 
     // A drag that only scrolls the storage list moves nothing, even after a drop.
     DragAboard(Wheat);
-    Picture("warehouse");
     EXPECT_EQ(Fleet().GetShipItemCnt(1), 20) << "as much as the hold takes";
     EXPECT_EQ(UserDataManager::Instance().GetUserItemCnt(), 3 * Stock - 20);
     const Vec2 inTop = drive::AimAt("ScrollTop").Point.value();

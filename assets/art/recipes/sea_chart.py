@@ -20,7 +20,7 @@ WIDTH, HEIGHT = 1100, 1540
 STEP = 4  # the grid on which the land is grown
 CHANNEL = 17  # open water on either side of a route
 SHORE = 24  # how far beyond its point a port's land begins
-DENSITY = 3
+DENSITY = 2.5
 
 SEA = "#CDE7DC"
 SEA_DEEP = "#A9D6D2"
