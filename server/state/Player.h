@@ -59,6 +59,8 @@ public:
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
+    Records<Listing> Listings{Sections, "_exchange_items"};
+    Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.
 };
 
 } // namespace server
