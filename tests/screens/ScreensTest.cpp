@@ -43,6 +43,9 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "voyage/ExchangeItemData.h"
+#include "voyage/trade/PopupTradeReport.h"
+#include "voyage/trade/PopupTradeShipView.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -370,6 +373,56 @@ protected:
         };
     }
 
+    /// The voyages' screens, over the fleet of `ShowHarbour` with cargo aboard.
+    std::vector<Row> VoyageRows() {
+        const auto ship = [](int idx) { return ShipManager::Instance().GetShipData(idx); };
+        const auto map = [](std::function<void(UITradeMap&)> then = {}) -> Action {
+            return [then] {
+                UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade", "shipData", ShipData(1)));
+                if (then)
+                    then(*UITradeMap::Instance());
+            };
+        };
+        const auto screen = [](std::string name, std::string folder, std::string key, std::any value) -> Action {
+            return [=] {
+                Hashtable parameters = UIManager::Hash("path", folder, "targetShipData", ShipData(1));
+                parameters.Set(key, value);
+                UIManager::Instance().OpenUI(name, std::move(parameters));
+            };
+        };
+        const auto report = [ship] {
+            PopupData data;
+            data.PopupObject = TradeReportType::Trade;
+            data.AddHash("shipIdx", 2);
+            data.AddHash("reportItemData", ShipManager::Instance().GetShipItemList(2, 3));
+            data.AddHash("recvData", Json::Parse(R"({"TradeGold": 1840, "TrdEvtIdx": 102, "TrdEvResult": 120,
+                "user_ship_items": {"2": {"1": {"ItIdx": 4003, "ItNum": 3}, "2": {"ItIdx": 0, "ItNum": 0}}}})")
+                                         .value());
+            PopupManager::Instance().Open<PopupTradeReport>(std::move(data));
+            (void)ship;
+        };
+        return {
+            {"trade-map", map()},
+            {"trade-map-port", map([](UITradeMap& screen) { screen.SelectPort(2); })},
+            {"trade-map-sailing", [this, map] { map()(), Play().Tap("BtnSailingList"); }},
+            {"trade-menu", screen("UITradeMenu", "Trade", "selectPortIdx", 2)},
+            {"city-info",
+             screen("UICityInfo", "Trade", "portTableData", TableDataManager::Instance().GetPortTableData(2))},
+            {"prices", screen("UIViewPrice", "Trade", "selectPortIdx", 2)},
+            {"all-prices", Opens("UIViewPriceAll", "Trade")},
+            {"warehouse", screen("UIWarehouse", "Ship", "targetShipData", ship(1))},
+            {"trade-report", report},
+            {"ship-view",
+             [ship] {
+                 PopupData data;
+                 data.PopupObject = ship(2);
+                 PopupManager::Instance().Open<PopupTradeShipView>(std::move(data));
+             }},
+        };
+    }
+
+    static ShipDataPtr ShipData(int idx) { return ShipManager::Instance().GetShipData(idx); }
+
     Action Taps(std::vector<std::string> targets) {
         return [this, targets = std::move(targets)] {
             for (const std::string& target : targets)
@@ -504,6 +557,13 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     }
     ShowHarbour();
     for (const Row& row : ShipRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowCargo();
+    for (const Row& row : VoyageRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

@@ -36,6 +36,7 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "ui/popups/PopupTime.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -64,7 +65,6 @@ struct LaterScreen {
     }
 };
 
-constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};      // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};       // TODO(social)
@@ -101,10 +101,11 @@ void OnClickPopupPackage() {
 }
 
 void OnClickTrade() {
-    if (!TradeMap.Check())
-        return;
     UIHud::CancelPlacement();
-    NetManager::Instance().ShipCrazeTrade(TradeMap.OpenOnReply());
+    NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
+        UserDataManager::Instance().RecvServerData(reply);
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+    });
 }
 
 void OnClickRanking() {
