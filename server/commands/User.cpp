@@ -52,12 +52,14 @@ void SendSocialCounts(Call& call) {
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
+    KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
     call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
     Counts& visits = host.Visits;
@@ -86,6 +88,7 @@ void GetUserInfos(Call& call) {
             call.Send(*section);
     }
     SendSocialCounts(call);
+    SendChatBlocks(call);
     call.SendTime();
 }
 

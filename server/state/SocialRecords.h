@@ -63,6 +63,14 @@ struct Mail {
     void Describe(Fields& fields);
 };
 
+/// A player whom the player has blocked in the chat, under the index of the block.
+struct ChatBlock {
+    int Idx = 0;
+    int UserId = 0;
+
+    void Describe(Fields& fields);
+};
+
 /// The player's trade income of the running league cycle, and the peerage ranks reached and paid for.
 struct Standing {
     int Idx = 0;

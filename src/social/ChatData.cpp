@@ -4,6 +4,7 @@
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/ItemType.h"
+#include "engine/canvas/Text.h"
 #include "ships/ShipData.h"
 #include "social/ChattingManager.h"
 
@@ -76,12 +77,13 @@ void ChatData::ComposeAnnouncement() {
             Format(TextData::GetText(TextCategory::Chat, LuckyShipText), GetNickname(true), ItemName, OptionName);
     } else if (type == game::ItemType::UserGoods && ItemIdx == static_cast<int>(GoodsType::DevLevel)) {
         ItemName = BracketedName(HighlightColor, game::ItemType::DevLvNm, ItemValue);
-        Messages = Format(TextData::GetText(TextCategory::Chat, DevLevelText), Nickname, ItemName);
+        Messages = Format(TextData::GetText(TextCategory::Chat, DevLevelText), Text::Escape(Nickname), ItemName);
     }
 }
 
 std::string ChatData::GetNickname(bool color) const {
-    return color ? TextData::GetColorText(NicknameColor, Nickname) : Nickname;
+    // A coloured nickname goes into a text with tags, where it must show as typed.
+    return color ? TextData::GetColorText(NicknameColor, Text::Escape(Nickname)) : Nickname;
 }
 
 } // namespace game

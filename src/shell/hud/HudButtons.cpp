@@ -22,6 +22,7 @@
 #include "ships/ShipManager.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
 #include "social/UIPeerage.h"
 #include "social/UIPost.h"
@@ -67,7 +68,6 @@ struct LaterScreen {
 constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
-constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
 constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
 constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
 
@@ -142,7 +142,7 @@ void OnClickPost() {
 void OnClickChat() {
     SocketManager& link = SocketManager::Instance();
     if (link.CheckConnect())
-        return Chat.Open();
+        return UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
     PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
                              TextData::GetText(TextCategory::Chat, 9)));
     link.RecvCloseSocket();
