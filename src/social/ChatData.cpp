@@ -41,7 +41,8 @@ ChatData::ChatData(int channelIdx) : ChatKind(ChatKind::Channel), ChannelIdx(cha
 
 ChatData::ChatData(const chat::ChatRecvMessage& message)
     : UserID(message.send_user_info().userid()), Nickname(message.send_user_info().nick_name()),
-      IconIdx(message.send_user_info().iconidx()), Messages(message.messages()), EmoIdx(EmoticonOf(Messages)),
+      IconIdx(message.send_user_info().iconidx()), UserLevel(message.send_user_info().userlv()),
+      Messages(message.messages()), EmoIdx(EmoticonOf(Messages)),
       ChatRecvMessage(std::make_shared<chat::ChatRecvMessage>(message)) {
     if (message.send_type() == chat::TO_CHANNEL)
         ChatKind = ChatKind::ChannelMsg;

@@ -68,7 +68,10 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheirChannelAndWhisper) {
     Play().Until(Label{TextData::GetText(TextCategory::Chat, 22)});
     Play().Tap("BtnOk");
 
+    // The card asks her to be a friend, with her level as the chat server knows it.
     Play().Tap(*RowOf(lucia.UserId).GetNode().Find("BtnUserTooltip0"));
+    Play().Tap("BtnTooltip1");
+    Play().Until(Label{Format(TextData::GetText(TextCategory::Friend, 17), "Lv.1 Lucia")});
     Play().Tap("BtnTooltip3");
     EXPECT_EQ(UIChatting::Instance()->GetNode().Find("InputWhisper")->Get<InputField>()->GetText(), "Lucia");
 }

@@ -56,6 +56,17 @@ void InputField::OnDisable() {
     }
 }
 
+void InputField::OnDestroy() {
+    // A field that goes with its screen, focused, must not stay the focus.
+    if (!IsFocused())
+        return;
+    focused = nullptr;
+    if (Input::Exists()) {
+        Input::Get().TextEntryArea.reset();
+        Input::Get().TextEntryTakesBack = false;
+    }
+}
+
 void InputField::SetText(std::string_view text) {
     const std::string before = text_;
     SetTextWithoutNotify(text);

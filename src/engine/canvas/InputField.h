@@ -44,6 +44,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
