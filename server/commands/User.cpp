@@ -11,6 +11,7 @@
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
 #include "server/town/Production.h"
+#include "server/town/Town.h"
 
 #include <set>
 
@@ -52,6 +53,8 @@ void SendSocialCounts(Call& call) {
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
+    Call asHost{static_cast<const PublicCall&>(call), host};
+    OpenExchange(asHost);
     KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
@@ -75,6 +78,7 @@ void GetUserInfos(Call& call) {
         return;
     }
     CatchUpDay(call);
+    OpenExchange(call);
     CatchUpLeague(call);
     SendRankInfos(call);
     Welcome(call);

@@ -93,6 +93,9 @@ Json HelpedSection(const Player& player) {
 
 Json ProfileOf(const Player& player) {
     const Profile& profile = *player.Profile.operator->();
+    Json offered = Json::List();
+    for (const Listing& listing : player.Listings.All())
+        offered.Append(listing.ItemIdx);
     return Json::Map({{"UserID", player.Id},
                       {"NkNm", profile.Nickname},
                       {"UserLv", player.Goods[GoodsType::UserLevel]},
@@ -100,7 +103,7 @@ Json ProfileOf(const Player& player) {
                       {"IcChgCnt", profile.IconChangeCnt},
                       {"RkIdx", profile.PeerageIdx},
                       {"mtime", TimeText(profile.LastLogin)},
-                      {"ExchItems", Json::List()}});
+                      {"ExchItems", std::move(offered)}});
 }
 
 Json HelpersOf(Call& call, const Player& player) {

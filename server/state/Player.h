@@ -60,6 +60,8 @@ public:
     Records<Mail> Mails{Sections, "_mails"};
     Records<ChatBlock> ChatBlocks{Sections, "_chat_blocks"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
+    Records<Listing> Listings{Sections, "_exchange_items"};
+    Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.
 };
 
 } // namespace server
