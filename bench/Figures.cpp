@@ -102,6 +102,7 @@ void ReportFigures() {
     if (town.at("objects") != TownSizes.back())
         throw std::runtime_error("the town is not as big as it should be");
     Report("screen_open_ms", town.at("screen_open_ms"));
+    Report("chat_screen_open_ms", town.at("chat_screen_open_ms"));
     Report("town_main_ms", town.at("town_main_ms"));
     const Answers fullHd = Ask({"1080", biggest});
     Report("town_fps_1080", fullHd.at("town_fps_1080"));

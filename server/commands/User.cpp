@@ -55,12 +55,14 @@ void VisitTown(Call& call, int userId) {
     Player& host = call.Store.Open(userId);
     Call asHost{static_cast<const PublicCall&>(call), host};
     OpenExchange(asHost);
+    KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
     call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
     Counts& visits = host.Visits;
@@ -90,6 +92,7 @@ void GetUserInfos(Call& call) {
             call.Send(*section);
     }
     SendSocialCounts(call);
+    SendChatBlocks(call);
     call.SendTime();
 }
 

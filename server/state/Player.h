@@ -58,6 +58,7 @@ public:
     Counts Visits{Sections, "_visits"};            ///< By `Visit`.
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
+    Records<ChatBlock> ChatBlocks{Sections, "_chat_blocks"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
     Records<Listing> Listings{Sections, "_exchange_items"};
     Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.

@@ -13,6 +13,7 @@
 #include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
+#include "net/SocketManager.h"
 #include "net/URLData.h"
 #include "platform/Billing.h"
 #include "platform/Gallery.h"
@@ -27,12 +28,14 @@
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
 #include "social/UIGpsMap.h"
 #include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/HeardChat.h"
 #include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
@@ -158,6 +161,15 @@ protected:
                 if (!marker->IsMine)
                     return UIGpsMap::Instance()->OnClickAroundUserMapListItem(*marker);
             }
+        };
+        const auto chat = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                if (SocketManager::Instance().ChatDatas.size() < 3)
+                    HearChat();
+                UIManager::Instance().OpenUI("UIChatting", UIManager::Hash("path", "Chatting"));
+                Play().Until("ScrollChat");
+                taps();
+            };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
         // The exchange on show, with two listings of the player's own.
@@ -307,6 +319,20 @@ protected:
                  Play().Tap("TogglePostKinds1");
              }},
             {"league", league(ranking("ToggleRankingKinds2"))},
+            {"chat", chat({})},
+            {"chat-whispers", chat({"ToggleChatTab2"})},
+            {"chat-emoticons", chat({"BtnEmoticon"})},
+            {"chat-card",
+             [=] {
+                 chat({})();
+                 UIChatting::Instance()->RefreshUserTooltip(SocketManager::Instance().ChatDatas.at(1));
+             }},
+            {"chat-blocked", chat({"BtnBlockList"})},
+            {"chat-ticker",
+             [] {
+                 const auto& lines = SocketManager::Instance().ChatDatas;
+                 SocketManager::Instance().ChatMessageDel.Invoke(lines.at(lines.size() - 2));
+             }},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",
              [=, this] {

@@ -21,6 +21,7 @@
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/PopupGPS.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
 #include "social/UIGpsMap.h"
 #include "social/UIGuildSearch.h"
@@ -67,7 +68,6 @@ struct LaterScreen {
 
 constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
-constexpr LaterScreen Chat{"UIChatting", "Chatting"};       // TODO(social)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -141,7 +141,7 @@ void OnClickPost() {
 void OnClickChat() {
     SocketManager& link = SocketManager::Instance();
     if (link.CheckConnect())
-        return Chat.Open();
+        return UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
     PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
                              TextData::GetText(TextCategory::Chat, 9)));
     link.RecvCloseSocket();
