@@ -401,7 +401,7 @@ bool ShipManager::CheckSetStorage(const ShipData& ship) const {
 bool ShipManager::CheckRemoveShip() const {
     if (ShipDataDic.size() > 1)
         return true;
-    OneButtonPopup(TextData::AppendFormat(TextData::Formats[1], ShipText(69), ShipText(70)));
+    OneButtonPopup(TextData::AppendFormat(TextData::Formats[17], ShipText(69), ShipText(70)));
     return false;
 }
 
