@@ -113,14 +113,19 @@ TEST_F(HarbourScreens, ATakenShipsReplyCountsEvenWithoutAShipAndTheNewShipKeepsI
     EXPECT_TRUE(UIShip::check_NewIconTab(static_cast<int>(ShipTab::Management)));
 }
 
-TEST_F(HarbourScreens, OnlyDockedShipsTakeTheRowsCommandsAndEachHalfSellsByItsOwnCommand) {
+TEST_F(HarbourScreens, OnlyTheDocksPageGivesItsShipsTheRowsCommandsAndEachHalfSellsByItsOwnCommand) {
     EnterHarbour(3, {Docked(1), Docked(2)}, {StoredShip(1)});
-    UIShip::OpenOn(ShipTab::Storage);
+    const auto sells = [](const UIMyShipListItem* row) {
+        return row->GetNode().Find("BtnRowSell")->ActiveInHierarchy();
+    };
+    UIShip::OpenOn(ShipTab::Management);
+    EXPECT_TRUE(sells(Rows(ShipTab::Management).front()));
+    UIShip::Instance()->SetTab(ShipTab::Storage);
     const auto docked = Rows(ShipTab::Storage, "ScrollShip");
     const auto stored = Rows(ShipTab::Storage, "StorageScrollShip");
     ASSERT_FALSE(stored.empty());
-    EXPECT_TRUE(docked.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
-    EXPECT_FALSE(stored.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
+    EXPECT_FALSE(sells(docked.front())) << "a tap on the row would ask about the storage first";
+    EXPECT_FALSE(sells(stored.front()));
 
     stored.front()->OnClickItem();
     Click(TopPopup()->GetNode(), "BtnNo");
