@@ -1,10 +1,12 @@
 #include "ships/ShipManager.h"
+#include "ships/Shipyard.h"
 #include "ships/popups/PopupCreateShipComplete.h"
 #include "ships/popups/PopupShipUpgrade.h"
 #include "ships/screens/UIShip.h"
 #include "ships/screens/UIShipContentManagement.h"
 #include "ships/screens/UIShipContentStorage.h"
 #include "tests/support/ScriptedTown.h"
+#include "town/BuildingManager.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -87,6 +89,22 @@ TEST_F(HarbourScreens, TheDockListEndsWithTheFreeDocksAndADockToBuyWhileOneCanBe
     UIShip::OpenOn(ShipTab::Management);
     const auto& list = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management).shipDataList;
     EXPECT_EQ(list.size(), 10) << "ten docks leave none to buy";
+}
+
+TEST_F(HarbourScreens, TheShipyardShowsAFinishedBuildEvenBelowTheListsFoldOrElseTheShop) {
+    EnterHarbour(6, {Docked(1), Docked(2), Docked(3), Docked(4), Docked(5), Docked(6, TimeKind::InBuild, 30)});
+    Shipyard& yard = *BuildingManager::Instance().Shipyard;
+    yard.OnClickAction();
+    EXPECT_EQ(UIShip::Instance()->selectShipTab, static_cast<int>(ShipTab::Shop)) << "the build is still running";
+    UIManager::Instance().CloseAll(true);
+
+    Pass(31);
+    yard.OnClickAction();
+    ASSERT_EQ(UIShip::Instance()->selectShipTab, static_cast<int>(ShipTab::Management));
+    const auto& page = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management);
+    ASSERT_TRUE(page.targetShipData);
+    EXPECT_EQ(page.targetShipData->Idx, 6) << "its row lies below the five idle ships";
+    EXPECT_TRUE(page.GetNode().Find("BtnReceive")->ActiveInHierarchy());
 }
 
 TEST_F(HarbourScreens, ATakenShipsReplyCountsEvenWithoutAShipAndTheNewShipKeepsItsMark) {
