@@ -87,8 +87,14 @@ TEST_F(HarbourScreens, TheDockListEndsWithTheFreeDocksAndADockToBuyWhileOneCanBe
 
     EnterHarbour(10, {Docked(1)});
     UIShip::OpenOn(ShipTab::Management);
-    const auto& list = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management).shipDataList;
-    EXPECT_EQ(list.size(), 10) << "ten docks leave none to buy";
+    const auto& page = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management);
+    EXPECT_EQ(page.shipDataList.size(), 10) << "ten docks leave none to buy";
+    const Text& name = *page.GetNode().Find("TxtShipName")->Get<Text>();
+    EXPECT_FALSE(name.PlainText().empty());
+    Rows(ShipTab::Management).back()->OnClickItem();
+    EXPECT_FALSE(page.targetShipData);
+    EXPECT_EQ(name.PlainText(), "") << "a free dock shows no ship's name";
+    EXPECT_FALSE(page.GetNode().Find("objBtnCommand")->ActiveSelf());
 }
 
 TEST_F(HarbourScreens, TheShipyardShowsAFinishedBuildEvenBelowTheListsFoldOrElseTheShop) {

@@ -151,6 +151,7 @@ void UIShipContentManagement::RefreshShipInfo() {
         ObjTargetShip->SetActive(true);
         TxtEmpty->SetActive(true);
         objBtnCommand->SetActive(false);
+        TxtShipName->SetText("");
         TxtCommand->SetText(TextData::GetText(TextCategory::Ship, 18));
         return;
     }
