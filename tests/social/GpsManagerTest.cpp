@@ -1,4 +1,5 @@
 #include "social/GpsManager.h"
+#include "base/Faults.h"
 #include "base/Unicode.h"
 #include "core/Settings.h"
 #include "engine/canvas/Image.h"
@@ -144,6 +145,9 @@ TEST_F(GpsModel, ALatePhotoGoesOnlyWhereItsPlayerStillIs) {
     EXPECT_NE(stayed.GetSprite(), placeholder);
     EXPECT_EQ(photos.Requests().front().path, "/portraits/7.png");
     node.Destroy();
+    // The fixture loads no atlas, so the stand-in portrait is missing.
+    for (const std::string& fault : Faults::Take())
+        EXPECT_NE(fault.find("pcs_0"), std::string::npos) << fault;
 }
 
 } // namespace
