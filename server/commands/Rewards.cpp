@@ -1,4 +1,5 @@
 #include "server/commands/Rewards.h"
+#include "server/commands/Battle.h"
 #include "server/commands/Voyage.h"
 
 #include "server/commands/Shop.h"
@@ -28,8 +29,9 @@ void PayAd(Call& call, ADKind kind, int value) {
         return call.Player.Goods.Add(GoodsType::Dia, value);
     case ADKind::TradeGold:
         return call.Player.Goods.Add(GoodsType::Gold, TradeAdGold(call.Player));
-    case ADKind::ShipRevival: // TODO(voyage)
-    case ADKind::GPS:         // TODO(social)
+    case ADKind::ShipRevival:
+        return MarkRevivalAd(call);
+    case ADKind::GPS: // TODO(social)
         throw Refusal(Code::NotAvailable);
     case ADKind::LuckyDraw: // Claimed with the draw's own command.
         throw Refusal(Code::NotAllowed);

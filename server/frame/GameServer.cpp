@@ -14,8 +14,8 @@ constexpr std::size_t MaxTokenBytes = 128;
 
 Commands AllCommands() {
     Commands all;
-    for (const auto category : {BuildCommands, InfoCommands, InvenCommands, MemberCommands, ShipCommands,
-                                SocialCommands, UserCommands, VoyageCommands})
+    for (const auto category : {BattleCommands, BuildCommands, InfoCommands, InvenCommands, MemberCommands,
+                                ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }
