@@ -59,6 +59,12 @@ protected:
         Play().Wait(2.5);
     }
 
+    /// With TESSARA_PICTURES set, a picture of the battle as it stands.
+    void LookAtTheBattle(const std::string& name) {
+        if (const char* folder = std::getenv("TESSARA_PICTURES"))
+            Play().Shot(std::filesystem::path(folder) / (name + ".png"));
+    }
+
     std::vector<int> FieldIndexes() const {
         std::vector<int> indexes;
         for (const auto& [team, ships] : Battle().battleShipDic) {
@@ -77,11 +83,16 @@ TEST_F(BattleJourney, APirateBattleIsWonAtDoubleSpeedAndItsShipsAreTakenAndSoldA
     ASSERT_FALSE(FieldIndexes().empty());
     EXPECT_EQ(FieldIndexes().front(), 11) << "the player's ship, placed first";
 
+    LookAtTheBattle("battle-choice");
     Play().Tap("BtnSpeed");
     EXPECT_EQ(Time::Scale, 2);
     Doom(true);
     Play().Tap("BtnBattleStart");
+    Play().Until([] { return Battle().BattleState == BattleState::BattleAction; });
+    Play().Wait(0.3);
+    LookAtTheBattle("battle-fire");
     Play().Until("BtnTabToContinue");
+    LookAtTheBattle("battle-won");
     EXPECT_EQ(FirstShip()->BattleResult, BattleResult::Win);
     const std::vector<ItemData> spoils = Battle().GetBattleRewardList(1);
     ASSERT_FALSE(spoils.empty());
@@ -141,7 +152,11 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     GoToBattle();
     Doom(false);
     Play().Tap("BtnBattleStart");
+    Play().Until([] { return Battle().BattleState == BattleState::BattleAction; });
+    Play().Wait(0.6);
+    LookAtTheBattle("battle-hit");
     Play().Until("BtnRevivalAD");
+    LookAtTheBattle("battle-lost");
     EXPECT_EQ(FirstShip()->BattleResult, BattleResult::Lose);
 
     // The ad pays for the first revival, though the player must hold its diamonds.

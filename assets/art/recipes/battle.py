@@ -1,9 +1,9 @@
 """A sea battle: the two halves of the open sea, the HP bars, the numbers that fly off the ships, the words for a
 critical hit and a miss, and the effects of cannon fire, hits, heals and buffs.
 
-The sea is the lagoon's, further out: turquoise over deep blue, with crests and glints, a sandbar and palms on the
-player's side and the pirates' black rocks on theirs. Each half fades out towards the middle, where they overlap. An
-effect is drawn facing left, towards whatever its ship fires at; the ship turns it round.
+The sea is the lagoon's, further out: a square of turquoise with crests and glints that repeats without a seam, a
+sandbar with palms on the player's side and the pirates' black rocks and a wreck on theirs. An effect is drawn facing
+left, towards whatever its ship fires at; the ship turns it round.
 """
 
 import math
@@ -23,7 +23,7 @@ SMOKE = "#E9E4DA"
 FLAME = "#FFB43C"
 NIGHT = "#10213A"
 
-SEA_SIZE = (1300, 1200)
+SEA_TILE = 320
 FRAMES = 10
 DIGIT_FONT = 'font-family="Averia Serif GWF" font-weight="bold"'
 
@@ -35,42 +35,56 @@ def crest(x, y, length, alpha):
             f'stroke-width="3.2" stroke-linecap="round" stroke-opacity="{alpha:.2f}"/>')
 
 
-def sea_half(left):
-    width, height = SEA_SIZE
-    chance = random.Random(11 if left else 23)
-    fade_id = "fade"
-    # Opaque at the outer edge, gone a little past the middle of the view.
-    stops = ((0, 1), (0.62, 1), (0.86, 0.55), (1, 0)) if left else ((0, 0), (0.14, 0.55), (0.38, 1), (1, 1))
-    body = (f'<linearGradient id="{fade_id}">'
-            + "".join(f'<stop offset="{at}" stop-color="white" stop-opacity="{alpha}"/>' for at, alpha in stops)
-            + f'</linearGradient><mask id="m"><rect width="{width}" height="{height}" fill="url(#{fade_id})"/></mask>'
-            f'<linearGradient id="depth" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{lit(WATER, 0.12)}"/>'
-            f'<stop offset="0.55" stop-color="{WATER}"/><stop offset="1" stop-color="{dim(WATER, 0.12)}"/></linearGradient>'
-            f'<radialGradient id="pool"><stop offset=".1" stop-color="{DEEP}" stop-opacity=".35"/>'
+def sea_tile():
+    """A square of open sea that repeats without a seam: everything near an edge is drawn again across it."""
+    size = SEA_TILE
+    chance = random.Random(11)
+    shapes = ""
+    for i in range(5):
+        x, y, reach = chance.uniform(0, size), chance.uniform(0, size), chance.uniform(50, 110)
+        shapes += (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{reach:.0f}" ry="{reach * 0.45:.0f}" '
+                   f'fill="url(#{("pool", "bank")[i % 2]})"/>')
+    for row in range(4):
+        y = 30 + row * size / 4 + chance.uniform(-8, 8)
+        step = size / 4
+        shapes += (f'<path d="M{-step:.0f} {y:.0f} ' + " ".join(
+            f"Q{x + step / 2:.0f} {y - 9:.0f} {x + step:.0f} {y:.0f}" for x in spread_steps(-step, size + step, step))
+                   + f'" fill="none" stroke="{lit(WATER, 0.35)}" stroke-width="6" stroke-opacity=".3"/>')
+    for _ in range(14):
+        shapes += crest(chance.uniform(0, size), chance.uniform(0, size), chance.uniform(10, 22), chance.uniform(0.35, 0.8))
+    for _ in range(10):
+        x, y, r = chance.uniform(0, size), chance.uniform(0, size), chance.uniform(1.5, 3)
+        shapes += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="{WHITE}" fill-opacity=".65"/>'
+    body = (f'<radialGradient id="pool"><stop offset=".1" stop-color="{DEEP}" stop-opacity=".3"/>'
             f'<stop offset="1" stop-color="{DEEP}" stop-opacity="0"/></radialGradient>'
-            f'<radialGradient id="bank"><stop offset=".1" stop-color="{SHALLOW}" stop-opacity=".45"/>'
+            f'<radialGradient id="bank"><stop offset=".1" stop-color="{SHALLOW}" stop-opacity=".35"/>'
             f'<stop offset="1" stop-color="{SHALLOW}" stop-opacity="0"/></radialGradient>'
-            '<g mask="url(#m)">'
-            f'<rect width="{width}" height="{height}" fill="url(#depth)"/>')
-    for i in range(26):
-        x, y = chance.uniform(0, width), chance.uniform(0, height)
-        reach = chance.uniform(90, 220)
-        body += (f'<ellipse cx="{x:.0f}" cy="{y:.0f}" rx="{reach:.0f}" ry="{reach * 0.45:.0f}" '
-                 f'fill="url(#{("pool", "bank")[i % 3 == 0]})"/>')
-    # Long swells, lighter on their backs.
-    for row in range(14):
-        y = 40 + row * 86 + chance.uniform(-12, 12)
-        body += (f'<path d="M0 {y:.0f} ' + " ".join(
-            f"Q{x + 60:.0f} {y - 10 + chance.uniform(-4, 4):.0f} {x + 120:.0f} {y:.0f}" for x in range(0, width, 120))
-                 + f'" fill="none" stroke="{lit(WATER, 0.35)}" stroke-width="7" stroke-opacity=".35"/>')
-    for _ in range(90):
-        body += crest(chance.uniform(0, width), chance.uniform(0, height), chance.uniform(10, 26), chance.uniform(0.35, 0.85))
-    for _ in range(60):
-        x, y, r = chance.uniform(0, width), chance.uniform(0, height), chance.uniform(1.5, 3.5)
-        body += f'<circle cx="{x:.0f}" cy="{y:.0f}" r="{r:.1f}" fill="{WHITE}" fill-opacity=".7"/>'
-    body += shore(width, height, chance) if left else rocks(width, height, chance)
-    body += "</g>"
-    return Picture("Battle", "sea_left" if left else "sea_right", width, height, body, density=0.6)
+            f'<rect width="{size}" height="{size}" fill="{WATER}"/>'
+            f'<g id="s">{shapes}</g>')
+    for dx in (-size, 0, size):
+        for dy in (-size, 0, size):
+            if dx or dy:
+                body += f'<use xlink:href="#s" x="{dx}" y="{dy}"/>'
+    return Picture("Battle", "sea_tile", size, size, body, density=0.6)
+
+
+def spread_steps(start, stop, step):
+    x = start
+    while x < stop:
+        yield x
+        x += step
+
+
+def shore_picture():
+    width, height = 420, 300
+    chance = random.Random(5)
+    return Picture("Battle", "shore", width, height, shore(width, height, chance), density=1)
+
+
+def reef_picture():
+    width, height = 420, 320
+    chance = random.Random(9)
+    return Picture("Battle", "reef", width, height, rocks(width, height, chance), density=1)
 
 
 def palm(x, y, height, lean):
@@ -90,22 +104,21 @@ def palm(x, y, height, lean):
 
 def shore(width, height, chance):
     """A sandbar with palms in the upper corner of the player's side, and a buoy."""
-    sand = (f'<path d="M0 0 H330 Q300 70 220 110 Q120 160 40 230 Q10 250 0 260Z" fill="{SAND}" '
-            f'stroke="{dim(SAND, 0.35)}" stroke-width="3"/>'
-            f'<path d="M0 0 H330 Q300 70 220 110 Q120 160 40 230 Q10 250 0 260" fill="none" stroke="{FOAM}" '
-            f'stroke-width="9" stroke-opacity=".8" transform="translate(6 8)"/>')
+    sand = (f'<path d="M0 0 H330 Q300 70 220 110 Q120 160 40 230 Q10 250 0 260Z" fill="{FOAM}" fill-opacity=".8" '
+            f'transform="translate(8 10)"/>'
+            f'<path d="M0 0 H330 Q300 70 220 110 Q120 160 40 230 Q10 250 0 260Z" fill="{SAND}" '
+            f'stroke="{dim(SAND, 0.35)}" stroke-width="3"/>')
     trees = palm(90, 120, 95, 18) + palm(170, 70, 80, -14) + palm(40, 190, 70, 22)
-    buoy = (f'<ellipse cx="360" cy="{height - 150}" rx="26" ry="9" fill="{DEEP}" fill-opacity=".4"/>'
-            f'<path d="M344 {height - 152} L352 {height - 200} H368 L376 {height - 152}Z" fill="{RED}" '
-            f'stroke="{INK}" stroke-width="2.5"/><rect x="350" y="{height - 186}" width="20" height="9" fill="{WHITE}"/>')
+    buoy = (f'<ellipse cx="360" cy="{height - 30}" rx="26" ry="9" fill="{DEEP}" fill-opacity=".4"/>'
+            f'<path d="M344 {height - 32} L352 {height - 80} H368 L376 {height - 32}Z" fill="{RED}" '
+            f'stroke="{INK}" stroke-width="2.5"/><rect x="350" y="{height - 66}" width="20" height="9" fill="{WHITE}"/>')
     return sand + trees + buoy
 
 
 def rocks(width, height, chance):
     """The pirates' reef: black stones with foam about them, and a wreck's mast."""
     body = ""
-    for cx, cy, r in ((width - 120, 90, 70), (width - 230, 150, 44), (width - 60, 230, 52), (width - 140, height - 120, 60),
-                      (width - 260, height - 70, 36)):
+    for cx, cy, r in ((width - 120, 90, 70), (width - 230, 150, 44), (width - 60, 200, 52), (width - 300, 240, 36)):
         points = []
         for i in range(9):
             a = math.tau * i / 9
@@ -116,8 +129,9 @@ def rocks(width, height, chance):
                  f'<polygon points="{" ".join(points)}" fill="{ROCK}" stroke="{INK}" stroke-width="3"/>'
                  f'<path d="M{cx - r * 0.5:.0f} {cy - r * 0.25:.0f} q{r * 0.3:.0f} {-r * 0.2:.0f} {r * 0.6:.0f} 0" '
                  f'fill="none" stroke="#5A5360" stroke-width="6" stroke-linecap="round"/>')
-    mast_x = width - 330
-    body += (f'<path d="M{mast_x} {height - 40} L{mast_x + 30} {height - 190}" stroke="#6B4A2A" stroke-width="9" '
+    mast_x = 90
+    body += (f'<ellipse cx="{mast_x + 10}" cy="{height - 36}" rx="40" ry="10" fill="{FOAM}" fill-opacity=".6"/>'
+             f'<path d="M{mast_x} {height - 40} L{mast_x + 30} {height - 190}" stroke="#6B4A2A" stroke-width="9" '
              f'stroke-linecap="round"/><path d="M{mast_x + 8} {height - 140} L{mast_x + 60} {height - 130}" '
              f'stroke="#6B4A2A" stroke-width="6"/>'
              f'<path d="M{mast_x + 30} {height - 188} l26 6 -4 12 -24 -4z" fill="{INK}"/>')
@@ -146,9 +160,9 @@ def lettering(name, text, size, fill, stroke, width):
     body = (f'<text {common} fill="{INK}" fill-opacity=".55" transform="translate(3 5)">{text}</text>'
             f'<text {common} fill="none" stroke="{stroke}" stroke-width="{size * 0.16:.1f}" '
             f'stroke-linejoin="round">{text}</text>'
-            f'<linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset=".2" stop-color="{lit(fill, 0.45)}"/>'
-            f'<stop offset=".85" stop-color="{fill}"/></linearGradient>'
-            f'<text {common} fill="url(#g)">{text}</text>')
+            f'<text {common} fill="{fill}">{text}</text>'
+            f'<text {common} fill="{lit(fill, 0.5)}" clip-path="url(#top)">{text}</text>'
+            f'<clipPath id="top"><rect width="{width}" height="{size * 0.55:.0f}"/></clipPath>')
     return Picture("Battle", name, width, height, body, density=2)
 
 
@@ -304,8 +318,9 @@ def icon_cannon():
 
 
 def pictures():
-    yield sea_half(True)
-    yield sea_half(False)
+    yield sea_tile()
+    yield shore_picture()
+    yield reef_picture()
     yield bar("battle_5", 260, 34, RED, True)
     yield bar("battle_6", 260, 34, GREEN, True)
     yield bar("battle_7", 248, 24, "#E04A3A", False)

@@ -20,6 +20,7 @@ void PopupBattleWin::Open() {
         const bool used = i < std::ssize(rewardItemList) && rewardItemList[i].ItemType > ItemType::None;
         ImgRewardList[i]->GetNode().SetActive(used);
         TxtRewardList[i]->GetNode().SetActive(used);
+        ObjRewardSlotList[i]->SetActive(used);
         if (!used)
             continue;
         const ItemData& reward = rewardItemList[i];

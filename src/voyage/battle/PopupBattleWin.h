@@ -16,6 +16,8 @@ public:
     std::vector<ItemData> rewardItemList;
     BoundList<Image> ImgRewardList{this, "ImgReward"};
     BoundList<Text> TxtRewardList{this, "TxtReward"};
+    /// Each slot's frame, hidden with its reward.
+    BoundList<Node> ObjRewardSlotList{this, "RewardSlot"};
     Bound<Text> TxtMsg0{this, "TxtMsg0"};
     Bound<Text> TxtMsg1{this, "TxtMsg1"};
     Bound<Text> TxtTabToContinue{this, "TxtTabToContinue"};

@@ -14,6 +14,10 @@ namespace game {
 namespace {
 
 constexpr std::string_view NoteColor = "ffff00";
+/// The widget hangs from its anchor, which lies beside the ship on the side away from the foe, and reaches out that
+/// way, so that it covers little of its ship.
+constexpr Vec2 AllyPivot{0.75f, 1};
+constexpr Vec2 EnemyPivot{0.25f, 1};
 
 /// A title with its note in yellow brackets.
 std::string Title(int title, int note) {
@@ -41,6 +45,7 @@ void UIBattleShipInfo::Init(Ship& ship) {
     TxtShipName->SetText(ShipData::SetColor(TxtShipName->GetText(), data.ShipLukIdx, false));
 
     const bool ally = data.BattleTeamType == BattleTeamType::Ally;
+    GetNode().SetPivot(ally ? AllyPivot : EnemyPivot);
     ImgSliderBg->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::Battle, ally ? "battle_6" : "battle_5"));
     ImgSliderBg->SetNativeSize();
     ImgSliderFill->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::Battle, ally ? "battle_8" : "battle_7"));
