@@ -15,7 +15,11 @@ namespace task {
 void Battle(const std::string& folder) {
     Play play(folder, 1280, 720);
     play.UntilReady();
+    play.EnterTown();
+    // Once the player is known, the ship meets its pirates; the next start brings them.
     play.App.Server().WithPlayer(UserDataManager::Instance().UserID, drive::MeetPirates);
+    Main::Instance().ApplicationRestart();
+    play.UntilReady();
     play.EnterTown();
     play.Tap("BtnPirateAppearance");
     play.Tap("BtnBattleStart");
