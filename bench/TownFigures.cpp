@@ -1,12 +1,19 @@
 #include "base/Clock.h"
 #include "bench/Figures.h"
 #include "bench/Run.h"
+#include "chat_messages.pb.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
+#include "net/SocketManager.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "server/town/Placement.h"
+#include "ships/ShipManager.h"
+#include "social/ChatData.h"
+#include "social/ChattingManager.h"
+#include "social/UIChatting.h"
 #include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
@@ -24,11 +31,39 @@ constexpr int LandSize = 56;
 constexpr double PanSeconds = 3.2;
 constexpr double SettleSeconds = 0.5;
 
-// The warehouse and the workshops stand in a row across the middle of the land; one-cell decorations fill the rest.
+// The warehouse, the workshops and the exchange stand in a row across the middle of the land; one-cell decorations
+// fill the rest.
 constexpr int Workshops = 6;
 constexpr int WorkshopSize = 4;
 constexpr int RowX = 14, RowY = 26;
 constexpr std::array SmallDecorations{101, 102, 103, 104, 105, 601};
+/// All that two docks have.
+constexpr int Berths = 10;
+
+/// Every berth busy: one ship at the shipyard and the others away on voyages with pirates ahead, so that the harbour's
+/// checks and the overlays that follow the ships all have their work.
+void FillHarbour(server::Call& call) {
+    constexpr std::array Types{1, 5, 9, 15, 19, 22, 25, 39, 43, 65};
+    constexpr int NearPort = 2;
+    constexpr int Hours = 6;
+    server::Player& player = call.Player;
+    player.Goods.Set(server::GoodsType::PortOpenSlot, Berths);
+    for (int berth = 1; berth <= Berths; ++berth) {
+        server::Ship& ship = player.Ships.Put(berth);
+        ship.TableIdx = Types[berth - 1];
+        ship.Durability = 100;
+        ship.Speed = 500;
+        ship.MaxLoad = 20;
+        ship.Start = call.Now;
+        ship.Seconds = Hours * 3600;
+        ship.Kind = berth == 1 ? server::TimeKind::InBuild : server::TimeKind::InProgress;
+        if (ship.Kind == server::TimeKind::InProgress) {
+            ship.PortIdx = NearPort;
+            ship.QuotedPer = 100;
+            ship.BattlePer = 50;
+        }
+    }
+}
 
 void FillTown(server::Call& call, int objects) {
     server::Player& player = call.Player;
@@ -39,19 +74,21 @@ void FillTown(server::Call& call, int objects) {
     for (int i = 1; i <= Workshops; ++i)
         server::Place(call, server::ItemType::Builds, 1000 + i, server::LandKind::Tessara,
                       {RowX + i * WorkshopSize, RowY});
+    server::MoveTo(player.EtcBuilds.Edit(2), {RowX + (Workshops + 1) * WorkshopSize, RowY});
 
     std::vector<server::Spot> free;
     for (int x = 0; x < LandSize; ++x) {
         for (int y = 0; y < LandSize; ++y) {
-            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 1) * WorkshopSize)
+            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 2) * WorkshopSize)
                 free.push_back({x, y});
         }
     }
-    const std::size_t decorations = objects - Workshops - 1;
+    const std::size_t decorations = objects - Workshops - 2;
     for (std::size_t i = 0; i < decorations; ++i) {
         server::Place(call, server::ItemType::Decos, SmallDecorations[i % SmallDecorations.size()],
                       server::LandKind::Tessara, free[i * free.size() / decorations]);
     }
+    FillHarbour(call);
 }
 
 /// The biggest town at the widest zoom, or a smaller one, with a finger that can go round the middle of the window.
@@ -125,6 +162,8 @@ double SlowestOpening(Town& town) {
 
     double slowest = 0;
     for (const auto& open : openers) {
+        // What the town's replies open meanwhile (a level reached, a gift) would cover the buttons.
+        play.PutAway();
         const double start = NowMs();
         open();
         play.Until([] { return Opened() && !OutsideWait::Any(); }, "the screen");
@@ -134,6 +173,53 @@ double SlowestOpening(Town& town) {
         play.For(SettleSeconds);
     }
     return slowest;
+}
+
+/// A full history: as many lines of every kind as the chat keeps, the players' lines longer than most.
+void HearFullChat() {
+    SocketManager& transport = SocketManager::Instance();
+    const auto count = static_cast<int>(SocketManager::ChatCountMax) + 1;
+    for (int i = 0; i < count; ++i) {
+        transport.SetChannelIdx(1 + i % 999);
+        for (const chat::SendType type : {chat::TO_CHANNEL, chat::TO_USER}) {
+            chat::ChatRecvMessage line;
+            line.set_send_type(type);
+            line.set_nick_name("Lucia");
+            line.set_messages(i % 7 == 0 ? ChattingManager::GetEmoMsg(i % 16)
+                                         : Format("Line {0}: who has spare wool and salt for the harbour today?", i));
+            line.mutable_send_user_info()->set_userid(1000 + i % 5);
+            line.mutable_send_user_info()->set_nick_name(Format("Sailor {0}", i % 5));
+            line.mutable_send_user_info()->set_iconidx(1 + i % 9);
+            transport.AddChatData(std::make_shared<ChatData>(line));
+        }
+        chat::NoticeInfoProtobuf lucky;
+        lucky.set_notice_type(chat::Info);
+        lucky.set_nick_name("Tomasz");
+        lucky.set_item_type(1);
+        lucky.set_item_idx(6);
+        lucky.set_item_value(1 + i % 9);
+        transport.AddChatData(std::make_shared<ChatData>(lucky));
+    }
+}
+
+/// From the tap on the chat button, with the whole history heard, to the end of the first frame that shows it.
+double ChatOpening(Town& town) {
+    Play& play = town.GetPlay();
+    play.Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
+    HearFullChat();
+    play.For(SettleSeconds);
+    const auto aim = drive::AimAt("BtnChat");
+    if (!aim.Point)
+        throw std::runtime_error("cannot tap the chat button: " + aim.Obstacle);
+    const double start = NowMs();
+    Input::Get().Press(0, *aim.Point);
+    play.NextFrame();
+    Input::Get().Release(0, *aim.Point);
+    play.Until([] { return UIChatting::Instance() && !OutsideWait::Any(); }, "the chat");
+    const double opened = NowMs() - start;
+    Input::Get().PressBack();
+    play.Until([] { return !Opened(); }, "the town");
+    return opened;
 }
 
 double DragWork(Town& town) {
@@ -173,12 +259,15 @@ void Found(const std::string& folder, int objects) {
 void BiggestTown(const std::string& folder) {
     Town town(folder, 1280, 720);
     const int objects = static_cast<int>(BuildingManager::Instance().BuildingDic.size());
+    if (ShipManager::Instance().ShipDataDic.size() != Berths)
+        throw std::runtime_error("the harbour is not full");
     const FrameLog pan = town.Pan(PanSeconds);
     Report("town_main_ms", pan.WorkPercentile(99));
     Report("median_ms", pan.WorkPercentile(50));
     Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
     Report("peak_town_mib", PeakMib());
     Report("screen_open_ms", SlowestOpening(town));
+    Report("chat_screen_open_ms", ChatOpening(town));
     Report("drag_work_ms", DragWork(town));
     Report("objects", objects);
 }

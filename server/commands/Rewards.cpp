@@ -29,10 +29,12 @@ void PayAd(Call& call, ADKind kind, int value) {
         return call.Player.Goods.Add(GoodsType::Dia, value);
     case ADKind::TradeGold:
         return call.Player.Goods.Add(GoodsType::Gold, TradeAdGold(call.Player));
+    case ADKind::GPS:
+        // Earns the next showing of the location map.
+        call.Player.GpsShows.Edit().Earned = 1;
+        return;
     case ADKind::ShipRevival:
         return MarkRevivalAd(call);
-    case ADKind::GPS: // TODO(social)
-        throw Refusal(Code::NotAvailable);
     case ADKind::LuckyDraw: // Claimed with the draw's own command.
         throw Refusal(Code::NotAllowed);
     }
@@ -75,6 +77,7 @@ void CatchUpDay(Call& call) {
     for (const int userId : favoured)
         player.Favours.Remove(userId);
     player.Visits.Set(Visit::Today, 0);
+    player.ExchangeCounts.Set(ExchangeCount::Bought, 0);
     CatchUpShopLimits(call);
 }
 
@@ -90,11 +93,6 @@ void ShowADRwd(Call& call) {
     ++views.Cnt;
     views.NextTime = call.Now.AddSeconds(ad.Int("ClTmTime"));
     PayAd(call, kind, ad.Int("RewardValue"));
-    if (kind == ADKind::GPS) {
-        // The location map keeps its views in a section of its own.
-        call.Reply.Set("user_gps_shows",
-                       base::Json::Map({{"ShowHvCnt", views.Cnt}, {"ShowTm", TimeText(views.NextTime)}}));
-    }
 }
 
 void GetCooponReward(Call& call) {

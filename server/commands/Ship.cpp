@@ -22,7 +22,7 @@ NAMED_ENUM(UpgradeKind, Speed = 1, MaxLoad, LukPer);
 constexpr int PortOpenSlotMax = 10;
 constexpr int Unique = 3;
 /// The grades of a ship from the shipyard, in hundredths of a percent: normal, magic, rare, unique.
-constexpr std::array<int, 4> ShipyardGradeOdds{8000, 1500, 420, 80};
+constexpr GradeOdds ShipyardGradeOdds{8000, 1500, 420, 80};
 constexpr int ResetPriceDia = 5;
 /// The lucky steps of one value fit in a digit.
 constexpr int MaxLuckySteps = 9;
@@ -87,9 +87,9 @@ void Refit(const Tables& tables, AnyShip& ship, const ShipLuck& luck) {
     ship.LukPer = 10 * Steps(luck, UpgradeKind::LukPer);
 }
 
-/// A grade by the shipyard's odds, and an option of that grade with its percents rolled within its ranges.
-std::pair<int, ShipLuck> RollLuck(Call& call) {
-    const int grade = std::discrete_distribution(ShipyardGradeOdds.begin(), ShipyardGradeOdds.end())(call.Random);
+/// A grade by those odds, and an option of that grade with its percents rolled within its ranges.
+std::pair<int, ShipLuck> RollLuck(Call& call, const GradeOdds& odds = ShipyardGradeOdds) {
+    const int grade = std::discrete_distribution(odds.begin(), odds.end())(call.Random);
     if (grade == 0)
         return {0, {}};
     std::vector<const Row*> options;
@@ -386,6 +386,36 @@ void ShipStrgRemove(Call& call) {
 }
 
 } // namespace
+
+int RoomForShips(const Call& call) {
+    const Player& player = call.Player;
+    const auto docked = std::ranges::distance(player.Ships.All());
+    const auto stored = std::ranges::distance(player.StoredShips.All());
+    const std::int64_t berths = std::min<std::int64_t>(Docks(player), PortOpenSlotMax) - docked;
+    return static_cast<int>(std::max<std::int64_t>(berths, 0) +
+                            std::max<std::int64_t>(StorageSlots(call.Tables, player) - stored, 0));
+}
+
+void GiveShip(Call& call, int tableIdx, const GradeOdds& odds) {
+    Player& player = call.Player;
+    const Row& type = call.Tables["Ships"].Get(tableIdx);
+    const auto [lukIdx, luck] = RollLuck(call, odds);
+    const bool berthFree =
+        std::ranges::distance(player.Ships.All()) < std::min<std::int64_t>(Docks(player), PortOpenSlotMax);
+    if (berthFree) {
+        Ship& ship = player.Ships.Put(FreeBerth(player));
+        ship = Ship{.Idx = ship.Idx, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = type.Int("Durability")};
+        player.ShipLucks.Put(ship.Idx).Luck = luck;
+        RemoveName(player.ShipNames, ship.Idx);
+        return Refit(call.Tables, ship, luck);
+    }
+    const int slots = StorageSlots(call.Tables, player);
+    StoredShip& stored = player.StoredShips.Add(slots);
+    stored = StoredShip{
+        .Idx = stored.Idx, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = type.Int("Durability"), .Luck = luck};
+    RemoveName(player.StoredShipNames, stored.Idx);
+    Refit(call.Tables, stored, luck);
+}
 
 void FinishShipAtOnce(Call& call, int idx) {
     Ship& ship = call.Player.Ships.Edit(idx);

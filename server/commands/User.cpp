@@ -12,6 +12,7 @@
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
 #include "server/town/Production.h"
+#include "server/town/Town.h"
 
 #include <set>
 
@@ -53,12 +54,16 @@ void SendSocialCounts(Call& call) {
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
+    Call asHost{static_cast<const PublicCall&>(call), host};
+    OpenExchange(asHost);
+    KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
     call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
     Counts& visits = host.Visits;
@@ -74,6 +79,7 @@ void GetUserInfos(Call& call) {
         return;
     }
     CatchUpDay(call);
+    OpenExchange(call);
     CatchUpLeague(call);
     SendRankInfos(call);
     Welcome(call);
@@ -88,6 +94,7 @@ void GetUserInfos(Call& call) {
             call.Send(*section);
     }
     SendSocialCounts(call);
+    SendChatBlocks(call);
     call.SendTime();
 }
 

@@ -8,7 +8,7 @@
 namespace server {
 
 /// Why a command was refused. Each has its text in assets/text/ErrorCode.tsv. The client itself acts on `NotSignedIn`,
-/// `NicknameForbidden` and `NicknameTaken`, so those numbers are fixed.
+/// `NicknameForbidden`, `NicknameTaken` and `NotInAGuild`, so those numbers are fixed.
 // clang-format off
 NAMED_ENUM(Code,
     ServerFault = 1, NotSignedIn, BadRequest, NotAvailable, Outdated, NotFound, NotAllowed,
@@ -18,7 +18,9 @@ NAMED_ENUM(Code,
     BadReceipt = 140, NotOnSale, TermRunning,
     NotEnoughDia = 201, NotEnoughGold, NotEnoughLuckyCoins, NotEnoughGoods, NotEnoughProducts, WarehouseFull, Locked,
     LimitReached,
-    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst);
+    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst,
+    GuildNameTaken = 601, GuildNameMalformed, GuildIntroductionMalformed, InAGuild, GuildFull, NotInAGuild,
+    TooNearStart = 701);
 // clang-format on
 
 /// Ends a command from any depth. Whatever the command has changed is undone.

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <set>
+
 namespace server {
 namespace {
 
@@ -91,6 +93,9 @@ Json HelpedSection(const Player& player) {
 
 Json ProfileOf(const Player& player) {
     const Profile& profile = *player.Profile.operator->();
+    Json offered = Json::List();
+    for (const Listing& listing : player.Listings.All())
+        offered.Append(listing.ItemIdx);
     return Json::Map({{"UserID", player.Id},
                       {"NkNm", profile.Nickname},
                       {"UserLv", player.Goods[GoodsType::UserLevel]},
@@ -98,7 +103,29 @@ Json ProfileOf(const Player& player) {
                       {"IcChgCnt", profile.IconChangeCnt},
                       {"RkIdx", profile.PeerageIdx},
                       {"mtime", TimeText(profile.LastLogin)},
-                      {"ExchItems", Json::List()}});
+                      {"ExchItems", std::move(offered)}});
+}
+
+Json HelpersOf(Call& call, const Player& player) {
+    std::set<int> helpers;
+    for (const Placed& building : player.Builds.All()) {
+        if (building.HelperUserId > 0)
+            helpers.insert(building.HelperUserId);
+    }
+    Json list = Json::List();
+    for (const int helper : helpers)
+        list.Append(ProfileOf(call.Store.Open(helper)));
+    return list;
+}
+
+void SendChatBlocks(Call& call) {
+    Json blocks = Json::Map();
+    for (const ChatBlock& block : call.Player.ChatBlocks.All()) {
+        Json entry = ProfileOf(call.Store.Open(block.UserId));
+        entry.Set("BlcIdx", block.Idx);
+        blocks.Set(std::to_string(block.Idx), std::move(entry));
+    }
+    call.Reply.Set("user_chat_block_lists", std::move(blocks));
 }
 
 const Friendship* FindFriendship(const Player& player, int userId) {

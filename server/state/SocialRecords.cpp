@@ -25,6 +25,11 @@ void Favour::Describe(Fields& fields) {
     fields("GiftReturned", GiftReturned);
 }
 
+void ChatBlock::Describe(Fields& fields) {
+    fields("BlcIdx", Idx);
+    fields("BlcUserID", UserId);
+}
+
 void Mail::Describe(Fields& fields) {
     fields("PostIdx", Idx);
     fields("SndUserID", SenderId);
@@ -42,11 +47,40 @@ void Mail::Describe(Fields& fields) {
     fields("RewardCnt2", RewardCnt2);
 }
 
+void Listing::Describe(Fields& fields) {
+    fields("ExchNum", Idx);
+    fields("ItIdx", ItemIdx);
+    fields("ItNum", Cnt);
+    fields("SellPricePer", SellPricePer);
+}
+
 void Standing::Describe(Fields& fields) {
     fields("Cycle", Cycle);
     fields("WeekIncome", WeekIncome);
     fields("TopRkIdx", TopRank);
     fields("RwdRkIdx", RewardRank);
+}
+
+void GuildMembership::Describe(Fields& fields) {
+    fields("GuildID", GuildId);
+    fields("JoinTm", Since);
+}
+
+void GuildJoin::Describe(Fields& fields) {
+    fields("GuildID", Idx);
+    fields("ReqTm", Time);
+}
+
+void GpsMove::Describe(Fields& fields) {
+    fields("RwdRstTm", RewardResetTime);
+    fields("RwdCnt", RewardCnt);
+    fields("XPos", XPos);
+    fields("YPos", YPos);
+}
+
+void GpsShows::Describe(Fields& fields) {
+    fields("ShowHvCnt", Earned);
+    fields("ShowTm", End);
 }
 
 } // namespace server

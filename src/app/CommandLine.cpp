@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "base/WebAddress.h"
+#include "platform/desktop/DesktopLocation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +35,12 @@ std::string CheckCountry(const std::string& code) {
     return code.empty() || (code.size() == 2 && isLetters) ? "" : "needs two letters, such as \"de\"";
 }
 
+std::string CheckLocation(const std::string& text) {
+    return text.empty() || platform::ParseLocation(text)
+               ? ""
+               : "needs a latitude and a longitude, such as \"45.4333,12.3333\"";
+}
+
 std::string CheckUnlockSequence(const std::string& cells) {
     return cells.size() == 12 && cells.find_first_not_of("123456789") == cells.npos ? "" : "needs twelve digits 1 to 9";
 }
@@ -45,6 +52,18 @@ void ReadSize(const std::string& text, engine::WindowOptions& window) {
     if (sides.size() != 2 || std::min(window.Width, window.Height) < SmallestSide ||
         std::max(window.Width, window.Height) > LargestSide)
         throw std::runtime_error(Format("\"{0}\" is no window size: give one like 1280x720", text));
+}
+
+/// An option that takes one of an enumeration's names, in lower case.
+template <NamedEnum E>
+void AddChoice(CLI::App& file, const std::string& name, E& value) {
+    file.add_option_function<std::string>(name, [&value, name](const std::string& text) {
+        const auto read = ParseEnum<E>(text, NameCase::Lower);
+        if (!read)
+            throw CLI::ValidationError(
+                name, Format("\"{0}\" is none of {1}", text, EnumTable::Of<E>().Choices(NameCase::Lower)));
+        value = *read;
+    });
 }
 
 void DeclareSettings(CLI::App& file, Options& options) {
@@ -71,14 +90,10 @@ void DeclareSettings(CLI::App& file, Options& options) {
     file.add_option("--ad-application-id", settings.AdApplicationId);
     file.add_option("--rewarded-ad-unit", settings.RewardedAdUnitId);
     file.add_option("--interstitial-ad-unit", settings.InterstitialAdUnitId);
-    using platform::AdFailure;
-    file.add_option("--ad-failure", options.AdFailure)
-        ->transform(CLI::CheckedTransformer(std::map<std::string, AdFailure>{{"none", AdFailure::None},
-                                                                             {"load", AdFailure::Load},
-                                                                             {"stall", AdFailure::Stall},
-                                                                             {"show", AdFailure::Show}}));
+    AddChoice(file, "--ad-failure", options.AdFailure);
     file.add_option("--store-key", settings.StoreKey);
     file.add_option("--pictures-folder", options.PicturesFolder);
+    file.add_option("--location", settings.Location)->check(CheckLocation);
     file.add_option("--static-map", settings.StaticMapUrl)->check(CheckAddress);
     file.add_option("--static-map-key", settings.StaticMapKey);
     file.add_option("--raster-map", settings.RasterMapUrl)->check(CheckAddress);
@@ -104,7 +119,7 @@ void ReadSettingsFile(const fs::path& path, bool mustExist, Options& options) {
 
 /// Nothing when the command line only asked for help or the version.
 std::optional<Options> ReadOptions(const Program& program, int argc, const char* const* argv) {
-    std::string dataDir, config, serverList, size;
+    std::string dataDir, config, serverList, size, location;
     bool fullscreen = false;
     CLI::App line{std::string(program.Summary), std::string(program.Name)};
     line.footer(std::string(program.MoreHelp));
@@ -116,6 +131,9 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
         ->check(CheckAddress);
     line.add_option("--size", size, "The window's size (1280x720)")->type_name("WxH");
     line.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    line.add_option("--location", location, "Where the map of nearby players is, as latitude,longitude")
+        ->type_name("LAT,LON")
+        ->check(CheckLocation);
     bool verbose = false;
     line.add_flag("--verbose", verbose, "Show the log on the terminal too (~/.local/state/tessara/tessara.log)");
     try {
@@ -126,8 +144,11 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
     }
 
     Options options;
-    ReadSettingsFile(config.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml" : fs::path(config),
-                     !config.empty(), options);
+    options.SettingsFile =
+        config.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml" : fs::path(config);
+    ReadSettingsFile(options.SettingsFile, !config.empty(), options);
+    if (!location.empty())
+        options.Settings.Location = location;
     options.Settings.DataDirectory = dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(dataDir);
     if (!serverList.empty())
         options.Settings.ServerListUrlLive = options.Settings.ServerListUrlDev = serverList;
@@ -149,6 +170,39 @@ void StartLog(const Options& options) {
         Log::SetOutputs({}, options.Verbose ? LogTerminal::Coloured : LogTerminal::Plain);
         Log::Fault(Format("The log cannot be written to {0}: {1}", options.LogFile.string(), error.what()));
     }
+}
+
+std::function<std::string()> LocationSource(const Options& options) {
+    struct Watch {
+        fs::path File;
+        std::optional<fs::file_time_type> Stamp;
+        std::string Location;
+    };
+    const auto stampOf = [](const fs::path& file) {
+        std::error_code error;
+        const auto stamp = fs::last_write_time(file, error);
+        return error ? std::nullopt : std::optional(stamp);
+    };
+    auto watch =
+        std::make_shared<Watch>(Watch{options.SettingsFile, stampOf(options.SettingsFile), options.Settings.Location});
+    return [watch, stampOf] {
+        if (watch->File.empty())
+            return watch->Location;
+        const auto stamp = stampOf(watch->File);
+        if (stamp == watch->Stamp)
+            return watch->Location;
+        watch->Stamp = stamp;
+        // A file half written, or wrong, keeps the last position.
+        try {
+            Options read;
+            ReadSettingsFile(watch->File, false, read);
+            watch->Location = read.Settings.Location;
+            Log::Info(watch->Location.empty() ? "The location is switched off" : "The location has changed");
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+        return watch->Location;
+    };
 }
 
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body) {

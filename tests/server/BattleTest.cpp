@@ -157,6 +157,25 @@ TEST_F(BattleTest, AWonBattlePaysItsSpoilsAtOnceAndKeepsTheShipsForTheHarbour) {
     EXPECT_EQ(RefusalOf(Try("ShipBattleRwd", {{"SpIdx", 1}, {"RwdIdx", 2}, {"SellFlg", false}})), Code::BadRequest);
 }
 
+TEST_F(BattleTest, TheShipsLeftAtTheVoyagesEndComeToTheFreeDocksAndTheRestAreSold) {
+    Ok("ShipBattleSet");
+    Doom(true);
+    Start();
+    server_->WithPlayer(marco_.UserId, [&](Call& call) {
+        call.Player.BattleRewards.Edit(1).Items = {
+            {ItemType::UserGoods, 2, 300}, {ItemType::Ships, 62, 1}, {ItemType::Ships, 63, 1}};
+    });
+    EXPECT_EQ(RefusalOf(Try("ShipTmCpt")), Code::NotFinished) << "the voyage goes on from its battle point";
+    base::Clock::Advance(base::TimeSpan::FromSeconds(1000));
+    const std::int64_t gold = marco_.Goods(Gold);
+    const Json back = Ok("ShipTmCpt");
+    EXPECT_EQ(Number(back["user_ships"]["2"]["SpTbIdx"]), 62) << "to the one free dock";
+    EXPECT_EQ(Number(back["user_ships"]["2"]["TmSec"]), 0);
+    EXPECT_NE(Number(back["user_ships"]["1"]["TmSec"]), 0) << "only a delivered ship has no timer";
+    EXPECT_GT(marco_.Goods(Gold), gold) << "the other is sold";
+    EXPECT_EQ(back["user_battle_rwds"]["1"], Json::Map({{"SpIdx", 1}}));
+}
+
 TEST_F(BattleTest, ARevivalCostsMoreEachTimeUnlessTheAdPaidForTheFirst) {
     const Json lost = Lost();
     EXPECT_EQ(Number(lost["user_ships"]["1"]["Drblt"]), 0) << "a sunk ship needs its repair";
