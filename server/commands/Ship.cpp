@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 
 #include <cmath>
+#include <optional>
 
 namespace server {
 namespace {
@@ -110,13 +111,19 @@ std::int64_t Docks(const Player& player) {
     return player.Goods[GoodsType::PortOpenSlot];
 }
 
-/// The first free berth among the player's docks.
-int FreeBerth(const Player& player) {
+/// The first free berth among the player's docks, if any.
+std::optional<int> FirstFreeBerth(const Player& player) {
     for (int berth = 1; berth <= std::min<std::int64_t>(Docks(player), PortOpenSlotMax); ++berth) {
         if (!player.Ships.Find(berth))
             return berth;
     }
-    throw Refusal(Code::LimitReached, "docks");
+    return std::nullopt;
+}
+
+int FreeBerth(const Player& player) {
+    const std::optional<int> berth = FirstFreeBerth(player);
+    Require(berth.has_value(), Code::LimitReached, "docks");
+    return *berth;
 }
 
 int StorageSlots(const Tables& tables, const Player& player) {
@@ -210,16 +217,9 @@ void ShipMake(Call& call) {
             Code::Busy, "shipyard");
     player.Pay(goods, price.Int("Price"));
 
-    Ship& ship = player.Ships.Put(FreeBerth(player));
-    const auto [lukIdx, luck] = RollLuck(call);
-    ship.TableIdx = tableIdx;
-    ship.LukIdx = lukIdx;
+    Ship& ship = LaunchShip(call, tableIdx);
     ship.Kind = TimeKind::InBuild;
-    ship.Start = call.Now;
     ship.Seconds = static_cast<int>(std::lround(price.Real("BuildTime") * 60));
-    ship.Durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
-    player.ShipLucks.Put(ship.Idx).Luck = luck;
-    Refit(call.Tables, ship, luck);
 }
 
 void ShipRemove(Call& call) {
@@ -442,6 +442,29 @@ void FinishShipAtOnce(Call& call, int idx) {
     if (call.Now < ship.End())
         call.Player.Pay(GoodsType::LuckyCoin, PriceToFinish(call.Tables, ship.End() - call.Now.AddSeconds(1)));
     ship.Start = std::min(ship.Start, call.Now.AddSeconds(-ship.Seconds - 1));
+}
+
+Ship& LaunchShip(Call& call, int tableIdx) {
+    Player& player = call.Player;
+    Ship& ship = player.Ships.Put(FreeBerth(player));
+    const auto [lukIdx, luck] = RollLuck(call);
+    ship.TableIdx = tableIdx;
+    ship.LukIdx = lukIdx;
+    ship.Kind = TimeKind::Wait;
+    ship.Start = call.Now;
+    ship.Seconds = 0;
+    ship.Durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
+    player.ShipLucks.Put(ship.Idx).Luck = luck;
+    Refit(call.Tables, ship, luck);
+    return ship;
+}
+
+bool HasFreeBerth(const Player& player) {
+    return FirstFreeBerth(player).has_value();
+}
+
+std::int64_t ShipSellPrice(const Tables& tables, int tableIdx) {
+    return SellPrice(tables, tableIdx);
 }
 
 Commands ShipCommands() {
