@@ -1,4 +1,5 @@
 // The player's own state, profile and progress.
+#include "server/commands/Battle.h"
 #include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
@@ -55,12 +56,14 @@ void VisitTown(Call& call, int userId) {
     Player& host = call.Store.Open(userId);
     Call asHost{static_cast<const PublicCall&>(call), host};
     OpenExchange(asHost);
+    KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
     call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
     Counts& visits = host.Visits;
@@ -85,11 +88,13 @@ void GetUserInfos(Call& call) {
     call.Player.Ads.Put(ADKind::ShopDia);
     CatchUpPorts(call);
     call.Reply.Set("craze_trade", CrazeTrade(call));
+    SendWaitingBattle(call);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     SendSocialCounts(call);
+    SendChatBlocks(call);
     call.SendTime();
 }
 

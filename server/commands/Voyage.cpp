@@ -1,5 +1,6 @@
 // Voyages: the ports' quotes, sailing, the sale of the cargo at the end, and the craze-trade events.
 #include "server/commands/Voyage.h"
+#include "server/commands/Battle.h"
 #include "server/frame/Commands.h"
 #include "server/social/Rankings.h"
 
@@ -307,7 +308,13 @@ void CollectVoyage(Call& call, Ship& ship) {
     if (port.SpecialDay != today)
         port.SpecialCount = 0;
     port.SpecialDay = today;
-    ++port.SpecialCount;
+    // Each point at the port lets the ships bring one unit of its specialty home a day.
+    const int specialty = row.Int("SpecialtiesIdx");
+    const int brought = std::clamp(port.Point - port.SpecialCount, 0, ship.MaxLoad);
+    if (specialty != 0 && brought > 0) {
+        port.SpecialCount += brought;
+        player.Cargo.Put(ship.Idx).Hold[0] = ShipCargo::Slot{.ItemIdx = specialty, .Count = brought};
+    }
 
     const double wear = call.Tables.Formula(CalculusKind::ShipTradeReduceDurability, {double(row.Int("Distance"))});
     ship.Durability = std::max(0, ship.Durability - base::RoundToInt(wear));
@@ -316,6 +323,7 @@ void CollectVoyage(Call& call, Ship& ship) {
         call.Reply.Set("TrdEvResult", result);
     }
     ship.Kind = TimeKind::Wait;
+    DeliverBattleRewards(call, ship.Idx);
     call.Reply.Set("craze_trade", CrazeTrade(call));
 }
 

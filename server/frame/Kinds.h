@@ -19,12 +19,13 @@ NAMED_ENUM(UserTimeCntKnd, Quill = 1, Push);
 NAMED_ENUM(LanguageCode, ko, en, ja, zh_cn, zh_tw);
 
 /// The rows of Const_Values that the rules read.
-NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax = 104, SpecialDecoPayExtendTime,
-           SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301, CrazeTradeLowGradeCntMax = 303,
-           CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
-           FriendChargeHeartSec = 401, ExchangeProductCntMax = 405, ExchangeBuyCntMax,
-           LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
+NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, BlockUserCntMax, StorageBuildCntMax,
+           SpecialDecoPayExtendTime, SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301,
+           CrazeTradeLowGradeCntMax = 303, CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2,
+           CrazeTradeDurationHour, TradePreferredProductAddPer, FriendChargeHeartSec = 401, ExchangeProductCntMax = 405,
+           ExchangeBuyCntMax, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
            FriendSetLukHelpCoinCnt = 415, FriendCntMax, GpsLocationAreaSize = 501, GpsMoveRewardDailyNum,
+           BattleAtkBuffPer = 601, BattleDefBuffPer, BattleAtkDefBuffPer, BattleEscapeDurabilityReducePer,
            NickChangeDelayDay = 702, GuildMakeGold = 801, GuildOpenLevel);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.

@@ -6,9 +6,11 @@
 #include "server/state/Store.h"
 #include "server/town/Levels.h"
 #include "server/town/Placement.h"
+#include "server/town/Timers.h"
 #include "server/town/Town.h"
 
 #include <algorithm>
+#include <set>
 
 namespace server {
 namespace {
@@ -191,6 +193,28 @@ void SettleResidents(Store& store, const std::function<void(int, const std::func
     }
 }
 
+void HelpRun(const Call& call, Placed& building, int helperId) {
+    const base::TimeSpan cut{(building.Timer.End - call.Now).Ms / 2};
+    building.Timer.Start = building.Timer.Start - cut;
+    building.Timer.End = building.Timer.End - cut;
+    building.HelperUserId = helperId;
+}
+
+void KeepAtWork(const Call& call, Player& resident) {
+    if (!IsResident(resident.Id))
+        return;
+    for (const Placed& building : resident.Builds.All()) {
+        if (building.HelperUserId > 0 || (IsRunning(building) && building.Timer.End > call.Now))
+            continue;
+        const Row* row = call.Tables["Builds"].Find(building.TableIdx);
+        if (!row)
+            continue;
+        Placed& working = resident.Builds.Edit(building.Idx);
+        working.Timer = {TimeKind::InProgress, call.Now,
+                         call.Now + base::TimeSpan::FromMinutes(std::max(row->Real("ProductTime"), 1.0))};
+    }
+}
+
 void CatchUpResidents(Call& call) {
     Player& player = call.Player;
     std::vector<FriendRequest> answered;
@@ -204,6 +228,22 @@ void CatchUpResidents(Call& call) {
         if (player.Friends.All().size() < static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax))) {
             Befriend(call, player, neighbour);
             SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 2, WelcomeGold}});
+        }
+    }
+    // A neighbour who is a friend helps one building that has been at work for a while, one at a time.
+    std::set<int> helping;
+    for (const Placed& building : player.Builds.All())
+        helping.insert(building.HelperUserId);
+    for (const Friendship& friendship : player.Friends.All()) {
+        if (friendship.UserId == GameAccount || !IsResident(friendship.UserId) || helping.contains(friendship.UserId))
+            continue;
+        for (const Placed& building : player.Builds.All()) {
+            if (building.HelperUserId == 0 && IsRunning(building) && building.Timer.Start + AnswerDelay <= call.Now &&
+                building.Timer.End > call.Now) {
+                HelpRun(call, player.Builds.Edit(building.Idx), friendship.UserId);
+                helping.insert(building.HelperUserId);
+                break;
+            }
         }
     }
     // A gift to a neighbour comes back as friendship on both sides.

@@ -25,8 +25,14 @@ std::optional<Home> HomeOf(int userId);
 /// as one of them.
 void SettleResidents(Store& store, const std::function<void(int, const std::function<void(Call&)>&)>& runAs);
 
+/// A friend's help on a building at work: the run keeps its length but is done in half the time that it had left.
+void HelpRun(const Call& call, Placed& building, int helperId);
+
+/// A resident's workshops are always at work when a player comes, so that there is something to help.
+void KeepAtWork(const Call& call, Player& resident);
+
 /// What the residents whom the player deals with have done since: they answer requests and return gifts after a
-/// while.
+/// while, and each neighbour who is a friend helps one of the player's buildings at work.
 void CatchUpResidents(Call& call);
 
 } // namespace server

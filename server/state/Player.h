@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/state/BattleRecords.h"
 #include "server/state/Counts.h"
 #include "server/state/ShipRecords.h"
 #include "server/state/SocialRecords.h"
@@ -54,6 +55,8 @@ public:
     Records<CrazeOffer> CrazeOffers{Sections, "user_craze_trades"};
     Records<CrazePort> CrazePorts{Sections, "_craze_ports"};
     OneRecord<server::LastVoyage> LastVoyage{Sections, "_last_voyage", 1};
+    Records<Battle> Battles{Sections, "_battles"};                              ///< By berth.
+    Records<server::BattleRewards> BattleRewards{Sections, "user_battle_rwds"}; ///< By berth.
 
     Records<Friendship> Friends{Sections, "_friends"};
     Records<FriendRequest> Requests{Sections, "_friend_requests"};
@@ -61,6 +64,7 @@ public:
     Counts Visits{Sections, "_visits"};            ///< By `Visit`.
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
+    Records<ChatBlock> ChatBlocks{Sections, "_chat_blocks"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
     Records<Listing> Listings{Sections, "_exchange_items"};
     Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.

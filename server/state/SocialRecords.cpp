@@ -25,6 +25,11 @@ void Favour::Describe(Fields& fields) {
     fields("GiftReturned", GiftReturned);
 }
 
+void ChatBlock::Describe(Fields& fields) {
+    fields("BlcIdx", Idx);
+    fields("BlcUserID", UserId);
+}
+
 void Mail::Describe(Fields& fields) {
     fields("PostIdx", Idx);
     fields("SndUserID", SenderId);

@@ -65,6 +65,14 @@ struct Mail {
     void Describe(Fields& fields);
 };
 
+/// A player whom the player has blocked in the chat, under the index of the block.
+struct ChatBlock {
+    int Idx = 0;
+    int UserId = 0;
+
+    void Describe(Fields& fields);
+};
+
 /// A product offered on the player's exchange. Its index is the listing's number.
 struct Listing {
     int Idx = 0;

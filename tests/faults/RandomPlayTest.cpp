@@ -5,6 +5,7 @@
 #include "tests/support/Eventually.h"
 #include "town/BuildingManager.h"
 #include "town/overlays/UIBuildingNotice.h"
+#include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 #include "town/scenery/LandScenery.h"
 
@@ -38,6 +39,8 @@ int ObjectsBesideTheTown() {
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
+    // A visit leaves the notices of the host's buildings in their pool.
+    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
 

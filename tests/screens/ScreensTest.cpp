@@ -13,6 +13,7 @@
 #include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
+#include "net/SocketManager.h"
 #include "net/URLData.h"
 #include "platform/Billing.h"
 #include "platform/Gallery.h"
@@ -27,12 +28,14 @@
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
 #include "social/UIGpsMap.h"
 #include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/HeardChat.h"
 #include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
@@ -42,7 +45,12 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
+#include "voyage/BattleManager.h"
 #include "voyage/ExchangeItemData.h"
+#include "voyage/battle/UIBattle.h"
+#include "voyage/trade/PopupTradeReport.h"
+#include "voyage/trade/PopupTradeShipView.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -155,6 +163,15 @@ protected:
                 if (!marker->IsMine)
                     return UIGpsMap::Instance()->OnClickAroundUserMapListItem(*marker);
             }
+        };
+        const auto chat = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                if (SocketManager::Instance().ChatDatas.size() < 3)
+                    HearChat();
+                UIManager::Instance().OpenUI("UIChatting", UIManager::Hash("path", "Chatting"));
+                Play().Until("ScrollChat");
+                taps();
+            };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
         // The exchange on show, with two listings of the player's own.
@@ -304,6 +321,20 @@ protected:
                  Play().Tap("TogglePostKinds1");
              }},
             {"league", league(ranking("ToggleRankingKinds2"))},
+            {"chat", chat({})},
+            {"chat-whispers", chat({"ToggleChatTab2"})},
+            {"chat-emoticons", chat({"BtnEmoticon"})},
+            {"chat-card",
+             [=] {
+                 chat({})();
+                 UIChatting::Instance()->RefreshUserTooltip(SocketManager::Instance().ChatDatas.at(1));
+             }},
+            {"chat-blocked", chat({"BtnBlockList"})},
+            {"chat-ticker",
+             [] {
+                 const auto& lines = SocketManager::Instance().ChatDatas;
+                 SocketManager::Instance().ChatMessageDel.Invoke(lines.at(lines.size() - 2));
+             }},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"harvest",
              [=, this] {
@@ -370,6 +401,56 @@ protected:
         };
     }
 
+    /// The voyages' screens, over the fleet of `ShowHarbour` with cargo aboard.
+    std::vector<Row> VoyageRows() {
+        const auto ship = [](int idx) { return ShipManager::Instance().GetShipData(idx); };
+        const auto map = [](std::function<void(UITradeMap&)> then = {}) -> Action {
+            return [then] {
+                UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade", "shipData", ShipData(1)));
+                if (then)
+                    then(*UITradeMap::Instance());
+            };
+        };
+        const auto screen = [](std::string name, std::string folder, std::string key, std::any value) -> Action {
+            return [=] {
+                Hashtable parameters = UIManager::Hash("path", folder, "targetShipData", ShipData(1));
+                parameters.Set(key, value);
+                UIManager::Instance().OpenUI(name, std::move(parameters));
+            };
+        };
+        const auto report = [ship] {
+            PopupData data;
+            data.PopupObject = TradeReportType::Trade;
+            data.AddHash("shipIdx", 2);
+            data.AddHash("reportItemData", ShipManager::Instance().GetShipItemList(2, 3));
+            data.AddHash("recvData", Json::Parse(R"({"TradeGold": 1840, "TrdEvtIdx": 102, "TrdEvResult": 120,
+                "user_ship_items": {"2": {"1": {"ItIdx": 4003, "ItNum": 3}, "2": {"ItIdx": 0, "ItNum": 0}}}})")
+                                         .value());
+            PopupManager::Instance().Open<PopupTradeReport>(std::move(data));
+            (void)ship;
+        };
+        return {
+            {"trade-map", map()},
+            {"trade-map-port", map([](UITradeMap& screen) { screen.SelectPort(2); })},
+            {"trade-map-sailing", [this, map] { map()(), Play().Tap("BtnSailingList"); }},
+            {"trade-menu", screen("UITradeMenu", "Trade", "selectPortIdx", 2)},
+            {"city-info",
+             screen("UICityInfo", "Trade", "portTableData", TableDataManager::Instance().GetPortTableData(2))},
+            {"prices", screen("UIViewPrice", "Trade", "selectPortIdx", 2)},
+            {"all-prices", Opens("UIViewPriceAll", "Trade")},
+            {"warehouse", screen("UIWarehouse", "Ship", "targetShipData", ship(1))},
+            {"trade-report", report},
+            {"ship-view",
+             [ship] {
+                 PopupData data;
+                 data.PopupObject = ship(2);
+                 PopupManager::Instance().Open<PopupTradeShipView>(std::move(data));
+             }},
+        };
+    }
+
+    static ShipDataPtr ShipData(int idx) { return ShipManager::Instance().GetShipData(idx); }
+
     Action Taps(std::vector<std::string> targets) {
         return [this, targets = std::move(targets)] {
             for (const std::string& target : targets)
@@ -400,6 +481,67 @@ protected:
             data.SetBtnYesText(TextData::GetText(TextCategory::Common, 31));
             PopupManager::Instance().Open<PopupBuyCnt>(std::move(data));
         };
+    }
+
+    /// A battle of the harbour's ship at sea, from its choice through its fire, heals and buffs to its popups.
+    std::vector<Row> BattleRows() {
+        // Into the fight, as far as a step; the heal's step waits only when a ship heals.
+        const auto fight = [this](BattleState state, bool heals = false) -> Action {
+            return [this, state, heals] {
+                StageBattle();
+                BattleManager::Instance().SetState(BattleState::Start);
+                const BattleManager& battle = BattleManager::Instance();
+                Play().Until([&] { return battle.BattleState == state && (!heals || battle.invokeTime > 0); });
+                Play().Wait(0.4);
+            };
+        };
+        const Action end = [] { BattleManager::Instance().SetState(BattleState::End); };
+        const std::vector<ItemData> spoils{
+            {GoodsType::Gold, 3'450}, {GoodsType::Dia, 2}, {ItemType::Products, 4001, 6}, {ItemType::Ships, 62, 1}};
+        return {
+            {"battle-choice", [this] { StageBattle(), Play().Wait(2.5); }, end},
+            {"battle-buffs", fight(BattleState::BattleBuf), end},
+            {"battle-fire", fight(BattleState::BattleAction), end},
+            {"battle-heal", fight(BattleState::Heal, true), end},
+            {"battle-escape", [this] { StageBattle(), UIBattle::Instance()->OnClickEscape(); }, end},
+            {"battle-won", Popup("PopupBattleWin", spoils)},
+            {"battle-lost", Popup("PopupBattleLose")},
+        };
+    }
+
+    /// Both fleets on the field, and a log with hits, criticals, a miss and a heal.
+    static void StageBattle() {
+        const auto ship = [](int idx, int type, int luck, int buffs) {
+            return Json::Map({{"BtlSpIdx", idx},
+                              {"SpTbIdx", type},
+                              {"SpLukIdx", luck},
+                              {"Atk", 320},
+                              {"MaxHp", 2400},
+                              {"Hp", 2400},
+                              {"LukPer", 12},
+                              {"BufBit", buffs}});
+        };
+        const auto hit = [](int target, int atk, int hp, bool critical) {
+            return Json::Map({{"AtkBtlSpIdx", target}, {"Atk", atk}, {"ChgHp", hp}, {"Cri", critical}});
+        };
+        const auto act = [](int idx, int heal, int hp, Json hits) {
+            return Json::Map({{"BtlSpIdx", idx}, {"Heal", heal}, {"ChgHp", hp}, {"AtkLog", hits}});
+        };
+        BattleManager& battle = BattleManager::Instance();
+        battle.RecvBattleShipData(Json::Map({{"1", ship(11, 4, 0, 3)},
+                                             {"2", ship(21, 41, 21, 1)},
+                                             {"3", ship(22, 42, 0, 0)},
+                                             {"4", ship(23, 40, 31, 2)}}));
+        battle.RecvBattleLogData(Json::List({
+            act(11, 0, 2400, Json::List({hit(21, 1234, 1166, true), hit(22, 0, 2400, false)})),
+            act(21, 0, 1166, Json::List({hit(11, 356, 2044, false)})),
+            act(23, 480, 2400, Json::List({hit(11, 298, 1746, false)})),
+            act(11, 0, 1746, Json::List({hit(21, 1166, 0, false)})),
+        }));
+        const ShipDataPtr target = ShipManager::Instance().GetShipData(2);
+        target->BattleResult = BattleResult::Win;
+        battle.SetShipData(target);
+        Main::Instance().SetState(MainState::Battle);
     }
 
     static Action Opens(std::string name, std::string folder) {
@@ -504,6 +646,19 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     }
     ShowHarbour();
     for (const Row& row : ShipRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowCargo();
+    for (const Row& row : VoyageRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    for (const Row& row : BattleRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

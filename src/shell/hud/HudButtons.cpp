@@ -21,6 +21,7 @@
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
 #include "social/PopupGPS.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
 #include "social/UIGpsMap.h"
 #include "social/UIGuildSearch.h"
@@ -36,6 +37,7 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "ui/popups/PopupTime.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -64,10 +66,8 @@ struct LaterScreen {
     }
 };
 
-constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};      // TODO(voyage)
 constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
 constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
-constexpr LaterScreen Chat{"UIChatting", "Chatting"};       // TODO(social)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -101,10 +101,11 @@ void OnClickPopupPackage() {
 }
 
 void OnClickTrade() {
-    if (!TradeMap.Check())
-        return;
     UIHud::CancelPlacement();
-    NetManager::Instance().ShipCrazeTrade(TradeMap.OpenOnReply());
+    NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
+        UserDataManager::Instance().RecvServerData(reply);
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+    });
 }
 
 void OnClickRanking() {
@@ -140,7 +141,7 @@ void OnClickPost() {
 void OnClickChat() {
     SocketManager& link = SocketManager::Instance();
     if (link.CheckConnect())
-        return Chat.Open();
+        return UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
     PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
                              TextData::GetText(TextCategory::Chat, 9)));
     link.RecvCloseSocket();
