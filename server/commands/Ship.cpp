@@ -159,6 +159,24 @@ void RemoveDocked(Player& player, int idx) {
     RemoveName(player.ShipNames, idx);
 }
 
+void RequireWarehouseRoom(const Call& call) {
+    const Player& player = call.Player;
+    const Row& warehouse = RowOf(call.Tables, player.EtcBuilds.Get(EtcBuildingType::Storage));
+    Require(player.Products.Total() <= warehouse.Int("StorageValue"), Code::WarehouseFull);
+}
+
+/// Brings a ship's cargo back to the warehouse, which must have room for it.
+void UnloadAll(Call& call, int idx) {
+    const ShipCargo* cargo = call.Player.Cargo.Find(idx);
+    if (!cargo || cargo->Total() == 0)
+        return;
+    for (const ShipCargo::Slot& slot : cargo->Hold) {
+        if (slot.ItemIdx != 0 && slot.Count > 0)
+            call.Player.Products.Add(slot.ItemIdx, slot.Count);
+    }
+    RequireWarehouseRoom(call);
+}
+
 /// The last ship at the docks stays: without one, no voyage could be made.
 void RequireAnother(const Player& player) {
     Require(std::ranges::distance(player.Ships.All()) > 1, Code::NotAllowed, "last ship");
@@ -209,7 +227,8 @@ void ShipRemove(Call& call) {
     const int idx = call.Params["SpIdx"].Int();
     const Ship& ship = EditIdle(call, idx);
     RequireAnother(player);
-    Require(CargoOf(player, idx) == 0, Code::NotAllowed, "cargo");
+    // A ship is sold without what it carries.
+    UnloadAll(call, idx);
     player.Goods.Add(GoodsType::Gold, SellPrice(call.Tables, ship.TableIdx));
     RemoveDocked(player, idx);
 }
@@ -255,8 +274,7 @@ void ShipSetItem(Call& call) {
         if (slot->Count == 0)
             slot->ItemIdx = 0;
         player.Products.Add(itemIdx, -std::int64_t{count});
-        const Row& warehouse = RowOf(call.Tables, player.EtcBuilds.Get(EtcBuildingType::Storage));
-        Require(player.Products.Total() <= warehouse.Int("StorageValue"), Code::WarehouseFull);
+        RequireWarehouseRoom(call);
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace server {
 
+/// The section of the store receipts that a player has been granted.
+inline constexpr std::string_view ReceiptsSection = "_receipts";
+
 /// Everything that one player has. A section declared here is loaded, saved, undone and sent without further code.
 class Player {
 public:
@@ -30,7 +33,7 @@ public:
     Records<ShopLimit> ShopLimits{Sections, "user_shop_limits"};
     Records<TermReward> TermRewards{Sections, "user_term_rewards"};
     OneRecord<PopupOffer> PopupShop{Sections, "user_popup_shops", 1};
-    Records<GrantedReceipt> Receipts{Sections, "_receipts"};
+    Records<GrantedReceipt> Receipts{Sections, ReceiptsSection};
 
     Counts Goods{Sections, "user_goods"};
     Counts Products{Sections, "user_items"};

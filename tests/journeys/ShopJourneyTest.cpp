@@ -1,4 +1,6 @@
 #include "base/Clock.h"
+#include "base/Log.h"
+#include "core/MyDebug.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
@@ -64,9 +66,11 @@ TEST_F(ShopJourney, DiamondsComeThroughTheStoresSheetOnceAndNotAtAllForACancel) 
     Play().Tap("PopupNormal/BtnOk");
     EXPECT_EQ(Sent("User/BuyShopIdx"), 0);
 
+    EXPECT_TRUE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 200) << "The first purchase counts twice";
+    EXPECT_FALSE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 300);
@@ -371,6 +375,33 @@ TEST_F(ShopJourney, APurchaseCutOffAfterPayingIsGrantedOnceAtTheNextStart) {
         EnterTown();
         EXPECT_EQ(Goods(GoodsType::Dia), diamonds + cut.Gain);
     }
+}
+
+TEST_F(ShopJourney, ARefusedReceiptIsSentAgainAtTheNextMarketOpeningAndNeverShownInTheLog) {
+    std::mutex logMutex;
+    std::string log;
+    const auto subscription = base::Log::Subscribe([&](base::LogLevel, std::string_view line) {
+        const std::scoped_lock lock(logMutex);
+        log += line;
+    });
+    MyDebug::debugging = true;
+    OpenMarket("TabGoods");
+    const std::int64_t diamonds = Goods(GoodsType::Dia);
+    Refuse("User/BuyShopIdx", 1);
+    PayFor("US$2.99");
+    Play().Tap("BtnOk");
+    const auto receipt = Json::Parse(platform::Billing::Get().Pending().at(0).Receipt);
+    const std::string signature = *(*receipt)["Signature"].IfText();
+    Play().Back();
+    Play().Tap("BtnMarket");
+    TakeRewards();
+    MyDebug::debugging = false;
+    EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 660);
+    EXPECT_EQ(Pending(), 0u);
+
+    const std::scoped_lock lock(logMutex);
+    EXPECT_THAT(log, testing::HasSubstr("nShopIDX:10003"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(signature)));
 }
 
 TEST_F(ShopJourney, AStoreReportOfAnotherProductNeverAnswersThePayment) {
