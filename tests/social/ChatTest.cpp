@@ -229,6 +229,16 @@ TEST_F(Chat, OthersWordsShowAsTypedAndTheOwnWhisperNamesItsReceiver) {
     EXPECT_LT(rows[1]->GetNode().Find("ObjChatInfo")->LocalScale().x, 0);
 }
 
+TEST_F(Chat, EveryLineThatArrivesWhileTheChatIsOpenShows) {
+    Hear(std::make_shared<ChatData>(1));
+    OpenChat();
+    for (const char* said : {"one", "two", "three"}) {
+        Hear(Line(chat::TO_CHANNEL, 7, said));
+        Frames(2);
+    }
+    EXPECT_EQ(ShownRows().size(), 4u);
+}
+
 TEST_F(Chat, SpeakersLinesShareOneHeightAndLinesOfTheGameALowerOne) {
     Hear(std::make_shared<ChatData>(3));
     Hear(Line(chat::TO_CHANNEL, 7, "words"));
