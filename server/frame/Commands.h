@@ -19,6 +19,7 @@ Commands BuildCommands();
 Commands InfoCommands();
 Commands InvenCommands();
 Commands MemberCommands();
+Commands QuestCommands();
 Commands ShipCommands();
 Commands SocialCommands();
 Commands UserCommands();

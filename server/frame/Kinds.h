@@ -23,7 +23,8 @@ NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax 
            SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301, CrazeTradeLowGradeCntMax = 303,
            CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
            FriendChargeHeartSec = 401, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
-           FriendSetLukHelpCoinCnt = 415, FriendCntMax, NickChangeDelayDay = 702);
+           FriendSetLukHelpCoinCnt = 415, FriendCntMax, FriendLukHelpCnt, FriendLukHelpCoinCnt = 419,
+           NickChangeDelayDay = 702);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
 NAMED_ENUM(CalculusKind, ShipTradeReduceDurability = 201, TradeTimeSec = 301, TradeStoreGoodsProfit,

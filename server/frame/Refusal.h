@@ -18,7 +18,8 @@ NAMED_ENUM(Code,
     BadReceipt = 140, NotOnSale, TermRunning,
     NotEnoughDia = 201, NotEnoughGold, NotEnoughLuckyCoins, NotEnoughGoods, NotEnoughProducts, WarehouseFull, Locked,
     LimitReached,
-    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst);
+    PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst,
+    LuckHelpedToday = 809);
 // clang-format on
 
 /// Ends a command from any depth. Whatever the command has changed is undone.

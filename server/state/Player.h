@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/state/Counts.h"
+#include "server/state/QuestRecords.h"
 #include "server/state/ShipRecords.h"
 #include "server/state/SocialRecords.h"
 #include "server/state/TownRecords.h"
@@ -59,6 +60,14 @@ public:
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
+
+    Records<QuestRecord> Quests{Sections, "user_quests"};
+    OneRecord<DailyQuestRecord> DailyQuest{Sections, "user_daily_quests", 1};
+    OneRecord<AttendRecord> Attendance{Sections, "user_attends", 1};
+    Records<EventAttendRecord> EventAttends{Sections, "user_event_attends"};
+    OneRecord<DayRecord> Days{Sections, "_days", 1};
+    Records<LuckHelp> LuckHelps{Sections, "_luk_helps"};
+    Records<HelpGiven> LuckGiven{Sections, "_luk_given"};
 };
 
 } // namespace server

@@ -105,10 +105,12 @@ TEST_F(MarketJourney, ADecorationGoesStraightToPlacement) {
 
     Play().Tap(Label{"Geranium Pot"});
     Play().Tap("BtnBuild");
+    // The second pot is the errand of the colour for the houses, which pays 180 gold.
+    Play().Tap("PopupQuestResult/BtnOk");
     Play().Tap("BtnCancel");
     Play().Until("BtnMenu");
     EXPECT_EQ(Copies(ItemType::Decos, GeraniumPot), pots + 1);
-    EXPECT_EQ(Goods(GoodsType::Gold), gold - 30);
+    EXPECT_EQ(Goods(GoodsType::Gold), gold - 30 + 180);
 }
 
 TEST_F(MarketJourney, ExpandsTheLandAfterARefusalThatChangedNothing) {

@@ -14,8 +14,10 @@
 #include "net/NetManager.h"
 #include "net/SocketManager.h"
 #include "platform/Permissions.h"
+#include "quests/LevelReward.h"
 #include "quests/PopupGetItem.h"
 #include "quests/QuestManager.h"
+#include "quests/UIQuest.h"
 #include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "shell/options/UIOption.h"
@@ -65,8 +67,6 @@ struct LaterScreen {
 };
 
 constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
-constexpr LaterScreen Quests{"UIQuest", "Quest"};            // TODO(quests)
-constexpr LaterScreen LevelRewards{"LevelReward", "Quest"};  // TODO(quests)
 constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
 constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
 constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
@@ -122,16 +122,14 @@ void OnClickFriend() {
 }
 
 void OnClickLevelReward() {
-    LevelRewards.Open();
+    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", "Quest"));
 }
 
 void OnClickQuest() {
-    if (!Quests.Check())
-        return;
     if (QuestManager::Instance().GetQuestDataList().empty())
         PopupNormal::Tell(TextData::GetText(TextCategory::Quest, 10));
     else
-        Quests.Open();
+        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", "Quest"));
 }
 
 void OnClickPost() {
