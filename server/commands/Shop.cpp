@@ -164,6 +164,8 @@ void PutOffer(Call& call, int shopIdx) {
     PopupOffer& offer = call.Player.PopupShop.Edit();
     offer.ShopIdx = shopIdx;
     offer.End = shopIdx == 0 ? DateTime::MinValue() : call.Now.AddHours(OfferHours);
+    if (shopIdx != 0)
+        offer.Day = call.Now.Date();
 }
 
 } // namespace
@@ -172,6 +174,9 @@ void OfferPopupShop(Call& call) {
     const PopupOffer* offer = call.Player.PopupShop.Find();
     if (!offer)
         return PutOffer(call, NextOffer(call, 0));
+    // A new day brings a new offer once the last one is over; an offer that ran out today leaves none until then.
+    if (!RunningOffer(call) && offer->Day < call.Now.Date())
+        return PutOffer(call, NextOffer(call, offer->ShopIdx));
     if (offer->ShopIdx != 0 && call.Now > offer->End)
         PutOffer(call, 0);
 }
@@ -187,9 +192,6 @@ void CatchUpShopLimits(Call& call) {
         bought.Cnt = 0;
         bought.Since = PeriodStart(call, idx);
     }
-    // A new day brings a new offer once the last one is over.
-    if (!RunningOffer(call))
-        PutOffer(call, NextOffer(call, call.Player.PopupShop.Find() ? call.Player.PopupShop.Find()->ShopIdx : 0));
 }
 
 void ChkShopIdx(Call& call) {

@@ -99,6 +99,7 @@ void SetCmpItem(Call& call) {
 /// Serves the daily reset and the return from the background alike: either may be the first command of a new day.
 void Refresh(Call& call) {
     CatchUpDay(call);
+    OfferPopupShop(call);
     call.Send(call.Player.Ads);
     SendSocialCounts(call);
     call.SendTime();

@@ -171,6 +171,13 @@ void QuestWatch::Count(Call& call) const {
         if (next.Cnt != daily->Cnt)
             player.DailyQuest.Edit() = next;
     }
+
+    // A handler that sent the whole of a section did so before these counts: the reply must carry them.
+    for (const Section* section :
+         std::initializer_list<const Section*>{&player.Quests, &player.DailyQuest.AsSection()}) {
+        if (section->HasChanges() && call.Reply.Has(section->Name))
+            call.Send(*section);
+    }
 }
 
 void OpenQuests(Call& call) {

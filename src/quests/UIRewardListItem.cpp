@@ -13,7 +13,7 @@ namespace game {
 
 REGISTER_COMPONENT(UIRewardListItem);
 
-void UIRewardListItem::Init(std::shared_ptr<const LevelUpRewardData> data, ClickDel click) {
+void UIRewardListItem::Init(RowPtr<LevelUpRewardData> data, ClickDel click) {
     if (!std::exchange(IsInit, true)) {
         BtnBox->AddOnPointClick([this] { OnClickItem(); });
         m_InfoBtn->AddOnPointClick([this] { OnClickInfo(); });
@@ -69,7 +69,6 @@ void UIRewardListItem::OnClickInfo() {
         return;
     game::PopupData popup;
     popup.AddHash("LevelUpRewardData", Data);
-    // TODO(ships): open the popup by its class, once there is one.
     OpenLaterPopup("PopupPackageShopShipInfo", std::move(popup));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rows/RowFwd.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "ui/CustomButton.h"
@@ -7,19 +8,17 @@
 
 namespace game {
 
-class LevelUpRewardData;
-
 /// One rung of the level-reward ladder: its reward, its level and its box, closed until claimed.
 class UIRewardListItem : public ListItem {
 public:
     using ClickDel = std::function<void(UIRewardListItem&)>;
 
-    void Init(std::shared_ptr<const LevelUpRewardData> data, ClickDel click);
+    void Init(RowPtr<LevelUpRewardData> data, ClickDel click);
     void RefreshUI();
     void OnClickItem();
     void OnClickInfo();
 
-    std::shared_ptr<const LevelUpRewardData> Data;
+    RowPtr<LevelUpRewardData> Data;
     Bound<Node> ObjMyPeerage{this, "ObjMyPeerage"};
 
 private:

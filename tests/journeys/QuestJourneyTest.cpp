@@ -37,20 +37,24 @@ struct QuestJourney : GameTest {
 
 TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayPaysByItself) {
     EnterTown("Marco", true);
-    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck" || TopScreen() == "UIAttendanceCheck"; },
-                 "a calendar");
-    const std::int64_t gold = Goods(GoodsType::Gold);
-    drive::TakeAttendance(Play());
+    // Before the first tutorial has come back only the event's calendar may open, above the news; the week's
+    // calendar follows once the news are put away.
+    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    Play().Tap("UIEvAttendanceCheck/BtnOk");
+    Play().Until("UIImgNotice/BtnClose");
+    Play().Tap("UIImgNotice/BtnClose");
+    Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
+    Play().Tap("UIAttendanceCheck/BtnOk");
+    Play().Tap("PopupPackageShop/BtnClose");
     Play().Settle();
-    EXPECT_GT(Goods(GoodsType::Gold), gold) << "the event's first day pays gold";
+    EXPECT_EQ(Goods(GoodsType::Gold), 1500 + 1000 + 500) << "the start, the event's first day and the week's";
 
     // Building the hut is the first errand: its popup comes by itself, and the reward with it.
     OpenMarket("TabBuildTree");
     Play().Tap(Format("tree_{0}", Hut));
     Play().Tap("BtnUpgrade");
-    Play().Settle();
-    Play().Back();
-    OpenMarket("TabBuildings");
+    Play().Tap("PopupNewBuild/BtnOk");
+    Play().Tap("TabBuildings");
     Play().Tap("UIMarketBuildingListItem0");
     Play().Tap(Label{"110"});
     Play().Tap("BtnBuild");

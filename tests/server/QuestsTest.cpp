@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "server/town/Placement.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -26,6 +27,15 @@ TEST_F(Quests, AnErrandIsCountedByPlayClaimedOnceAndTheNextOneOpens) {
     EXPECT_EQ(claimed["user_quests"]["4"]["QstState"], Json(2));
     EXPECT_EQ(marco_.Goods(GoodsType::Gold), gold + 100);
     EXPECT_EQ(RefusalOf(marco_.Send("User/QstRwd", {{"QstIdx", 1}, {"QstCash", 0}})), Code::NotAllowed);
+}
+
+TEST_F(Quests, TheLoginCarriesWhatItCountedItself) {
+    marco_.State();
+    // Built while away, as by an older server: the login is the first command to see it.
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        Place(call, ItemType::Builds, 1001, LandKind::Tessara, {2, 2});
+    });
+    EXPECT_EQ(marco_.State()["user_quests"]["1"]["QstCnt"], Json(1));
 }
 
 TEST_F(Quests, ASkipCostsExactlyItsPriceInDiamonds) {

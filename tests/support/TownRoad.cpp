@@ -72,6 +72,11 @@ void TakeAttendance(Driver& play) {
     }
 }
 
+void CloseErrandPopups(Driver& play) {
+    for (play.Settle(); Driver::Sees("PopupQuestResult/BtnOk"); play.Settle())
+        play.Tap("PopupQuestResult/BtnOk");
+}
+
 void FillIn(Driver& play, std::string_view text) {
     play.Until("InputField");
     play.Type(text);

@@ -19,6 +19,10 @@ void EnterTown(Driver& play, std::string_view nickname = "Marco", bool keepOpeni
 /// of the errands that are done.
 void TakeAttendance(Driver& play);
 
+/// Puts away the result popups of the errands that the town claims by itself, one after another, as a player does when
+/// one comes up in the middle of play.
+void CloseErrandPopups(Driver& play);
+
 /// Types the text into the field of the popup that asks for one, and confirms it.
 void FillIn(Driver& play, std::string_view text);
 
