@@ -3,6 +3,7 @@
 #include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
 #include "server/quests/Progress.h"
+#include "server/social/Residents.h"
 #include "server/state/Store.h"
 
 #include <numeric>
@@ -15,9 +16,11 @@ NAMED_ENUM(DrawKind, Coins = 1, Free, Ad);
 constexpr int DailyQuest = 0;
 constexpr int LastRung = 32;
 
-void GrantRows(Call& call, const std::vector<const Row*>& rows) {
+/// The rows' rewards; a table whose ships come with a luck index names its column.
+void GrantRows(Call& call, const std::vector<const Row*>& rows, std::string_view lukColumn = {}) {
     for (const Row* row : rows)
-        GrantReward(call, row->As<ItemType>("ItemType"), row->Int("ItemIdx"), row->Int("Cnt"));
+        GrantReward(call, row->As<ItemType>("ItemType"), row->Int("ItemIdx"), row->Int("Cnt"),
+                    lukColumn.empty() ? 0 : row->Int(lukColumn));
 }
 
 /// Claims a finished errand, or finishes one for the diamonds that its pass price asks.
@@ -70,7 +73,7 @@ void EventAttendRwd(Call& call) {
     Require((record.Bits & bit) == 0, Code::NotAllowed, "taken");
     if (doubling)
         Require((record.Bits & 1) != 0 && today.front()->Int("AdFlg") == 1, Code::NotAllowed, "doubling");
-    GrantRows(call, today);
+    GrantRows(call, today, "ShipLukIdx");
     record.Bits |= bit;
     record.CheckTime = call.Now;
 }
@@ -83,16 +86,7 @@ void SetUserLvReward(Call& call) {
     Count& claimed = call.Player.Goods.Put(GoodsType::LvRwdBit);
     Require((claimed.Cnt & bit) == 0, Code::NotAllowed, "taken");
     claimed.Cnt |= bit;
-    GrantReward(call, rung.As<ItemType>("RwdItTp"), rung.Int("RwdItIdx"), rung.Int("RwdItNum"));
-}
-
-void TakeAdView(Call& call) {
-    const Row& ad = call.Tables["AdInfos"].Get(ADKind::LuckyDraw);
-    AdViews& views = call.Player.Ads.Put(ADKind::LuckyDraw);
-    Require(views.Cnt < ad.Int("DailyCnt"), Code::AdLimitReached);
-    Require(views.NextTime <= call.Now, Code::AdCoolingDown);
-    ++views.Cnt;
-    views.NextTime = call.Now.AddSeconds(ad.Int("ClTmTime"));
+    GrantReward(call, rung.As<ItemType>("RwdItTp"), rung.Int("RwdItIdx"), rung.Int("RwdItNum"), rung.Int("ShipLukIdx"));
 }
 
 void LukRandItem(Call& call) {
@@ -101,12 +95,12 @@ void LukRandItem(Call& call) {
         call.Player.Pay(GoodsType::LuckyCoin, call.Tables.Const(ConstValueKind::LuckySpinNeedCoinCnt));
         break;
     case DrawKind::Free:
-        Require(LuckSlotsFull(call) && !call.Player.Days->FreeDrawUsed, Code::NotAllowed, "free draw");
+        Require(LuckSlotsFull(call.Player) && !call.Player.Days->FreeDrawUsed, Code::NotAllowed, "free draw");
         call.Player.Days.Edit().FreeDrawUsed = true;
         SendLuck(call, true);
         break;
     case DrawKind::Ad:
-        TakeAdView(call);
+        TakeAdView(call, ADKind::LuckyDraw);
         break;
     }
     const std::vector<Row>& prizes = call.Tables["Lucky_Draw"].Rows;
@@ -119,25 +113,11 @@ void LukRandItem(Call& call) {
     }
 }
 
-/// What the marker over a lucky draw tells: at home, that the free draw waits; in a friend's town, that it cannot be
-/// helped any more.
-int LuckFlag(const Player& owner, const Player& viewer) {
-    if (owner.Id == viewer.Id)
-        return std::ranges::distance(owner.LuckHelps.All()) >= LuckSlots && !owner.Days->FreeDrawUsed ? 1 : 0;
-    const bool full = std::ranges::distance(owner.LuckHelps.All()) >= LuckSlots;
-    return full || viewer.LuckGiven.Find(owner.Id) ? 1 : 0;
-}
-
-void SendFriendInfos(Call& call, const Player& owner) {
-    base::Json infos = base::Json::Map({{"user_luk_get", LuckFlag(owner, call.Player)}});
-    if (owner.Id != call.Player.Id)
-        infos.Set("user_luk_helps", LuckSlotsOf(owner));
-    call.Reply.Set("friend_infos", std::move(infos));
-}
-
 void GetLukHelp(Call& call) {
     const int friendId = call.Params["FrdUserID"].Int(0);
     const bool home = friendId == 0 || friendId == call.Player.Id;
+    if (home)
+        LendResidentsLuck(call);
     SendLuck(call, home);
     if (home)
         return SendFriendInfos(call, call.Player);
@@ -150,22 +130,8 @@ void SetLukHelp(Call& call) {
     const int friendId = call.Params["FrdUserID"].Int(1);
     const int slot = call.Params["LukLoc"].Int(1, LuckSlots);
     Require(friendId != call.Player.Id, Code::NotAllowed, "own draw");
-    Require(!call.Player.LuckGiven.Find(friendId), Code::LuckHelpedToday);
-    Require(std::ranges::distance(call.Player.LuckGiven.All()) < call.Tables.Const(ConstValueKind::FriendLukHelpCnt),
-            Code::LimitReached, "helps today");
     Player& owner = call.Store.Open(friendId);
-    // The owner's slots of an earlier day are empty by now, although the owner has not played today.
-    Call ownerCall{call, owner};
-    TurnDayIfDue(ownerCall);
-    Require(!owner.LuckHelps.Find(slot), Code::PlaceTaken);
-    const Profile& helper = *call.Player.Profile.operator->();
-    LuckHelp& help = owner.LuckHelps.Put(slot);
-    help.UserId = call.Player.Id;
-    help.Nickname = helper.Nickname;
-    help.Level = static_cast<int>(call.Player.Goods[GoodsType::UserLevel]);
-    help.IconIdx = helper.IconIdx;
-    call.Player.LuckGiven.Put(friendId);
-    call.Player.Goods.Add(GoodsType::LuckyCoin, call.Tables.Const(ConstValueKind::FriendLukHelpCoinCnt));
+    LendLuck(call, owner, slot);
     SendLuck(call, false);
     SendFriendInfos(call, owner);
 }

@@ -86,9 +86,9 @@ void Refit(const Tables& tables, AnyShip& ship, const ShipLuck& luck) {
     ship.LukPer = 10 * Steps(luck, UpgradeKind::LukPer);
 }
 
-/// A grade by the shipyard's odds, and an option of that grade with its percents rolled within its ranges.
-std::pair<int, ShipLuck> RollLuck(Call& call) {
-    const int grade = std::discrete_distribution(ShipyardGradeOdds.begin(), ShipyardGradeOdds.end())(call.Random);
+/// A grade by those odds, and an option of that grade with its percents rolled within its ranges.
+std::pair<int, ShipLuck> RollLuck(Call& call, const std::array<int, 4>& odds = ShipyardGradeOdds) {
+    const int grade = std::discrete_distribution(odds.begin(), odds.end())(call.Random);
     if (grade == 0)
         return {0, {}};
     std::vector<const Row*> options;
@@ -110,13 +110,19 @@ std::int64_t Docks(const Player& player) {
     return player.Goods[GoodsType::PortOpenSlot];
 }
 
-/// The first free berth among the player's docks.
-int FreeBerth(const Player& player) {
+/// The first free berth among the player's docks, or 0.
+int FindBerth(const Player& player) {
     for (int berth = 1; berth <= std::min<std::int64_t>(Docks(player), PortOpenSlotMax); ++berth) {
         if (!player.Ships.Find(berth))
             return berth;
     }
-    throw Refusal(Code::LimitReached, "docks");
+    return 0;
+}
+
+int FreeBerth(const Player& player) {
+    const int berth = FindBerth(player);
+    Require(berth != 0, Code::LimitReached, "docks");
+    return berth;
 }
 
 int StorageSlots(const Tables& tables, const Player& player) {
@@ -386,6 +392,30 @@ void ShipStrgRemove(Call& call) {
 }
 
 } // namespace
+
+void GiveShip(Call& call, int tableIdx, int shipLukIdx) {
+    Player& player = call.Player;
+    std::array<int, 4> odds = ShipyardGradeOdds;
+    if (const Row* chances = call.Tables["ShopShipLukpers"].Find(shipLukIdx))
+        odds = {chances->Int("Normal"), chances->Int("Magic"), chances->Int("Rare"), chances->Int("Unique")};
+    const auto [lukIdx, luck] = RollLuck(call, odds);
+    const int durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
+    if (const int berth = FindBerth(player)) {
+        Ship& ship = player.Ships.Put(berth);
+        ship = Ship{.Idx = berth, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = durability};
+        player.ShipLucks.Put(berth).Luck = luck;
+        Refit(call.Tables, ship, luck);
+        return;
+    }
+    const int slots = StorageSlots(call.Tables, player);
+    Require(std::ranges::distance(player.StoredShips.All()) < slots, Code::LimitReached, "docks and storage");
+    StoredShip& stored = player.StoredShips.Add(slots);
+    stored.TableIdx = tableIdx;
+    stored.LukIdx = lukIdx;
+    stored.Durability = durability;
+    stored.Luck = luck;
+    Refit(call.Tables, stored, luck);
+}
 
 void FinishShipAtOnce(Call& call, int idx) {
     Ship& ship = call.Player.Ships.Edit(idx);

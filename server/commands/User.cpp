@@ -5,6 +5,7 @@
 #include "server/commands/Shop.h"
 #include "server/commands/Voyage.h"
 #include "server/frame/Commands.h"
+#include "server/quests/Progress.h"
 #include "server/social/Friends.h"
 #include "server/social/Mailbox.h"
 #include "server/social/Rankings.h"
@@ -52,6 +53,9 @@ void SendSocialCounts(Call& call) {
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
+    // The host's day turns on the visit as on the host's own command, so that yesterday's lucky draw is not shown.
+    Call hostCall{call, host};
+    TurnDayIfDue(hostCall);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -59,7 +63,7 @@ void VisitTown(Call& call, int userId) {
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
     call.Reply.Set("user_luk_help_cnt", 0);
-    call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
+    SendFriendInfos(call, host);
     Counts& visits = host.Visits;
     visits.Set(Visit::Today, visits[Visit::Today] + 1);
     visits.Set(Visit::Total, visits[Visit::Total] + 1);

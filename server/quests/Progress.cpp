@@ -1,6 +1,8 @@
 #include "server/quests/Progress.h"
 
+#include "server/commands/Fleet.h"
 #include "server/commands/Rewards.h"
+#include "server/social/Residents.h"
 
 #include <numeric>
 
@@ -94,9 +96,8 @@ void QuestWatch::Count(Call& call) const {
             total += rise(before, now, entry.Idx);
         return total;
     };
-    // The whole of a player includes the lucky draw, and so does the first reply of a day.
-    if (dayTurned_ || command == "User/GetUserInfos")
-        SendLuck(call, true);
+    // A visitor's reply holds the sections of the town visited, which are not the player's to fill in.
+    const bool visit = command == "User/GetUserInfos" && Number(call, "ChkUserID") != player.Id;
     const bool harvest = command == "Build/BuildTmCpt";
     const bool trade = command == "Ship/ShipTrade";
 
@@ -172,11 +173,22 @@ void QuestWatch::Count(Call& call) const {
             player.DailyQuest.Edit() = next;
     }
 
+    if (visit)
+        return;
     // A handler that sent the whole of a section did so before these counts: the reply must carry them.
     for (const Section* section :
          std::initializer_list<const Section*>{&player.Quests, &player.DailyQuest.AsSection()}) {
         if (section->HasChanges() && call.Reply.Has(section->Name))
             call.Send(*section);
+    }
+    // The whole of a player includes the lucky draw, and so does the first reply of a day; a reply that tells of a
+    // friend's draw keeps to that.
+    if (dayTurned_ || command == "User/GetUserInfos") {
+        LendResidentsLuck(call);
+        const bool friendsDraw = call.Reply.Has("friend_infos");
+        SendLuck(call, !friendsDraw);
+        if (!friendsDraw)
+            SendFriendInfos(call, player);
     }
 }
 
@@ -217,6 +229,7 @@ void TurnDay(Call& call) {
     const base::DateTime today = call.Now.Date();
     DayRecord& days = player.Days.Edit();
     days.Day = today;
+    days.Began = call.Now;
     days.FreeDrawUsed = false;
     std::vector<int> slots;
     for (const LuckHelp& help : player.LuckHelps.All())
@@ -310,7 +323,7 @@ void OpenDailyQuest(Call& call) {
 
 } // namespace
 
-void GrantReward(Call& call, ItemType type, int idx, std::int64_t count) {
+void GrantReward(Call& call, ItemType type, int idx, std::int64_t count, int shipLukIdx) {
     if (type == ItemType::Builds || type == ItemType::Decos) {
         // A gift goes to the building storage, whatever it holds already.
         const StoredBuilding* known = nullptr;
@@ -325,13 +338,36 @@ void GrantReward(Call& call, ItemType type, int idx, std::int64_t count) {
         stored.Cnt += static_cast<int>(count);
         return;
     }
-    // TODO(ships): a ship is given once the fleet is kept here.
-    Require(type != ItemType::Ships, Code::NotAvailable, "ships");
+    if (type == ItemType::Ships) {
+        for (std::int64_t ship = 0; ship < count; ++ship)
+            GiveShip(call, idx, shipLukIdx);
+        return;
+    }
     Grant(call, type, idx, count);
 }
 
-bool LuckSlotsFull(const Call& call) {
-    return std::ranges::distance(call.Player.LuckHelps.All()) >= LuckSlots;
+bool LuckSlotsFull(const Player& owner) {
+    return std::ranges::distance(owner.LuckHelps.All()) >= LuckSlots;
+}
+
+void LendLuck(Call& helperCall, Player& owner, int slot) {
+    Player& helper = helperCall.Player;
+    Require(owner.Id != helper.Id, Code::NotAllowed, "own draw");
+    Require(!helper.LuckGiven.Find(owner.Id), Code::LuckHelpedToday);
+    Require(std::ranges::distance(helper.LuckGiven.All()) < helperCall.Tables.Const(ConstValueKind::FriendLukHelpCnt),
+            Code::LimitReached, "helps today");
+    // The owner's slots of an earlier day are empty by now, although the owner has not played today.
+    Call ownerCall{helperCall, owner};
+    TurnDayIfDue(ownerCall);
+    Require(!owner.LuckHelps.Find(slot), Code::PlaceTaken);
+    const Profile& profile = *helper.Profile.operator->();
+    LuckHelp& help = owner.LuckHelps.Put(slot);
+    help.UserId = helper.Id;
+    help.Nickname = profile.Nickname;
+    help.Level = static_cast<int>(helper.Goods[GoodsType::UserLevel]);
+    help.IconIdx = profile.IconIdx;
+    helper.LuckGiven.Put(owner.Id);
+    helper.Goods.Add(GoodsType::LuckyCoin, helperCall.Tables.Const(ConstValueKind::FriendLukHelpCoinCnt));
 }
 
 base::Json LuckSlotsOf(const Player& owner) {
@@ -343,6 +379,23 @@ base::Json LuckSlotsOf(const Player& owner) {
                                                              {"UserLv", help.Level},
                                                              {"IconIdx", help.IconIdx}}));
     return slots;
+}
+
+/// What the marker over a lucky draw tells: at home, that the free draw waits; in a friend's town, that it cannot be
+/// helped any more.
+static int LuckFlag(const Player& owner, const Player& viewer) {
+    if (owner.Id == viewer.Id) {
+        const DayRecord* days = owner.Days.Find();
+        return LuckSlotsFull(owner) && !(days && days->FreeDrawUsed) ? 1 : 0;
+    }
+    return LuckSlotsFull(owner) || viewer.LuckGiven.Find(owner.Id) ? 1 : 0;
+}
+
+void SendFriendInfos(Call& call, const Player& owner) {
+    base::Json infos = base::Json::Map({{"user_luk_get", LuckFlag(owner, call.Player)}});
+    if (owner.Id != call.Player.Id)
+        infos.Set("user_luk_helps", LuckSlotsOf(owner));
+    call.Reply.Set("friend_infos", std::move(infos));
 }
 
 void SendLuck(Call& call, bool withSlots) {

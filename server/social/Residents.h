@@ -21,4 +21,8 @@ void SettleResidents(Store& store, const std::function<void(int, const std::func
 /// while.
 void CatchUpResidents(Call& call);
 
+/// The neighbours among the player's friends lend their luck to the player's lucky draw, one after another as the
+/// player's day goes on.
+void LendResidentsLuck(Call& call);
+
 } // namespace server

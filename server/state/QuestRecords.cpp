@@ -41,6 +41,7 @@ void EventAttendRecord::Describe(Fields& fields) {
 
 void DayRecord::Describe(Fields& fields) {
     fields("Day", Day);
+    fields("Began", Began);
     fields("FreeDraw", FreeDrawUsed);
 }
 

@@ -62,6 +62,8 @@ struct EventAttendRecord {
 struct DayRecord {
     int Idx = 0;
     base::DateTime Day;
+    /// When the player's day turned: the neighbours lend their luck a while after it.
+    base::DateTime Began;
     bool FreeDrawUsed = false;
 
     void Describe(Fields& fields);

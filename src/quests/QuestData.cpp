@@ -170,7 +170,7 @@ QuestCodeData::QuestCodeData(QuestDataPtr quest, int idx)
 
 void QuestCodeData::FillDaily(const QuestData& quest) {
     const int product = At(quest.QuestItemIdx, listIdx);
-    const auto item = product > 0 ? TableDataManager::Instance().GetItemTableData(product) : nullptr;
+    auto item = product > 0 ? TableDataManager::Instance().GetItemTableData(product) : nullptr;
     std::string first;
     std::string second;
     switch (quest.DailyQuestKind) {
@@ -182,9 +182,11 @@ void QuestCodeData::FillDaily(const QuestData& quest) {
             product, UserDataManager::Instance().GetUserGoods(GoodsType::DevLevel)->Cnt);
         break;
     default:
+        // An order of an unknown kind names nothing.
+        item = nullptr;
         break;
     }
-    if (item && !first.empty()) {
+    if (item) {
         Icon = item->GetIcon();
         second = item->ItemName();
     }

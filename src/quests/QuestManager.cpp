@@ -253,8 +253,9 @@ bool QuestManager::isPreQuest() const {
     if (StoryManager::instance().isPlay())
         return false;
     for (const QuestDataPtr& quest : GetQuestDataList()) {
-        if (const int tutorial = PreQuestTutorial(*quest); tutorial > 0)
-            return !StoryManager::instance().Chk_BoolTutoBit(tutorial);
+        const int tutorial = PreQuestTutorial(*quest);
+        if (tutorial > 0 && !StoryManager::instance().Chk_BoolTutoBit(tutorial))
+            return true;
     }
     return false;
 }

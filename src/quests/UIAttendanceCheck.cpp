@@ -13,10 +13,6 @@ namespace game {
 
 REGISTER_COMPONENT(UIAttendanceCheck);
 
-int AttendanceCell(int day, int cells) {
-    return std::clamp(day, 0, cells) - 1;
-}
-
 void UIAttendanceCheck::Init() {
     UIBase::Init();
     BtnOk->AddOnPointClick([this] { CloseUI(); });

@@ -35,7 +35,4 @@ private:
     Bound<Text> TxtRewardCnt{this, "TxtRewardCnt"};
 };
 
-/// The cell of a calendar that a day beyond the calendar is shown in: the last one.
-int AttendanceCell(int day, int cells);
-
 } // namespace game

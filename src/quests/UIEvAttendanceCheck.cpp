@@ -9,6 +9,7 @@
 #include "market/ADManager.h"
 #include "net/NetManager.h"
 #include "quests/QuestManager.h"
+#include "quests/UIRewardListItem.h"
 #include "story/StoryManager.h"
 #include "ui/LoadingManager.h"
 #include "ui/PopupManager.h"
@@ -38,7 +39,7 @@ void UIEvAttendanceCheck::Init() {
     BtnClose->AddOnPointClick([this] { CloseUI(); });
     BtnAdRwd->AddOnPointClick([this] { OnClickAdReward(); });
     TxtOk->SetText(TextData::GetText(TextCategory::Common, 24));
-    TxtAdRwd->SetText("2X " + TextData::GetText(TextCategory::Common, 948));
+    TxtAdRwd->SetText("2X " + TextData::GetText(TextCategory::Common, 95));
     if (StoryManager::instance().isPlay())
         PopupManager::Instance().CloseAll();
 }
@@ -115,13 +116,7 @@ void UIEvAttendanceCheck::RefreshAttendanceList() {
     if (adShown && today >= 1 && todayCell >= 0)
         BtnAdRwd->GetNode().SetPosition(ObjAttendanceList[todayCell]->Position() + AdButtonBesideStamp);
 
-    const int badge = std::ssize(rows) > BadgeRow ? rows[BadgeRow]->shipLuckIdx : 0;
-    for (int i = 0; i < TxtList.Count(); ++i) {
-        if (Node* holder = TxtList[i]->GetNode().Parent())
-            holder->SetActive(badge == i + 2);
-    }
-    if (badge == 2 || badge == 3)
-        TxtList[badge - 2]->SetText(TextData::GetText(TextCategory::Market, badge == 2 ? 911 : 912));
+    ShowShipLuckBadges(TxtList, std::ssize(rows) > BadgeRow ? rows[BadgeRow]->shipLuckIdx : 0);
 }
 
 void UIEvAttendanceCheck::OnClickAdReward() {

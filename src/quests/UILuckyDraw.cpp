@@ -121,7 +121,7 @@ void UILuckyDraw::LateUpdate() {
     if (updateValue < 0) {
         if (TimeManager::Now() >= endDateTime)
             SetEndDateTime();
-        TxtTimeLeft->SetText(TextData::AppendFormat(TextData::GetText(TextCategory::Time, 13),
+        TxtTimeLeft->SetText(TextData::AppendFormat(TextData::GetText(TextCategory::Time, 9),
                                                     TimeManager::GetTimeText(endDateTime - TimeManager::Now(), false)));
         updateValue = 1;
     }

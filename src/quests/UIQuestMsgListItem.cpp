@@ -11,7 +11,10 @@
 #include "net/NetManager.h"
 #include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
+#include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
+#include "social/UIFriend2.h"
+#include "social/UIFriendListItem2.h"
 #include "story/StoryManager.h"
 #include "town/Building.h"
 #include "town/BuildingData.h"
@@ -27,28 +30,28 @@ namespace {
 
 constexpr Vec2 IconBox{88, 88};
 constexpr int PortTutorial = 6;
-constexpr int FriendsTab = 0;
-constexpr int FindFriendTab = 1;
 constexpr int AllFriendLists = 7;
 
-// TODO(ships) TODO(voyage) TODO(social): these screens are opened by name until they exist.
-void OpenShip(int tab, int shipRow) {
-    if (!StoryManager::instance().Chk_QuestClear(PortTutorial) || !CheckOpenYet("UIShip"))
+void OpenShip(ShipTab tab, int shipRow) {
+    if (!StoryManager::instance().Chk_QuestClear(PortTutorial))
         return;
-    UIManager::Instance().OpenUI("UIShip", UIManager::Hash("path", "Ship", "tab", tab, "ship", shipRow));
+    if (UIShip* screen = UIShip::OpenOn(tab); screen && tab == ShipTab::Shop)
+        screen->set_MoveScroll(shipRow);
 }
 
+// TODO(voyage): the trade map is opened by name until it exists.
 void OpenTradeMap(int port) {
     if (CheckOpenYet("UITradeMap"))
         UIManager::Instance().OpenUI("UITradeMap", UIManager::Hash("path", "Trade", "port", port));
 }
 
-void OpenFriends(int tab) {
+void OpenFriends(FriendTabType tab) {
     NetManager::Instance().GetFriendList(AllFriendLists, [tab](const Json& reply) {
         FriendManager::Instance().Init();
         UserDataManager::Instance().RecvServerData(reply);
-        if (CheckOpenYet("UIFriend2"))
-            UIManager::Instance().OpenUI("UIFriend2", UIManager::Hash("path", "Friend", "tab", tab));
+        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", "Friend"));
+        if (UIFriend2* screen = UIFriend2::Instance())
+            screen->SetFriendTab(tab);
     });
 }
 
@@ -214,13 +217,13 @@ void UIQuestMsgListItem::ShortcutNormal(const QuestTableData& row) {
     case QuestKind::BuildingDeco:
         return OpenMarket(MarketTab::Decos, k0);
     case QuestKind::MakeShip:
-        return OpenShip(0, k0);
+        return OpenShip(ShipTab::Shop, k0);
     case QuestKind::Trade:
         return OpenTradeMap(k1);
     case QuestKind::TradeCumulativeCnt:
     case QuestKind::TradeCumulativeProceeds:
     case QuestKind::FightPirate:
-        return OpenShip(1, 0);
+        return OpenShip(ShipTab::Management, 0);
     case QuestKind::BasicLevel:
     case QuestKind::ChangeJob:
         return OpenMarket(MarketTab::BuildTree, 0);
@@ -238,11 +241,11 @@ void UIQuestMsgListItem::ShortcutNormal(const QuestTableData& row) {
         return OpenTradeMap(k0);
     case QuestKind::MakeFriend:
     case QuestKind::GetHelpFriend:
-        return OpenFriends(FindFriendTab);
+        return OpenFriends(FriendTabType::FindFriend);
     case QuestKind::GiveHelpFriend:
     case QuestKind::GiveHelpFriendBuilding:
     case QuestKind::MakeFriendCnt:
-        return OpenFriends(FriendsTab);
+        return OpenFriends(FriendTabType::Friend);
     default:
         return;
     }

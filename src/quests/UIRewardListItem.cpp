@@ -13,6 +13,17 @@ namespace game {
 
 REGISTER_COMPONENT(UIRewardListItem);
 
+void ShowShipLuckBadges(BoundList<Text>& badges, int shipLukIdx) {
+    constexpr int FirstBadgeLuck = 2, RareText = 104, UniqueText = 105;
+    for (int i = 0; i < badges.Count(); ++i) {
+        const bool shown = shipLukIdx == FirstBadgeLuck + i;
+        if (Node* holder = badges[i]->GetNode().Parent())
+            holder->SetActive(shown);
+        if (shown)
+            badges[i]->SetText(TextData::GetText(TextCategory::Market, i == 0 ? RareText : UniqueText));
+    }
+}
+
 void UIRewardListItem::Init(RowPtr<LevelUpRewardData> data, ClickDel click) {
     if (!std::exchange(IsInit, true)) {
         BtnBox->AddOnPointClick([this] { OnClickItem(); });
@@ -28,13 +39,7 @@ void UIRewardListItem::Init(RowPtr<LevelUpRewardData> data, ClickDel click) {
     ImgBox->SetActive(true);
     ObjMyPeerage->SetActive(false);
     TxtMsg->SetText(Format(TextData::LevelFormat, Data->UserLv));
-    for (int i = 0; i < TxtList.Count(); ++i) {
-        if (Node* holder = TxtList[i]->GetNode().Parent())
-            holder->SetActive(Data->ShipLukIdx == i + 2);
-    }
-    if (Data->ShipLukIdx == 2 || Data->ShipLukIdx == 3)
-        TxtList[Data->ShipLukIdx - 2]->SetText(
-            TextData::GetText(TextCategory::Market, Data->ShipLukIdx == 2 ? 911 : 912));
+    ShowShipLuckBadges(TxtList, Data->ShipLukIdx);
     RefreshUI();
     m_InfoBtn->GetNode().SetActive(Data->RwdItTp == ItemType::Ships);
 }

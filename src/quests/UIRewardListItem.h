@@ -8,6 +8,9 @@
 
 namespace game {
 
+/// The badge of a ship's luck, rare (2) or unique (3), in the first or the second holder; other values show none.
+void ShowShipLuckBadges(BoundList<Text>& badges, int shipLukIdx);
+
 /// One rung of the level-reward ladder: its reward, its level and its box, closed until claimed.
 class UIRewardListItem : public ListItem {
 public:

@@ -1,7 +1,14 @@
 #include "base/Clock.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
+#include "data/rows/LevelTableData.h"
+#include "engine/scene/Scene.h"
+#include "market/UIMarket.h"
+#include "platform/desktop/PlaceholderAds.h"
 #include "quests/QuestManager.h"
+#include "quests/UILuckyDraw.h"
+#include "quests/UIQuestListItem.h"
+#include "quests/UIRewardListItem.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "tests/support/GameTest.h"
@@ -25,6 +32,33 @@ struct QuestJourney : GameTest {
         Server().WithPlayer(UserDataManager::Instance().UserID,
                             [&](server::Call& call) { record = *call.Player.Attendance.Find(); });
         return record;
+    }
+    std::int64_t ServerGoods(server::GoodsType goods) {
+        std::int64_t count = 0;
+        Server().WithPlayer(UserDataManager::Instance().UserID,
+                            [&](server::Call& call) { count = call.Player.Goods[goods]; });
+        return count;
+    }
+    template <class Row>
+    static Row& RowWhere(const std::function<bool(const Row&)>& wanted) {
+        for (Row* row : Scene::Get().Root().GetAllInChildren<Row>()) {
+            if (row->GetNode().ActiveInHierarchy() && wanted(*row))
+                return *row;
+        }
+        throw drive::DriverError("no such row");
+    }
+    /// Opens the quest screen on the errand of that row.
+    void OpenQuest(int table) {
+        Play().Tap("BtnQuest");
+        Play().Until("UIQuest/BtnClose1");
+        Play().Tap(RowWhere<UIQuestListItem>([table](const UIQuestListItem& row) {
+                       return row.QuestData->QuestTableIdx == table;
+                   }).GetNode());
+    }
+    void WatchTheAd() {
+        Play().Until("BtnAdSkip");
+        Play().Wait(platform::PlaceholderAds::VideoSeconds);
+        Play().Tap("BtnAdDone");
     }
     void OpenMarket(const char* tab) {
         Play().Until("BtnMenu");
@@ -83,6 +117,125 @@ TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayP
     drive::TakeAttendance(Play());
     EXPECT_TRUE(Attendance().Taken);
     EXPECT_EQ(Attendance().Day, 2);
+}
+
+TEST_F(QuestJourney, AnEventDayIsDoubledAfterAnAdOnce) {
+    EnterTown("Marco", true);
+    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    Play().Settle();
+    const std::int64_t claimed = Goods(GoodsType::Gold);
+    Play().Tap("UIEvAttendanceCheck/BtnAdRwd");
+    WatchTheAd();
+    Play().Settle();
+    EXPECT_EQ(Goods(GoodsType::Gold), claimed + 1000) << "the first day's gold once more";
+    EXPECT_FALSE(Driver::Sees("UIEvAttendanceCheck/BtnAdRwd"));
+    EXPECT_EQ(Goods(GoodsType::Gold), ServerGoods(server::GoodsType::Gold));
+    Play().Tap("UIEvAttendanceCheck/BtnOk");
+    EXPECT_NE(TopScreen(), "UIEvAttendanceCheck");
+}
+
+TEST_F(QuestJourney, AShortcutLeadsToTheErrandsWorkAndAnErrandIsSkippedForDiamonds) {
+    EnterTown();
+    OpenQuest(1);
+    Play().Tap("BtnShortcut");
+    Play().Until("TabBuildings");
+    EXPECT_EQ(UIMarket::Instance()->SelectMaretTab, static_cast<int>(MarketTab::Buildings)) << "the hut is built there";
+    Play().Back();
+
+    // The first friend's errand can be skipped for 3 diamonds, and pays 10.
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        server::QuestRecord& quest = call.Player.Quests.Put(8);
+        quest.TableIdx = 8;
+        quest.State = server::QuestState::InProgress;
+    });
+    EnterTown();
+    const std::int64_t diamonds = Goods(GoodsType::Dia);
+    OpenQuest(8);
+    Play().Tap("BtnPass");
+    // Its reward brings a level, whose news come above the result.
+    Play().Tap("PopupUserLevelUp/BtnClose");
+    Play().Tap("PopupQuestResult/BtnOk");
+    Play().Settle();
+    EXPECT_EQ(Goods(GoodsType::Dia), diamonds - 3 + 10);
+    EXPECT_TRUE(std::ranges::none_of(QuestManager::Instance().GetQuestDataList(),
+                                     [](const QuestDataPtr& quest) { return quest->QuestTableIdx == 8; }));
+    EnterTown();
+    EXPECT_EQ(Goods(GoodsType::Dia), diamonds - 3 + 10);
+}
+
+TEST_F(QuestJourney, TheLuckyDrawPaysWithCoinsAndAfterAnAd) {
+    EnterTown();
+    Server().WithPlayer(UserDataManager::Instance().UserID,
+                        [](server::Call& call) { call.Player.Goods.Set(server::GoodsType::LuckyCoin, 100); });
+    EnterTown();
+    Play().Tap("LuckyDraw");
+    Play().Until("UILuckyDraw/BtnStart");
+    Play().Tap("UILuckyDraw/BtnStart");
+    Play().Until("PopupLuckyDrawResult/BtnOk");
+    Play().Tap("PopupLuckyDrawResult/BtnOk");
+    EXPECT_THAT(ServerGoods(server::GoodsType::LuckyCoin), testing::AnyOf(95, 98, 105))
+        << "a price of 5, and the coins of a prize of coins";
+    EXPECT_EQ(Goods(GoodsType::LuckyCoin), ServerGoods(server::GoodsType::LuckyCoin));
+
+    Play().Tap("UILuckyDraw/BtnRewardAd");
+    WatchTheAd();
+    Play().Until("PopupLuckyDrawResult/BtnOk");
+    Play().Tap("PopupLuckyDrawResult/BtnOk");
+    const Node& screen = UILuckyDraw::Instance()->GetNode();
+    EXPECT_TRUE(screen.Find("BtnRewardAdDisable")->ActiveInHierarchy()) << "the next ad waits for its cool-down";
+    EXPECT_FALSE(screen.Find("BtnRewardAd")->ActiveInHierarchy());
+    EXPECT_EQ(Goods(GoodsType::LuckyCoin), ServerGoods(server::GoodsType::LuckyCoin));
+}
+
+TEST_F(QuestJourney, AReachedRungPaysOnceAndAShipRungShowsItsShip) {
+    const auto reach = [this](int level) {
+        Server().WithPlayer(UserDataManager::Instance().UserID, [level](server::Call& call) {
+            call.Player.Goods.Set(server::GoodsType::UserLevel, level);
+        });
+        EnterTown();
+        Play().Tap("BtnLevelReward");
+        Play().Until("BtnBox");
+    };
+    const auto rung = [](int idx) -> Node& {
+        return RowWhere<UIRewardListItem>([idx](const UIRewardListItem& row) { return row.Data->LvRwdIdx == idx; })
+            .GetNode();
+    };
+    // The ladder opens from the third level, on the rung of that level: ten lucky coins.
+    EnterTown();
+    reach(3);
+    const std::int64_t coins = Goods(GoodsType::LuckyCoin);
+    Play().Tap(*rung(2).Find("BtnBox"));
+    Play().Tap("PopupPostReward/BtnReceive");
+    EXPECT_EQ(Goods(GoodsType::LuckyCoin), coins + 10);
+    EXPECT_TRUE(rung(2).Find("OpenBox")->ActiveInHierarchy());
+    Play().Tap(*rung(2).Find("BtnBox"));
+    Play().Settle();
+    EXPECT_EQ(Goods(GoodsType::LuckyCoin), coins + 10) << "a rung pays once";
+
+    // The ship of the tenth level shows what it is before it is taken.
+    reach(10);
+    Play().Tap(*rung(7).Find("m_InfoBtn"));
+    Play().Until("PopupPackageShopShipInfo/BtnClose");
+    Play().Tap("PopupPackageShopShipInfo/BtnClose");
+    EXPECT_EQ(Goods(GoodsType::LvRwdBit), 2) << "and the second rung is still taken after a restart";
+}
+
+TEST_F(QuestJourney, ADayLaterTheOrderTheCalendarsAndTheDrawsAreNew) {
+    EnterTown();
+    Play().Tap("LuckyDraw");
+    Play().Tap("UILuckyDraw/BtnRewardAd");
+    WatchTheAd();
+    Play().Until("PopupLuckyDrawResult/BtnOk");
+    EXPECT_EQ(UserDataManager::Instance().GetUserAdData(ADKind::LuckyDraw)->ShowCnt, 1);
+    const auto order = *QuestManager::Instance().GetQuestDataList().back();
+    ASSERT_EQ(order.QuestType, QuestType::DailyQuest);
+
+    base::Clock::Advance(base::TimeSpan::FromDays(1));
+    EnterTown();
+    EXPECT_EQ(UserDataManager::Instance().GetUserAdData(ADKind::LuckyDraw)->ShowCnt, 0);
+    EXPECT_EQ(Attendance().Day, 2);
+    const auto renewed = *QuestManager::Instance().GetQuestDataList().back();
+    EXPECT_GT(renewed.QuestSettingTime, order.QuestSettingTime);
 }
 
 } // namespace

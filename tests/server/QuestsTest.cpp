@@ -1,4 +1,6 @@
 #include "base/Clock.h"
+#include "server/social/Friends.h"
+#include "server/state/Store.h"
 #include "server/town/Placement.h"
 #include "tests/server/ServerTest.h"
 
@@ -116,12 +118,42 @@ TEST_F(Quests, FriendsFillTheSlotsOnceADayAndThenTheDrawIsFree) {
                   Code::LuckHelpedToday);
         ++slot;
     }
+    // A visitor sees the filled slots, and that there is no more to help.
+    const Json visit = friends.front().Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
+    EXPECT_EQ(visit["friend_infos"]["user_luk_helps"].Members().size(), 5u);
+    EXPECT_EQ(visit["friend_infos"]["user_luk_get"], Json(1));
     const Json home = marco_.Send("Social/GetLukHelp", {{"FrdUserID", 0}});
     EXPECT_EQ(home["friend_infos"]["user_luk_get"], Json(1)) << "the free draw waits";
     EXPECT_EQ(home["user_friends"]["user_luk_helps"].Members().size(), 5u);
     EXPECT_FALSE(RefusalOf(marco_.Send("Inven/LukRandItem", {{"GetFlg", 2}})));
     EXPECT_EQ(RefusalOf(marco_.Send("Inven/LukRandItem", {{"GetFlg", 2}})), Code::NotAllowed);
     EXPECT_EQ(marco_.Send("Social/GetLukHelp", {{"FrdUserID", 0}})["user_friends"]["user_luk_get"], Json(1));
+}
+
+TEST_F(Quests, NeighboursWhoAreFriendsFillTheSlotsAsTheDayGoesOn) {
+    marco_.State();
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        for (const int neighbour : {2, 3, 4, 5, 6, 7})
+            Befriend(call, call.Player, call.Store.Open(neighbour));
+    });
+    const auto home = [this] { return marco_.Send("Social/GetLukHelp", {{"FrdUserID", 0}}); };
+    EXPECT_EQ(home()["user_friends"]["user_luk_helps"].Members().size(), 0u);
+    Clock::Advance(TimeSpan::FromMinutes(5));
+    const Json two = home();
+    EXPECT_EQ(two["user_friends"]["user_luk_helps"].Members().size(), 2u);
+    EXPECT_EQ(two["user_friends"]["user_luk_helps"]["1"]["NkNm"], Json("Mira"));
+    EXPECT_EQ(two["friend_infos"]["user_luk_get"], Json(0));
+    Clock::Advance(TimeSpan::FromMinutes(10));
+    const Json full = home();
+    EXPECT_EQ(full["user_friends"]["user_luk_helps"].Members().size(), 5u);
+    EXPECT_EQ(full["friend_infos"]["user_luk_get"], Json(1)) << "the free draw waits";
+    EXPECT_FALSE(RefusalOf(marco_.Send("Inven/LukRandItem", {{"GetFlg", 2}})));
+
+    // The next day the slots are empty again, and fill again.
+    Clock::Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(home()["user_friends"]["user_luk_helps"].Members().size(), 0u);
+    Clock::Advance(TimeSpan::FromMinutes(11));
+    EXPECT_EQ(home()["user_friends"]["user_luk_helps"].Members().size(), 5u);
 }
 
 TEST_F(Quests, ALevelRewardIsClaimedOnceFromItsLevel) {
@@ -135,6 +167,17 @@ TEST_F(Quests, ALevelRewardIsClaimedOnceFromItsLevel) {
     const Json fountain = marco_.Send("User/SetUserLvReward", {{"LvRwdIdx", 5}});
     EXPECT_EQ(fountain["user_goods"]["20"]["ItNum"], Json(17));
     EXPECT_TRUE(fountain.Has("user_build_storages")) << "a decoration goes to the building storage";
+
+    // A ship goes to a free dock, then to the storage, graded by the rung's chances: never a plain one.
+    server_->WithPlayer(marco_.UserId, [](Call& call) { call.Player.Goods.Set(GoodsType::UserLevel, 20); });
+    const Json docked = marco_.Send("User/SetUserLvReward", {{"LvRwdIdx", 7}});
+    ASSERT_FALSE(RefusalOf(docked)) << docked.Dump();
+    EXPECT_EQ(docked["user_ships"]["1"]["SpTbIdx"], Json(62));
+    EXPECT_GE(*docked["user_ships"]["1"]["SpLukIdx"].IfInteger(), 10);
+    const Json stored = marco_.Send("User/SetUserLvReward", {{"LvRwdIdx", 11}});
+    ASSERT_FALSE(RefusalOf(stored)) << stored.Dump();
+    EXPECT_FALSE(stored.Has("user_ships"));
+    EXPECT_EQ(stored["user_ship_storages"].Members().size(), 1u);
 }
 
 } // namespace
