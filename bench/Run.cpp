@@ -1,12 +1,14 @@
 #include "bench/Run.h"
 
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Main.h"
 #include "engine/host/OutsideWait.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <stdexcept>
@@ -14,7 +16,11 @@
 namespace bench {
 namespace {
 
-constexpr double PatienceMs = 60'000;
+/// Longer under a profiler, which slows the game some fifty times: TESSARA_BENCH_PATIENCE in seconds.
+double PatienceMs() {
+    const char* seconds = std::getenv("TESSARA_BENCH_PATIENCE");
+    return (seconds ? ParseDouble(seconds).value_or(60) : 60) * 1000;
+}
 constexpr double ComingToRestSeconds = 0.5;
 
 app::Options OptionsFor(const std::filesystem::path& folder, int width, int height) {
@@ -42,7 +48,7 @@ bool InTown() {
 Play::Play(const std::filesystem::path& folder, int width, int height) : App(OptionsFor(folder, width, height)) {}
 
 void Play::Run(const std::function<bool()>& goOn, std::string_view what) {
-    const double deadline = NowMs() + PatienceMs;
+    const double deadline = NowMs() + PatienceMs();
     GetEngine().Run([&] {
         if (NowMs() > deadline)
             throw std::runtime_error(Format("waited in vain for {0}", what));
@@ -86,9 +92,16 @@ void Play::EnterTown() {
     Tap("BtnGameStart");
     Until([] { return InTown() && !OutsideWait::Any(); }, "the town");
     For(ComingToRestSeconds);
+    PutAway();
+}
+
+void Play::PutAway() {
     game::PopupManager::Instance().CloseAll();
     for (auto& screens = game::UIManager::Instance(); screens.get_UIStackCount() > 0; NextFrame())
         screens.CloseUI();
+    For(ComingToRestSeconds);
+    // The HUD that comes back puts up the pop-up offer.
+    game::PopupManager::Instance().CloseAll();
     For(ComingToRestSeconds);
 }
 

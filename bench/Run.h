@@ -23,6 +23,8 @@ public:
     void Tap(const drive::Target& target);
     /// From the start button into the town, with what opens by itself put away, and time for it to come to rest.
     void EnterTown();
+    /// Closes the popups and screens that opened by themselves, and gives the town time to come to rest.
+    void PutAway();
     /// Until the sign-in choice or the start button can be touched.
     void UntilReady();
 

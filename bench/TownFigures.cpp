@@ -6,7 +6,9 @@
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "server/town/Placement.h"
+#include "ships/ShipManager.h"
 #include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
@@ -24,11 +26,39 @@ constexpr int LandSize = 56;
 constexpr double PanSeconds = 3.2;
 constexpr double SettleSeconds = 0.5;
 
-// The warehouse and the workshops stand in a row across the middle of the land; one-cell decorations fill the rest.
+// The warehouse, the workshops and the exchange stand in a row across the middle of the land; one-cell decorations
+// fill the rest.
 constexpr int Workshops = 6;
 constexpr int WorkshopSize = 4;
 constexpr int RowX = 14, RowY = 26;
 constexpr std::array SmallDecorations{101, 102, 103, 104, 105, 601};
+/// All that two docks have.
+constexpr int Berths = 10;
+
+/// Every berth busy: one ship at the shipyard and the others away on voyages with pirates ahead, so that the harbour's
+/// checks and the overlays that follow the ships all have their work.
+void FillHarbour(server::Call& call) {
+    constexpr std::array Types{1, 5, 9, 15, 19, 22, 25, 39, 43, 65};
+    constexpr int NearPort = 2;
+    constexpr int Hours = 6;
+    server::Player& player = call.Player;
+    player.Goods.Set(server::GoodsType::PortOpenSlot, Berths);
+    for (int berth = 1; berth <= Berths; ++berth) {
+        server::Ship& ship = player.Ships.Put(berth);
+        ship.TableIdx = Types[berth - 1];
+        ship.Durability = 100;
+        ship.Speed = 500;
+        ship.MaxLoad = 20;
+        ship.Start = call.Now;
+        ship.Seconds = Hours * 3600;
+        ship.Kind = berth == 1 ? server::TimeKind::InBuild : server::TimeKind::InProgress;
+        if (ship.Kind == server::TimeKind::InProgress) {
+            ship.PortIdx = NearPort;
+            ship.QuotedPer = 100;
+            ship.BattlePer = 50;
+        }
+    }
+}
 
 void FillTown(server::Call& call, int objects) {
     server::Player& player = call.Player;
@@ -39,19 +69,21 @@ void FillTown(server::Call& call, int objects) {
     for (int i = 1; i <= Workshops; ++i)
         server::Place(call, server::ItemType::Builds, 1000 + i, server::LandKind::Tessara,
                       {RowX + i * WorkshopSize, RowY});
+    server::MoveTo(player.EtcBuilds.Edit(2), {RowX + (Workshops + 1) * WorkshopSize, RowY});
 
     std::vector<server::Spot> free;
     for (int x = 0; x < LandSize; ++x) {
         for (int y = 0; y < LandSize; ++y) {
-            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 1) * WorkshopSize)
+            if (y < RowY || y >= RowY + WorkshopSize || x < RowX || x >= RowX + (Workshops + 2) * WorkshopSize)
                 free.push_back({x, y});
         }
     }
-    const std::size_t decorations = objects - Workshops - 1;
+    const std::size_t decorations = objects - Workshops - 2;
     for (std::size_t i = 0; i < decorations; ++i) {
         server::Place(call, server::ItemType::Decos, SmallDecorations[i % SmallDecorations.size()],
                       server::LandKind::Tessara, free[i * free.size() / decorations]);
     }
+    FillHarbour(call);
 }
 
 /// The biggest town at the widest zoom, or a smaller one, with a finger that can go round the middle of the window.
@@ -125,6 +157,8 @@ double SlowestOpening(Town& town) {
 
     double slowest = 0;
     for (const auto& open : openers) {
+        // What the town's replies open meanwhile (a level reached, a gift) would cover the buttons.
+        play.PutAway();
         const double start = NowMs();
         open();
         play.Until([] { return Opened() && !OutsideWait::Any(); }, "the screen");
@@ -173,6 +207,8 @@ void Found(const std::string& folder, int objects) {
 void BiggestTown(const std::string& folder) {
     Town town(folder, 1280, 720);
     const int objects = static_cast<int>(BuildingManager::Instance().BuildingDic.size());
+    if (ShipManager::Instance().ShipDataDic.size() != Berths)
+        throw std::runtime_error("the harbour is not full");
     const FrameLog pan = town.Pan(PanSeconds);
     Report("town_main_ms", pan.WorkPercentile(99));
     Report("median_ms", pan.WorkPercentile(50));

@@ -73,6 +73,7 @@ void CatchUpDay(Call& call) {
     for (const int userId : favoured)
         player.Favours.Remove(userId);
     player.Visits.Set(Visit::Today, 0);
+    player.ExchangeCounts.Set(ExchangeCount::Bought, 0);
     CatchUpShopLimits(call);
 }
 

@@ -21,7 +21,7 @@ NAMED_ENUM(UpgradeKind, Speed = 1, MaxLoad, LukPer);
 constexpr int PortOpenSlotMax = 10;
 constexpr int Unique = 3;
 /// The grades of a ship from the shipyard, in hundredths of a percent: normal, magic, rare, unique.
-constexpr std::array<int, 4> ShipyardGradeOdds{8000, 1500, 420, 80};
+constexpr GradeOdds ShipyardGradeOdds{8000, 1500, 420, 80};
 constexpr int ResetPriceDia = 5;
 /// The lucky steps of one value fit in a digit.
 constexpr int MaxLuckySteps = 9;
@@ -87,7 +87,7 @@ void Refit(const Tables& tables, AnyShip& ship, const ShipLuck& luck) {
 }
 
 /// A grade by those odds, and an option of that grade with its percents rolled within its ranges.
-std::pair<int, ShipLuck> RollLuck(Call& call, const std::array<int, 4>& odds = ShipyardGradeOdds) {
+std::pair<int, ShipLuck> RollLuck(Call& call, const GradeOdds& odds = ShipyardGradeOdds) {
     const int grade = std::discrete_distribution(odds.begin(), odds.end())(call.Random);
     if (grade == 0)
         return {0, {}};
@@ -110,19 +110,13 @@ std::int64_t Docks(const Player& player) {
     return player.Goods[GoodsType::PortOpenSlot];
 }
 
-/// The first free berth among the player's docks, or 0.
-int FindBerth(const Player& player) {
+/// The first free berth among the player's docks.
+int FreeBerth(const Player& player) {
     for (int berth = 1; berth <= std::min<std::int64_t>(Docks(player), PortOpenSlotMax); ++berth) {
         if (!player.Ships.Find(berth))
             return berth;
     }
-    return 0;
-}
-
-int FreeBerth(const Player& player) {
-    const int berth = FindBerth(player);
-    Require(berth != 0, Code::LimitReached, "docks");
-    return berth;
+    throw Refusal(Code::LimitReached, "docks");
 }
 
 int StorageSlots(const Tables& tables, const Player& player) {
@@ -393,27 +387,40 @@ void ShipStrgRemove(Call& call) {
 
 } // namespace
 
-void GiveShip(Call& call, int tableIdx, int shipLukIdx) {
+int RoomForShips(const Call& call) {
+    const Player& player = call.Player;
+    const auto docked = std::ranges::distance(player.Ships.All());
+    const auto stored = std::ranges::distance(player.StoredShips.All());
+    const std::int64_t berths = std::min<std::int64_t>(Docks(player), PortOpenSlotMax) - docked;
+    return static_cast<int>(std::max<std::int64_t>(berths, 0) +
+                            std::max<std::int64_t>(StorageSlots(call.Tables, player) - stored, 0));
+}
+
+GradeOdds LuckOdds(const Tables& tables, int shipLukIdx) {
+    const Row* odds = tables["ShopShipLukpers"].Find(shipLukIdx);
+    if (!odds)
+        return {10000, 0, 0, 0};
+    return {odds->Int("Normal"), odds->Int("Magic"), odds->Int("Rare"), odds->Int("Unique")};
+}
+
+void GiveShip(Call& call, int tableIdx, const GradeOdds& odds) {
     Player& player = call.Player;
-    std::array<int, 4> odds = ShipyardGradeOdds;
-    if (const Row* chances = call.Tables["ShopShipLukpers"].Find(shipLukIdx))
-        odds = {chances->Int("Normal"), chances->Int("Magic"), chances->Int("Rare"), chances->Int("Unique")};
+    const Row& type = call.Tables["Ships"].Get(tableIdx);
     const auto [lukIdx, luck] = RollLuck(call, odds);
-    const int durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
-    if (const int berth = FindBerth(player)) {
-        Ship& ship = player.Ships.Put(berth);
-        ship = Ship{.Idx = berth, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = durability};
-        player.ShipLucks.Put(berth).Luck = luck;
-        Refit(call.Tables, ship, luck);
-        return;
+    const bool berthFree =
+        std::ranges::distance(player.Ships.All()) < std::min<std::int64_t>(Docks(player), PortOpenSlotMax);
+    if (berthFree) {
+        Ship& ship = player.Ships.Put(FreeBerth(player));
+        ship = Ship{.Idx = ship.Idx, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = type.Int("Durability")};
+        player.ShipLucks.Put(ship.Idx).Luck = luck;
+        RemoveName(player.ShipNames, ship.Idx);
+        return Refit(call.Tables, ship, luck);
     }
     const int slots = StorageSlots(call.Tables, player);
-    Require(std::ranges::distance(player.StoredShips.All()) < slots, Code::LimitReached, "docks and storage");
     StoredShip& stored = player.StoredShips.Add(slots);
-    stored.TableIdx = tableIdx;
-    stored.LukIdx = lukIdx;
-    stored.Durability = durability;
-    stored.Luck = luck;
+    stored = StoredShip{
+        .Idx = stored.Idx, .TableIdx = tableIdx, .LukIdx = lukIdx, .Durability = type.Int("Durability"), .Luck = luck};
+    RemoveName(player.StoredShipNames, stored.Idx);
     Refit(call.Tables, stored, luck);
 }
 

@@ -2,9 +2,13 @@
 #include "server/commands/Shop.h"
 
 #include "base/Format.h"
+#include "server/commands/Fleet.h"
 #include "server/commands/Rewards.h"
 #include "server/frame/Refusal.h"
 #include "server/frame/Secrets.h"
+#include "server/social/Mailbox.h"
+#include "server/social/Residents.h"
+#include "server/state/Store.h"
 #include "server/town/Levels.h"
 
 namespace server {
@@ -77,6 +81,19 @@ const PopupOffer* RunningOffer(const Call& call) {
     return offer && offer->ShopIdx != 0 && call.Now <= offer->End ? offer : nullptr;
 }
 
+/// How many ships the row gives.
+int ShipsOf(const Call& call, int shopIdx) {
+    int ships = 0;
+    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", shopIdx}}))
+        ships += reward->As<ItemType>("ItemType") == ItemType::Ships ? reward->Int("Cnt") : 0;
+    return ships;
+}
+
+/// The chances of the grades of the row's ships; a row without any gives normal ones.
+GradeOdds ShipOddsOf(const Call& call, const Row& shop) {
+    return LuckOdds(call.Tables, shop.Int("ShipLukIdx"));
+}
+
 /// Everything that decides whether the row may be bought now, before the price.
 void CheckOnSale(const Call& call, const Row& shop) {
     const int idx = shop.Int("Idx");
@@ -95,10 +112,7 @@ void CheckOnSale(const Call& call, const Row& shop) {
     Require(!TermRuns(call, idx), Code::TermRunning);
     if (idx == FreePackage)
         Require(call.Player.Goods[GoodsType::TutoBit] >> (TradeTutorial - 1) & 1, Code::Locked);
-    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", idx}})) {
-        // TODO(ships): grant the ships of packages.
-        Require(reward->As<ItemType>("ItemType") != ItemType::Ships, Code::NotAvailable, "ships");
-    }
+    Require(ShipsOf(call, idx) <= RoomForShips(call), Code::LimitReached, "docks");
 }
 
 std::string ProductOf(const Call& call, int shopIdx) {
@@ -121,6 +135,28 @@ const GrantedReceipt* FindGranted(const Call& call, std::string_view transaction
     return nullptr;
 }
 
+/// Mails each day of the running terms that has not been paid yet, up to today.
+void PayTerms(Call& call) {
+    std::vector<int> due;
+    for (const TermReward& term : call.Player.TermRewards.All()) {
+        if (DayNumber(term.PaidUntil) < std::min(DayNumber(call.Now), term.LastDay))
+            due.push_back(term.Idx);
+    }
+    const Player& game = call.Store.Open(GameAccount);
+    for (const int idx : due) {
+        TermReward& term = call.Player.TermRewards.Edit(idx);
+        const Row& daily = call.Tables["TermRewardData"].Get(idx);
+        const MailReward reward{daily.As<ItemType>("ItemType"), daily.Int("ItemIdx"), daily.Int("Cnt")};
+        // A term is paid from its first day on, whatever was noted before.
+        const DateTime lastDay = DateTime::From(term.LastDay / 10000, term.LastDay / 100 % 100, term.LastDay % 100);
+        term.PaidUntil = std::max(term.PaidUntil, lastDay.AddDays(-daily.Int("TotalDays")));
+        while (DayNumber(term.PaidUntil) < std::min(DayNumber(call.Now), term.LastDay)) {
+            term.PaidUntil = term.PaidUntil.AddDays(1);
+            SendMail(call, call.Player, game, Passage::Package, {reward}).IconIdx = idx;
+        }
+    }
+}
+
 void CountPurchase(Call& call, int idx) {
     ShopLimit& bought = call.Player.ShopLimits.Put(idx);
     const DateTime since = PeriodStart(call, idx);
@@ -132,14 +168,22 @@ void Deliver(Call& call, const Row& shop, bool throughStore) {
     const int idx = shop.Int("Idx");
     // A store's first purchase of a bundle of diamonds gives it twice.
     const bool doubled = throughStore && KindOf(idx) == ShopType::Dia && !call.Player.ShopLimits.Find(idx);
-    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", idx}}))
-        Grant(call, reward->As<ItemType>("ItemType"), reward->Int("ItemIdx"), reward->Int("Cnt") * (doubled ? 2 : 1));
+    for (const Row* reward : call.Tables["Shop_Rwds"].Where({{"ShopIdx", idx}})) {
+        if (reward->As<ItemType>("ItemType") == ItemType::Ships) {
+            for (int n = 0; n < reward->Int("Cnt"); ++n)
+                GiveShip(call, reward->Int("ItemIdx"), ShipOddsOf(call, shop));
+        } else {
+            Grant(call, reward->As<ItemType>("ItemType"), reward->Int("ItemIdx"),
+                  reward->Int("Cnt") * (doubled ? 2 : 1));
+        }
+    }
     CountPurchase(call, idx);
 
     if (const Row* term = call.Tables["TermRewardData"].Find(idx)) {
         TermReward& reward = call.Player.TermRewards.Put(idx);
         reward.LastDay = DayNumber(call.Now.AddDays(term->Int("TotalDays") - 1));
-        // TODO(social): pay each day of the term by mail.
+        reward.PaidUntil = call.Now.Date().AddDays(-1);
+        PayTerms(call);
     }
     if (const PopupOffer* offer = RunningOffer(call); offer && offer->ShopIdx == idx) {
         if (BoughtNow(call, idx) >= *LimitOf(call, idx))
@@ -192,6 +236,7 @@ void CatchUpShopLimits(Call& call) {
         bought.Cnt = 0;
         bought.Since = PeriodStart(call, idx);
     }
+    PayTerms(call);
 }
 
 void ChkShopIdx(Call& call) {

@@ -1,4 +1,5 @@
 // Friends, their requests and gifts, and help between towns.
+#include "server/commands/Exchange.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
 #include "server/frame/Commands.h"
@@ -43,6 +44,8 @@ int Count(const Player& player, bool sent) {
 void GetFriendList(Call& call) {
     CatchUpDay(call);
     CatchUpResidents(call);
+    // So that the list shows what they offer.
+    StockNeighbours(call);
     SendFriendLists(call, call.Params["GetFlgBit"].Int(0, AllLists));
 }
 

@@ -12,6 +12,7 @@
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
 #include "server/town/Production.h"
+#include "server/town/Town.h"
 
 #include <set>
 
@@ -54,8 +55,9 @@ void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
     // The host's day turns on the visit as on the host's own command, so that yesterday's lucky draw is not shown.
-    Call hostCall{call, host};
-    TurnDayIfDue(hostCall);
+    Call asHost{static_cast<const PublicCall&>(call), host};
+    TurnDayIfDue(asHost);
+    OpenExchange(asHost);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
@@ -77,6 +79,7 @@ void GetUserInfos(Call& call) {
         return;
     }
     CatchUpDay(call);
+    OpenExchange(call);
     CatchUpLeague(call);
     SendRankInfos(call);
     Welcome(call);

@@ -16,6 +16,7 @@ using Handler = std::variant<void (*)(PublicCall&), void (*)(Call&)>;
 using Commands = std::map<std::string, Handler, std::less<>>;
 
 Commands BuildCommands();
+Commands ExchangeCommands();
 Commands InfoCommands();
 Commands InvenCommands();
 Commands MemberCommands();

@@ -15,8 +15,8 @@ constexpr std::size_t MaxTokenBytes = 128;
 
 Commands AllCommands() {
     Commands all;
-    for (const auto category : {BuildCommands, InfoCommands, InvenCommands, MemberCommands, QuestCommands, ShipCommands,
-                                SocialCommands, UserCommands, VoyageCommands})
+    for (const auto category : {BuildCommands, ExchangeCommands, InfoCommands, InvenCommands, MemberCommands,
+                                QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }

@@ -22,7 +22,8 @@ NAMED_ENUM(LanguageCode, ko, en, ja, zh_cn, zh_tw);
 NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax = 104, SpecialDecoPayExtendTime,
            SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301, CrazeTradeLowGradeCntMax = 303,
            CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
-           FriendChargeHeartSec = 401, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
+           FriendChargeHeartSec = 401, ExchangeProductCntMax = 405, ExchangeBuyCntMax,
+           LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
            FriendSetLukHelpCoinCnt = 415, FriendCntMax, FriendLukHelpCnt, FriendLukHelpCoinCnt = 419,
            NickChangeDelayDay = 702);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);

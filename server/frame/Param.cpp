@@ -8,6 +8,15 @@ int Param::Int(int least, int most) const {
     return static_cast<int>(*number);
 }
 
+double Param::Real(double least, double most) const {
+    const std::int64_t* whole = value_->IfInteger();
+    const double* real = value_->IfReal();
+    Check(whole || real);
+    const double number = whole ? static_cast<double>(*whole) : *real;
+    Check(number >= least && number <= most);
+    return number;
+}
+
 bool Param::Flag() const {
     const bool* flag = value_->IfBool();
     return flag ? *flag : Int(0, 1) == 1;

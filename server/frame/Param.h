@@ -19,6 +19,8 @@ public:
     Param operator[](std::string_view key) const { return {(*value_)[key], key}; }
 
     int Int(int least = std::numeric_limits<int>::min(), int most = std::numeric_limits<int>::max()) const;
+    /// A number, whole or not.
+    double Real(double least, double most) const;
     /// Either 0 and 1 or false and true.
     bool Flag() const;
     const std::string& Text(std::size_t leastBytes, std::size_t mostBytes) const;

@@ -340,7 +340,7 @@ void GrantReward(Call& call, ItemType type, int idx, std::int64_t count, int shi
     }
     if (type == ItemType::Ships) {
         for (std::int64_t ship = 0; ship < count; ++ship)
-            GiveShip(call, idx, shipLukIdx);
+            GiveShip(call, idx, LuckOdds(call.Tables, shipLukIdx));
         return;
     }
     Grant(call, type, idx, count);

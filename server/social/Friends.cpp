@@ -91,6 +91,9 @@ Json HelpedSection(const Player& player) {
 
 Json ProfileOf(const Player& player) {
     const Profile& profile = *player.Profile.operator->();
+    Json offered = Json::List();
+    for (const Listing& listing : player.Listings.All())
+        offered.Append(listing.ItemIdx);
     return Json::Map({{"UserID", player.Id},
                       {"NkNm", profile.Nickname},
                       {"UserLv", player.Goods[GoodsType::UserLevel]},
@@ -98,7 +101,7 @@ Json ProfileOf(const Player& player) {
                       {"IcChgCnt", profile.IconChangeCnt},
                       {"RkIdx", profile.PeerageIdx},
                       {"mtime", TimeText(profile.LastLogin)},
-                      {"ExchItems", Json::List()}});
+                      {"ExchItems", std::move(offered)}});
 }
 
 const Friendship* FindFriendship(const Player& player, int userId) {

@@ -34,7 +34,7 @@ Json RewardList(const Mail& mail) {
 
 } // namespace
 
-void SendMail(const Call& call, Player& to, const Player& from, Passage passage, std::vector<MailReward> rewards) {
+Mail& SendMail(const Call& call, Player& to, const Player& from, Passage passage, std::vector<MailReward> rewards) {
     if (std::ssize(to.Mails.All()) >= MostMails) {
         const auto all = to.Mails.All();
         to.Mails.Remove(std::ranges::min(all, {}, &Mail::Created).Idx);
@@ -45,7 +45,7 @@ void SendMail(const Call& call, Player& to, const Player& from, Passage passage,
     mail.SenderName = from.Profile->Nickname;
     mail.IconIdx = from.Profile->IconIdx;
     mail.Passage = static_cast<int>(passage);
-    mail.ExpiryDays = passage == Passage::Gift ? SystemDays : SocialDays;
+    mail.ExpiryDays = passage == Passage::FromFriend ? SocialDays : SystemDays;
     mail.Created = call.Now;
     rewards.resize(2);
     mail.RewardType1 = static_cast<int>(rewards[0].Type);
@@ -54,6 +54,7 @@ void SendMail(const Call& call, Player& to, const Player& from, Passage passage,
     mail.RewardType2 = static_cast<int>(rewards[1].Type);
     mail.RewardIdx2 = rewards[1].Idx;
     mail.RewardCnt2 = rewards[1].Cnt;
+    return mail;
 }
 
 void Welcome(Call& call) {

@@ -4,8 +4,8 @@
 
 namespace server {
 
-/// The kinds of mail that the server sends.
-enum class Passage { Gift = 1, FromFriend = 2 };
+/// The kinds of mail that the server sends. A package's mail is titled by the package, which its icon index names.
+enum class Passage { Package = 0, Gift = 1, FromFriend = 2 };
 
 /// What a mail brings; a count of 0 is none.
 struct MailReward {
@@ -15,7 +15,7 @@ struct MailReward {
 };
 
 /// Puts a mail into the player's box. A full box loses its oldest mail.
-void SendMail(const Call& call, Player& to, const Player& from, Passage passage, std::vector<MailReward> rewards);
+Mail& SendMail(const Call& call, Player& to, const Player& from, Passage passage, std::vector<MailReward> rewards);
 
 /// Welcomes a new player with a mail from the game, once.
 void Welcome(Call& call);

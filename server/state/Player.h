@@ -60,6 +60,8 @@ public:
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
+    Records<Listing> Listings{Sections, "_exchange_items"};
+    Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.
 
     Records<QuestRecord> Quests{Sections, "user_quests"};
     OneRecord<DailyQuestRecord> DailyQuest{Sections, "user_daily_quests", 1};

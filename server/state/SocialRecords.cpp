@@ -42,6 +42,13 @@ void Mail::Describe(Fields& fields) {
     fields("RewardCnt2", RewardCnt2);
 }
 
+void Listing::Describe(Fields& fields) {
+    fields("ExchNum", Idx);
+    fields("ItIdx", ItemIdx);
+    fields("ItNum", Cnt);
+    fields("SellPricePer", SellPricePer);
+}
+
 void Standing::Describe(Fields& fields) {
     fields("Cycle", Cycle);
     fields("WeekIncome", WeekIncome);

@@ -9,6 +9,8 @@ namespace server {
 NAMED_ENUM(Visit, Today = 1, Total);
 /// What happens once in a player's life.
 NAMED_ENUM(Milestone, Welcomed = 1);
+/// The counts of a player's exchange: purchases made today, and the day that a neighbour's stall was last stocked.
+NAMED_ENUM(ExchangeCount, Bought = 1, StockedDay);
 
 /// A friendship as one side files it: under its own friend index, which is the record's index. Both sides keep one,
 /// and they share the experience and the hearts.
@@ -59,6 +61,16 @@ struct Mail {
     int RewardType2 = 0;
     int RewardIdx2 = 0;
     std::int64_t RewardCnt2 = 0;
+
+    void Describe(Fields& fields);
+};
+
+/// A product offered on the player's exchange. Its index is the listing's number.
+struct Listing {
+    int Idx = 0;
+    int ItemIdx = 0;
+    std::int64_t Cnt = 0;   ///< Still on offer.
+    int SellPricePer = 100; ///< Of the product's gold price.
 
     void Describe(Fields& fields);
 };

@@ -7,16 +7,6 @@ bool IsWarehouse(const Placed& placed) {
     return static_cast<EtcBuildingType>(placed.Idx) == EtcBuildingType::Storage;
 }
 
-/// The side of the square footprint. Those of the warehouse and the exchange are fixed by the client's pictures.
-int SizeOf(const Tables& tables, const Placed& placed) {
-    if (placed.Type != ItemType::Etc_Builds)
-        return RowOf(tables, placed).Int("Size");
-    const int level = placed.TableIdx;
-    if (IsWarehouse(placed))
-        return level < 7 ? 4 : 5;
-    return level < 3 ? 4 : 8;
-}
-
 /// The cells of one land.
 class Grid {
 public:
@@ -68,6 +58,16 @@ Grid LayOut(const Call& call, LandKind land) {
 const Row& RowOf(const Tables& tables, ItemType type, int tableIdx) {
     Require(type == ItemType::Builds || type == ItemType::Decos, Code::NotAllowed, "BdTp");
     return tables[type == ItemType::Builds ? "Builds" : "Decos"].Get(tableIdx);
+}
+
+// Those of the warehouse and the exchange are fixed by the client's pictures.
+int SizeOf(const Tables& tables, const Placed& placed) {
+    if (placed.Type != ItemType::Etc_Builds)
+        return RowOf(tables, placed).Int("Size");
+    const int level = placed.TableIdx;
+    if (IsWarehouse(placed))
+        return level < 7 ? 4 : 5;
+    return level < 3 ? 4 : 8;
 }
 
 const Row& RowOf(const Tables& tables, const Placed& placed) {

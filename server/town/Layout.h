@@ -16,6 +16,8 @@ const Row& RowOf(const Tables& tables, ItemType type, int tableIdx);
 /// The design row of anything placed: for the warehouse and the exchange, that of their level.
 const Row& RowOf(const Tables& tables, const Placed& placed);
 
+/// The side of its square footprint.
+int SizeOf(const Tables& tables, const Placed& placed);
 void MoveTo(Placed& placed, const Spot& spot);
 
 /// The first place, from the back of the land, where a square of that side fits among what stands there.

@@ -1,6 +1,7 @@
 #include "server/town/Town.h"
 
 #include "server/town/Decorations.h"
+#include "server/town/Layout.h"
 #include "server/town/Placement.h"
 
 namespace server {
@@ -25,6 +26,24 @@ void FoundTown(Call& call) {
         Place(call, row.As<ItemType>("BdTp"), row.Int("BdTbIdx"), LandKind::Tessara, spot);
     }
     CheckLayout(call, LandKind::Tessara);
+}
+
+void OpenExchange(Call& call) {
+    Player& player = call.Player;
+    if (player.EtcBuilds.Find(EtcBuildingType::Exchange) || player.Lands[LandKind::Tessara] == 0)
+        return;
+    Placed exchange{.Type = ItemType::Etc_Builds, .Idx = static_cast<int>(EtcBuildingType::Exchange), .TableIdx = 1};
+    std::optional<Spot> spot;
+    try {
+        spot = FindRoom(call, LandKind::Tessara, SizeOf(call.Tables, exchange));
+    } catch (const Refusal&) {
+        // A land whose buildings overlap is not this command's to mend: the login goes on without the exchange.
+        return;
+    }
+    if (spot) {
+        MoveTo(exchange, *spot);
+        player.EtcBuilds.Put(EtcBuildingType::Exchange) = exchange;
+    }
 }
 
 void ExpandLand(Call& call, LandKind land, int size, GoodsType payment) {

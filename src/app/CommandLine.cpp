@@ -47,6 +47,18 @@ void ReadSize(const std::string& text, engine::WindowOptions& window) {
         throw std::runtime_error(Format("\"{0}\" is no window size: give one like 1280x720", text));
 }
 
+/// An option that takes one of an enumeration's names, in lower case.
+template <NamedEnum E>
+void AddChoice(CLI::App& file, const std::string& name, E& value) {
+    file.add_option_function<std::string>(name, [&value, name](const std::string& text) {
+        const auto read = ParseEnum<E>(text, NameCase::Lower);
+        if (!read)
+            throw CLI::ValidationError(
+                name, Format("\"{0}\" is none of {1}", text, EnumTable::Of<E>().Choices(NameCase::Lower)));
+        value = *read;
+    });
+}
+
 void DeclareSettings(CLI::App& file, Options& options) {
     game::SettingValues& settings = options.Settings;
     engine::WindowOptions& window = options.Engine.Window;
@@ -71,12 +83,7 @@ void DeclareSettings(CLI::App& file, Options& options) {
     file.add_option("--ad-application-id", settings.AdApplicationId);
     file.add_option("--rewarded-ad-unit", settings.RewardedAdUnitId);
     file.add_option("--interstitial-ad-unit", settings.InterstitialAdUnitId);
-    using platform::AdFailure;
-    file.add_option("--ad-failure", options.AdFailure)
-        ->transform(CLI::CheckedTransformer(std::map<std::string, AdFailure>{{"none", AdFailure::None},
-                                                                             {"load", AdFailure::Load},
-                                                                             {"stall", AdFailure::Stall},
-                                                                             {"show", AdFailure::Show}}));
+    AddChoice(file, "--ad-failure", options.AdFailure);
     file.add_option("--store-key", settings.StoreKey);
     file.add_option("--pictures-folder", options.PicturesFolder);
     file.add_option("--static-map", settings.StaticMapUrl)->check(CheckAddress);

@@ -24,12 +24,29 @@ std::string EnumTable::NameOf(int value) const {
     return std::to_string(value);
 }
 
-std::optional<int> EnumTable::ValueOf(std::string_view name) const {
+namespace {
+
+std::string Written(const std::string& name, NameCase letters) {
+    return letters == NameCase::Lower ? ToLower(name) : name;
+}
+
+} // namespace
+
+std::optional<int> EnumTable::ValueOf(std::string_view name, NameCase letters) const {
     for (const Entry& entry : Entries) {
-        if (entry.Name == name)
+        if (Written(entry.Name, letters) == name)
             return entry.Value;
     }
     return std::nullopt;
+}
+
+std::string EnumTable::Choices(NameCase letters) const {
+    std::string choices;
+    for (std::size_t i = 0; i < Entries.size(); ++i) {
+        const char* before = i == 0 ? "" : i + 1 == Entries.size() ? " or " : ", ";
+        choices += before + Written(Entries[i].Name, letters);
+    }
+    return choices;
 }
 
 } // namespace base

@@ -21,7 +21,15 @@ concept NamedEnum = requires(E value) {
     EnumDeclaration(value);
 };
 
-/// The names and numbers of one enumeration, read from the text of its declaration.
+/// How a name read from text must match an enumerator's.
+enum class NameCase {
+    Exact,
+    /// The name in lower case, as templates and the command line write it: "row" for `Flow::Row`.
+    Lower,
+};
+
+/// The names and numbers of one enumeration, read from the text of its declaration. Every name that is read from
+/// text, in a template, on the command line, in a table or a saved file, is looked up in one of these.
 class EnumTable {
 public:
     struct Entry {
@@ -38,7 +46,9 @@ public:
     }
 
     std::string NameOf(int value) const;
-    std::optional<int> ValueOf(std::string_view name) const;
+    std::optional<int> ValueOf(std::string_view name, NameCase letters = NameCase::Exact) const;
+    /// The names as they are written, for a message that says what would have been understood: "none, row or grid".
+    std::string Choices(NameCase letters = NameCase::Exact) const;
 
     std::vector<Entry> Entries;
 };
@@ -50,8 +60,8 @@ std::string EnumName(E value) {
 }
 
 template <NamedEnum E>
-std::optional<E> ParseEnum(std::string_view name) {
-    const auto value = EnumTable::Of<E>().ValueOf(name);
+std::optional<E> ParseEnum(std::string_view name, NameCase letters = NameCase::Exact) {
+    const auto value = EnumTable::Of<E>().ValueOf(name, letters);
     return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
 }
 

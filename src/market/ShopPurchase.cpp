@@ -6,7 +6,8 @@
 #include "market/InAppManager.h"
 #include "market/ShopTexts.h"
 #include "net/NetManager.h"
-#include "shell/hud/LaterScreens.h"
+#include "ships/popups/PopupPackageShopShipInfo.h"
+#include "ui/PopupManager.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ void ShowGrade(Image& icon, Text& text, int shipLukIdx) {
 void OpenShipInfo(const RowPtr<ShopTableData>& row) {
     PopupData data(PopupType::One, "");
     data.AddHash("ShopTableData", row);
-    OpenLaterPopup("PopupPackageShopShipInfo", std::move(data));
+    PopupManager::Instance().Open<PopupPackageShopShipInfo>(std::move(data));
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ public:
     void RecvServerStorageData(const Json& record);
     /// A record with "TmKnd" 0 updates the start and the length, and leaves the end where it was.
     virtual void RefreshServerDbTime(const Json& record);
+    /// The record itself, not a copy: a change made through it changes the record.
+    virtual ShipData& Clone() { return *this; }
 
     /// The timer is over: a build is finished, or a voyage is back with its battle, if any, settled.
     bool TimeKindComplete() const;

@@ -78,13 +78,19 @@ void UIFriendListItem2::Init(const UserDataPtr& userData, FriendTabType type) {
 }
 
 void UIFriendListItem2::RefreshExchange() {
+    constexpr Vec2 CellSize{104, 116};
+    constexpr float Gap = 8;
     for (const auto& cell : exchangeItems)
         cell->SetActive(false);
+    // A long offer shows as much of itself as the strip has room for.
+    Layout::Rebuild(*GridExchange->Parent());
+    const auto fitting = static_cast<std::size_t>(std::max(0.0f, (GridExchange->Size().x + Gap) / (CellSize.x + Gap)));
     const auto& offered = UserData->ExchangeBriefItems;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
+    for (std::size_t i = 0; i < std::min(offered.size(), fitting); ++i) {
         if (i == exchangeItems.size())
             exchangeItems.emplace_back(
                 ResourceManager::Instance().LoadPrefabs<UIItemListItem>(PrefabsType::ListItem, GridExchange.Get()));
+        exchangeItems[i]->GetNode().SetSize(CellSize);
         exchangeItems[i]->SetActive(true);
         exchangeItems[i]->Init(offered[i]);
     }

@@ -25,7 +25,8 @@ struct CommandLineTest : testing::Test {
 TEST_F(CommandLineTest, OptionsOverrideTheSettingsFile) {
     Options read;
     setenv("XDG_STATE_HOME", folder.Path.c_str(), 1);
-    EXPECT_EQ(Run("size = \"800x600\"\nlocale = \"ko_KR\"\nfullscreen = true\nserver-list-dev = \"http://a/\"\n",
+    EXPECT_EQ(Run("size = \"800x600\"\nlocale = \"ko_KR\"\nfullscreen = true\nserver-list-dev = \"http://a/\"\n"
+                  "ad-failure = \"stall\"\n",
                   {"--server-list", "http://b/", "--verbose"}, [&](Options options) { read = std::move(options); }),
               "");
     EXPECT_EQ(read.LogFile, folder.Path / "tessara" / "tessara.log");
@@ -34,6 +35,7 @@ TEST_F(CommandLineTest, OptionsOverrideTheSettingsFile) {
     EXPECT_TRUE(read.Engine.Window.Fullscreen);
     EXPECT_EQ(read.Settings.Locale, "ko_KR");
     EXPECT_EQ(read.Settings.ServerListUrlDev, "http://b/");
+    EXPECT_EQ(read.AdFailure, platform::AdFailure::Stall);
 }
 
 TEST_F(CommandLineTest, WhatCannotStartSaysWhyInOneLine) {
@@ -45,6 +47,8 @@ TEST_F(CommandLineTest, WhatCannotStartSaysWhyInOneLine) {
         {"", {"--server-list", "file:///etc/passwd"}, "no http or https address"},
         {"colour = 3", {}, "colour"},
         {"fullscreen = perhaps", {}, "fullscreen"},
+        {"ad-failure = \"Load\"", {}, "ad-failure: \"Load\" is none of none, load, stall or show"},
+        {"ad-failure = 2", {}, "\"2\" is none of"},
         {"", {"--data-dir", "/dev/null/town"}, "cannot write to the data folder"},
         {"", {"--data-dir", folder.Path.c_str()}, "no display"},
     };

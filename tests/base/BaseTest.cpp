@@ -1,3 +1,4 @@
+#include "base/EnumNames.h"
 #include "base/Faults.h"
 #include "base/Files.h"
 #include "base/Format.h"
@@ -26,6 +27,20 @@ TEST(Format, FillsPlaceholders) {
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+TEST(EnumNames, ReadBackAsWrittenInEitherCase) {
+    const std::tuple<std::string_view, NameCase, std::optional<Fruit>> cases[] = {
+        {"Pear", NameCase::Exact, Fruit::Pear},  {"None", NameCase::Exact, Fruit::None},
+        {"pear", NameCase::Exact, std::nullopt}, {"pear", NameCase::Lower, Fruit::Pear},
+        {"Pear", NameCase::Lower, std::nullopt}, {"plum", NameCase::Lower, Fruit::Plum},
+        {"Plu", NameCase::Exact, std::nullopt},  {"", NameCase::Lower, std::nullopt},
+        {"100", NameCase::Exact, std::nullopt},  {" Apple", NameCase::Exact, std::nullopt},
+    };
+    for (const auto& [text, letters, fruit] : cases)
+        EXPECT_EQ(ParseEnum<Fruit>(text, letters), fruit) << text;
+    EXPECT_EQ(EnumTable::Of<Fruit>().Choices(NameCase::Lower), "none, apple, pear or plum");
+    EXPECT_EQ(EnumTable("top, middle").ValueOf("middle"), 1);
 }
 
 TEST(Numbers, ConversionsAreDefinedForEveryInput) {

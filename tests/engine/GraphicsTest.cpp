@@ -57,8 +57,10 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
-TEST(RendererTest, ATextureDrawnByAGoneRendererIsMadeAgainByTheNext) {
-    const auto page = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
+TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "green.png", Bitmap{1, 1, {0, 255, 0, 255}}.EncodePng());
+    const auto page = Texture::FromFile(folder.Path / "green.png");
     DrawList list;
     list.AddQuad(page, {}, {0, 0, 4, 4}, {0, 0, 1, 1}, Color::White());
     for (int turn = 0; turn < 2; ++turn) {
@@ -68,10 +70,47 @@ TEST(RendererTest, ATextureDrawnByAGoneRendererIsMadeAgainByTheNext) {
     }
 }
 
+TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) {
+    // A page of the title's size, its quarters red, green, blue and white from the top left, cropped as the backdrop
+    // is.
+    constexpr int Width = 1922, Height = 1669, Shown = 1080;
+    Bitmap pixels = Bitmap::Blank(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            const int quarter = (y < Shown / 2 ? 0 : 2) + (x < Width / 2 ? 0 : 1);
+            const std::uint8_t rgba[4][4] = {
+                {255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+            std::copy_n(rgba[quarter], 4, pixels.Pixels.begin() + 4 * (y * Width + x));
+        }
+    }
+    const auto page = std::make_shared<Texture>(std::move(pixels));
+    const Rect uv{1.0f / Width, 1.0f / Height, 1920.0f / Width, (Shown - 1.0f) / Height};
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    for (const bool mirrored : {false, true}) {
+        DrawList list;
+        const Affine toScreen = mirrored ? Affine{.A = -1, .X = 1600} : Affine{};
+        list.AddQuad(page, toScreen, {0, 0, 1600, 900}, uv, Color::White());
+        // Drawn again in part, with the backdrop under what moved.
+        DrawList moved = list;
+        moved.AddQuad(nullptr, {}, {700, 400, 10, 10}, {0, 0, 1, 1}, Color::Black());
+        for (const DrawList* frame : {&list, &moved}) {
+            const Bitmap shot = window.GetRenderer().Snapshot(*frame, 1600, 900);
+            const auto pixel = [&](int x, int y) { return std::span(shot.Pixels).subspan(4 * (y * 1600 + x), 3); };
+            const std::uint8_t left = mirrored ? 0 : 255, right = mirrored ? 255 : 0;
+            EXPECT_THAT(pixel(100, 100), testing::ElementsAre(left, right, 0)) << mirrored;
+            EXPECT_THAT(pixel(1500, 100), testing::ElementsAre(right, left, 0)) << mirrored;
+            EXPECT_THAT(pixel(100, 800), testing::ElementsAre(mirrored ? 255 : 0, mirrored ? 255 : 0, 255)) << mirrored;
+            EXPECT_THAT(pixel(1500, 800), testing::ElementsAre(left, left, 255)) << mirrored;
+        }
+    }
+}
+
 TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
-    // The frames drawn whole take a twin of the page, since a texture keeps the copy of one renderer at a time.
+    // Each frame drawn whole takes a twin of the page, since what is written to a texture goes to one renderer.
     const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
-    const std::shared_ptr<Texture> pages[] = {std::make_shared<Texture>(pixels), std::make_shared<Texture>(pixels)};
+    const Bitmap written{1, 1, {0, 255, 0, 255}};
+    const auto page = std::make_shared<Texture>(pixels);
+    bool pageWritten = false;
     struct Quad {
         Rect Place;
         Color Tint = Color::White();
@@ -104,10 +143,15 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
 
     Window window({.Offscreen = true, .SoftwareRenderer = true});
     for (const Frame& frame : frames) {
+        if (frame.WritePage)
+            page->Write(0, 0, written);
+        pageWritten |= frame.WritePage;
+        const auto twin = std::make_shared<Texture>(pixels);
+        if (pageWritten)
+            twin->Write(0, 0, written);
+        const std::shared_ptr<Texture> pages[] = {page, twin};
         DrawList lists[2];
         for (int i = 0; i < 2; ++i) {
-            if (frame.WritePage)
-                pages[i]->Write(0, 0, Bitmap{1, 1, {0, 255, 0, 255}});
             lists[i].Background = frame.Background;
             for (const Quad& each : frame.Quads) {
                 lists[i].SetClip(each.Clip);

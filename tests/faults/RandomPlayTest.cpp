@@ -1,10 +1,14 @@
 #include "base/Faults.h"
 #include "core/Main.h"
 #include "server/LocalServer.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/Eventually.h"
 #include "town/BuildingManager.h"
 #include "town/overlays/UIBuildingNotice.h"
+#include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 #include "town/scenery/LandScenery.h"
 
@@ -35,8 +39,14 @@ int ObjectsBesideTheTown() {
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
     }
+    // A ship that the player is given shows its notice over the town, as a building does.
+    for (const auto& [idx, ship] : ShipManager::Instance().GetShipObjects()) {
+        if (ship)
+            explain(ship->uiShipNotice.Get());
+    }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
+    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);

@@ -7,6 +7,7 @@
 #include "engine/host/Input.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
+#include "server/town/Layout.h"
 #include "server/town/Levels.h"
 #include "server/town/Placement.h"
 #include "server/town/Timers.h"
@@ -45,6 +46,8 @@ void Enrich(server::Call& call) {
     server::Place(call, Type::Builds, Sawmill, Tessara, {12, 0});
     server::Place(call, Type::Decos, Starter, Tessara, {13, 7});
     server::Place(call, Type::Decos, Harvester, Tessara, {13, 13});
+    // The exchange steps aside for the decorations.
+    server::MoveTo(call.Player.EtcBuilds.Edit(server::EtcBuildingType::Exchange), {8, 5});
 
     call.Player.Lands.Set(Lido, 20);
     server::Place(call, Type::Builds, SaltWorks, Lido, {8, 8});

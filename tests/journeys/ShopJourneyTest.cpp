@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
@@ -11,7 +12,10 @@
 #include "platform/desktop/PlaceholderAds.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "ships/ShipData.h"
+#include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
+#include "ui/UIManager.h"
 #include "voyage/ExchangeItemData.h"
 
 namespace game {
@@ -209,6 +213,55 @@ TEST_F(ShopJourney, APackageShowsItsLimitAndWindowAndATermPackageItsDaysLeft) {
     EXPECT_TRUE(Driver::Reads("28d left"));
     Play().Tap(Label("Month of Diamonds"));
     EXPECT_TRUE(Driver::Reads("cannot buy this again"));
+}
+
+TEST_F(ShopJourney, APackageShowsItsShipAndBringsIt) {
+    const auto ships = [this] {
+        std::size_t count = 0;
+        Server().WithPlayer(UserDataManager::Instance().UserID, [&](server::Call& call) {
+            count = call.Player.Ships.All().size() + call.Player.StoredShips.All().size();
+        });
+        return count;
+    };
+    const std::size_t before = ships();
+    OpenMarket("TabPackage");
+    Play().Tap("ProductItemInfoBtn");
+    Play().Until("PopupPackageShopShipInfo");
+    EXPECT_EQ(Driver::TextOf("TxtShipName"), TextData::GetItemTypeText(ItemType::Ships, 62));
+    Play().Tap("PopupPackageShopShipInfo/BtnClose");
+
+    Play().Tap(Label("Founder's Pack"));
+    Play().Tap("BtnPay");
+    Play().Tap("PopupNormal/BtnOk");
+    EXPECT_EQ(ships(), before + 1);
+    std::vector<ShipDataPtr> fleet = ShipManager::Instance().GetStorageShipDataList();
+    for (const auto& [idx, ship] : ShipManager::Instance().ShipDataDic)
+        fleet.push_back(ship);
+    EXPECT_TRUE(std::ranges::any_of(fleet, [](const ShipDataPtr& ship) { return ship->TableIdx == 62; }));
+}
+
+TEST_F(ShopJourney, ATermPackagesDaysComeByMail) {
+    OpenMarket("TabPackage");
+    Play().Tap(Label("Month of Diamonds"));
+    Play().Tap("PopupDailyPackage/BtnOk");
+    Play().Tap("BtnPay");
+    Play().Settle();
+    UIManager::Instance().CloseAll(true);
+    // Its first day, and the next one after a night.
+    for (int day = 0; day < 2; ++day) {
+        Play().Tap("BtnPost");
+        Play().Until("ScrollPost");
+        EXPECT_TRUE(Driver::Reads("Month of Diamonds"));
+        const std::int64_t diamonds = Goods(GoodsType::Dia);
+        Play().Tap("BtnReceiveAll");
+        Play().Tap("BtnYes");
+        Play().Settle();
+        EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 20);
+        EXPECT_FALSE(Driver::Reads("Month of Diamonds"));
+        Clock::Advance(TimeSpan::FromDays(1));
+        Quit();
+        EnterTown();
+    }
 }
 
 TEST_F(ShopJourney, ThePopUpOfferOpensByItselfAndClosesOnceBought) {

@@ -4,7 +4,6 @@
 #include "market/UIMarket.h"
 #include "server/town/Levels.h"
 #include "tests/journeys/TownWithHut.h"
-#include "town/GridManager.h"
 
 namespace game {
 namespace {
@@ -15,13 +14,6 @@ struct StorageJourney : TownWithHut {
     static BuildingManager& Buildings() { return BuildingManager::Instance(); }
     static BuildingData& Warehouse() { return *Buildings().GetBuilding(ItemType::Etc_Builds, 1)->BuildingData; }
     static int Stored(ItemType type, int row) { return UserDataManager::Instance().get_UserStorageCnt(type, row); }
-    static int BuiltCells() {
-        GridManager& grid = GridManager::Instance();
-        int built = 0;
-        for (int key = 0; key < grid.CellWidth * grid.CellHeight; ++key)
-            built += grid.GetCell(key)->State == CellState::Build;
-        return built;
-    }
 
     void Lift(const char* building) {
         Play().Hold(building, 1);

@@ -8,7 +8,8 @@ namespace game {
 namespace {
 
 struct TownTouchJourney : TownWithHut {
-    static constexpr Vec2 OpenSea{1050, 220};
+    /// Above the land, to the right: the pier and the harbour lie below it.
+    static constexpr Vec2 OpenSea{1000, 570};
 
     static float Zoom() { return InputManager::Instance().CamZoom(); }
     static Vec2 Centre() { return CameraManager::Instance().GetCameraCenterPos(); }

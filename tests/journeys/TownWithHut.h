@@ -5,6 +5,7 @@
 #include "server/town/Placement.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
+#include "town/GridManager.h"
 #include "town/panel/UIBuildingState.h"
 #include "ui/UIManager.h"
 
@@ -31,6 +32,14 @@ protected:
     static Building& Hut() { return *Handle<Building>(BuildingManager::Instance().GetBuilding(ItemType::Builds, 1)); }
     static BuildingData& HutRecord() { return *Hut().BuildingData; }
     static UIBuildingState& Panel() { return *UIManager::Instance().BuildingState; }
+    /// The cells of the land on show that count as built on.
+    static int BuiltCells() {
+        GridManager& grid = GridManager::Instance();
+        int built = 0;
+        for (int key = 0; key < grid.CellWidth * grid.CellHeight; ++key)
+            built += grid.GetCell(key)->State == CellState::Build;
+        return built;
+    }
     static std::int64_t Goods(GoodsType goods) { return UserDataManager::Instance().GetUserGoods(goods)->Cnt; }
 };
 

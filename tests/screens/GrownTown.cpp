@@ -11,7 +11,8 @@ constexpr int LandSize = 28;
 constexpr int Street = 106;
 
 /// Each letter is two cells square, and a bigger thing's letter stands at its lowest corner. '#' is a street, 'W' the
-/// warehouse, 'B' the next workshop, 'M' the next monument, 'd' the next decoration, and 't' a clump of plants.
+/// warehouse, 'E' the exchange, 'B' the next workshop, 'M' the next monument, 'd' the next decoration, and 't' a clump
+/// of plants.
 constexpr std::string_view Plan[] = {
     "B.B.#B.t#B.B.t", //
     "....#..d#....d", //
@@ -19,7 +20,7 @@ constexpr std::string_view Plan[] = {
     "B.td#B.d#B.tB.", //
     "..dt#..t#..d..", //
     "##############", //
-    "W.B.#M.d#B.B.t", //
+    "W.E.#M.d#B.B.t", //
     "....#..d#....d", //
     "##############", //
     "B.dt#dtd#M.dB.", //
@@ -62,7 +63,10 @@ void GrowTown(Call& call) {
         for (int y = 0; y < LandSize; y += 2) {
             switch (Plan[x / 2][y / 2]) {
             case 'W':
-                MoveTo(player.EtcBuilds.Edit(1), {x, y});
+                MoveTo(player.EtcBuilds.Edit(EtcBuildingType::Storage), {x, y});
+                break;
+            case 'E':
+                MoveTo(player.EtcBuilds.Edit(EtcBuildingType::Exchange), {x, y});
                 break;
             case 'B': {
                 const int row = workshop();

@@ -24,6 +24,7 @@
 #include "quests/UIEvAttendanceCheck.h"
 #include "quests/UILuckySpin.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "server/social/Rankings.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
@@ -39,6 +40,7 @@
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
 #include "town/edit/PopupBuildCommand.h"
+#include "town/input/TownTaps.h"
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
@@ -124,6 +126,22 @@ protected:
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
+        // The exchange on show, with two listings of the player's own.
+        const auto exchange = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                    for (const auto& [idx, product, count] : {std::tuple{1, 2101, 12}, {2, 1103, 30}}) {
+                        server::Listing& listing = call.Player.Listings.Put(idx);
+                        listing.ItemIdx = product;
+                        listing.Cnt = count;
+                        listing.SellPricePer = 100 * idx;
+                    }
+                });
+                TownTaps::OnBuilding(*BuildingManager::Instance().GetBuilding(ItemType::Etc_Builds, 2), true);
+                Play().Until("ScrollBottom");
+                taps();
+            };
+        };
         const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
         return {
             {"town", [] {}},
@@ -211,7 +229,19 @@ protected:
              }},
             {"harbour", [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(1)); },
              [] { ShipManager::Instance().RecvServerData("user_ships", ReturnedShip(0)); }},
+            {"exchange", exchange({})},
+            {"exchange-listing", exchange({"ScrollTop/UIStorageListItem"})},
+            {"exchange-full", exchange({"ScrollTop/UIStorageListItem", "BtnSalesCnt20", "BtnSalesCnt20"})},
+            {"exchange-upgrade", exchange({"BtnUpgrade"})},
             {"visit", VisitNeighbour, [] { UIManager::Instance().Hud->OnClickMyCity(); }},
+            {"visited-exchange",
+             [=, this] {
+                 VisitNeighbour();
+                 Play().Until([] { return !UserDataManager::Instance().UserMode; }, "the visit");
+                 Play().Settle();
+                 exchange({})();
+             },
+             [] { UIManager::Instance().Hud->OnClickMyCity(); }},
             {"friends", Taps({"BtnMenu", "BtnFriend"}),
              [this] {
                  UIManager::Instance().CloseAll(true);

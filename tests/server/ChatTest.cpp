@@ -1,5 +1,6 @@
 #include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
+#include "tests/support/Damage.h"
 
 #include <chrono>
 #include <thread>
@@ -144,6 +145,47 @@ TEST_F(Chat, ClosesALinkThatDoesNotLogInInTimeOrFallsSilent) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(marco->IsClosed());
     EXPECT_GT(std::chrono::steady_clock::now() - start, milliseconds(400));
+}
+
+TEST_F(Chat, DamagedLoginsLetNoStrangerInAndSilentLinksGoInTime) {
+    using std::chrono::milliseconds;
+    options_.ChatLoginTime = milliseconds(500);
+    Restart();
+    const TestClient lucia = NewPlayer("Lucia");
+    Dice dice;
+    std::vector<std::unique_ptr<Link>> silent;
+    const auto expectSilentGone = [&] {
+        std::this_thread::sleep_for(options_.ChatLoginTime);
+        for (const auto& link : silent)
+            EXPECT_TRUE(link->IsClosed());
+        silent.clear();
+    };
+    for (int round = 0; round < LengthOfRound(100); ++round) {
+        if (dice.OneIn(5)) {
+            silent.push_back(std::make_unique<Link>(server_->ChatPort()));
+            EXPECT_EQ(silent.back()->Read(options_.WelcomeMessage.size()), options_.WelcomeMessage);
+            if (silent.size() == 20)
+                expectSilentGone();
+            continue;
+        }
+        const TestClient& player = dice.OneIn(2) ? marco_ : lucia;
+        Json login = Json::Map({{"UserId", player.UserId}, {"Token", player.Token}});
+        Damage(login, dice);
+        const Json userId = login["UserId"], token = login["Token"];
+        const int claimed = userId.IfInteger() ? base::ToInt(static_cast<double>(*userId.IfInteger())) : 0;
+        const std::string key = token.IfText() ? *token.IfText() : token.Dump();
+        const bool isTrue =
+            (claimed == marco_.UserId && key == marco_.Token) || (claimed == lucia.UserId && key == lucia.Token);
+        SCOPED_TRACE(testing::Message() << "round " << round << ": " << claimed << " " << key.substr(0, 40));
+
+        const auto link = Claim(claimed, key);
+        if (isTrue)
+            EXPECT_EQ(link->Receive().chat_result_message().channelid(), 1);
+        else
+            EXPECT_TRUE(link->IsClosed());
+    }
+    EXPECT_TRUE(HeardNothing(*Enter(marco_)));
+    expectSilentGone();
 }
 
 TEST_F(Chat, SilentClientsDoNotDelayTheStop) {

@@ -70,21 +70,11 @@ TEST_F(Crowds, OfSlowRequestsDelayNoRealOneFromTheSameAddress) {
     constexpr int Slow = 100;
     const std::string request =
         "POST /Info/GetVersion HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Filler: " + std::string(99, 'x');
-    std::vector<std::unique_ptr<Link>> crowd(Slow);
-    for (auto& link : crowd)
-        link = std::make_unique<Link>(server_->Port);
-    // A byte every two seconds from each, which no read's time-out notices.
-    std::atomic<int> sent = 0;
-    const std::jthread trickle([&](const std::stop_token& stop) {
-        for (std::size_t next = 0; next < request.size() && !stop.stop_requested(); ++next) {
-            for (const auto& link : crowd)
-                link->Write(request.substr(next, 1));
-            ++sent;
-            for (int tenth = 0; tenth < 20 && !stop.stop_requested(); ++tenth)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    });
-    while (sent < 2)
+    Trickle crowd(Slow);
+    for (int i = 0; i < Slow; ++i)
+        crowd.Add(server_->Port, request);
+    const int before = crowd.Beats();
+    while (crowd.Beats() < before + 2)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
     TestClient player(server_->Port);

@@ -1,4 +1,6 @@
 #include "base/Clock.h"
+#include "base/Format.h"
+#include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Damage.h"
 
@@ -99,6 +101,18 @@ protected:
         }
     }
 
+    /// Now and then a client that sends the request a byte every two seconds, and holds on to its connection for the
+    /// rest of the round: those must keep nobody else waiting.
+    void PerhapsSlowly(const Sample& sample) {
+        if (!dice_.OneIn(8))
+            return;
+        const std::string body = "Params=" + marco_.Packet().Dump();
+        slow_.Add(server_->Port(), base::Format("POST /{0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                                "application/x-www-form-urlencoded\r\nContent-Length: {1}\r\n\r\n{2}",
+                                                sample.Command, body.size(), body));
+        marco_.Seq += 10;
+    }
+
     /// The size of the database file, once the server has stopped and put all in its place.
     std::uintmax_t DatabaseSize() {
         server_.reset();
@@ -108,6 +122,8 @@ protected:
     }
 
     Dice dice_;
+    /// Four times as many as the server has workers.
+    Trickle slow_{32};
 };
 
 TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
@@ -115,6 +131,7 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
     Json state = marco_.State();
     for (int round = 0; round < LengthOfRound(200); ++round) {
         const Sample& sample = dice_.Pick(Samples);
+        PerhapsSlowly(sample);
         std::string sent;
         const Json reply = SendDamaged(sample, sent);
         SCOPED_TRACE(testing::Message() << "request " << round << ": " << sample.Command << " " << sent.substr(0, 400));

@@ -7,8 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace server {
 
@@ -63,6 +68,51 @@ public:
 
 private:
     int socket_;
+};
+
+/// Links that each send their request a byte every two seconds, which no read's time-out notices.
+class Trickle {
+public:
+    /// Beyond the most, a new link takes the place of the oldest.
+    explicit Trickle(std::size_t most) : most_(most) {}
+
+    void Add(int port, std::string request) {
+        auto link = std::make_unique<Link>(port);
+        const std::lock_guard lock(mutex_);
+        if (links_.size() == most_)
+            links_.erase(links_.begin());
+        links_.push_back({std::move(link), std::move(request)});
+    }
+    /// How many times each link has had its next byte.
+    int Beats() const { return beats_; }
+
+private:
+    struct Slow {
+        std::unique_ptr<Link> Socket;
+        std::string Rest;
+    };
+
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            {
+                const std::lock_guard lock(mutex_);
+                for (auto& [link, rest] : links_) {
+                    if (!rest.empty())
+                        link->Write(rest.substr(0, 1));
+                    rest.erase(0, 1);
+                }
+            }
+            ++beats_;
+            for (int tenth = 0; tenth < 20 && !stop.stop_requested(); ++tenth)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+
+    const std::size_t most_;
+    std::mutex mutex_;
+    std::vector<Slow> links_;
+    std::atomic<int> beats_ = 0;
+    std::jthread thread_{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
 } // namespace server

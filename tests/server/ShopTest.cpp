@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "server/commands/Fleet.h"
 #include "server/frame/Secrets.h"
 #include "tests/server/ServerTest.h"
 
@@ -94,7 +95,6 @@ TEST_F(Shop, PackagesKeepTheirLimitWindowLevelAndTerm) {
     EXPECT_FALSE(RefusalOf(Buy(60005, Receipt("tessara.ad_skip", "t-1"))));
     EXPECT_EQ(Check(60005), Code::LimitReached);
     EXPECT_EQ(Check(60006), Code::Locked);
-    EXPECT_EQ(Check(60002), Code::NotAvailable) << "Ships cannot be granted yet";
 
     const Json term = Buy(60003, Receipt("tessara.monthly_dia", "t-2"));
     ASSERT_FALSE(RefusalOf(term));
@@ -106,6 +106,68 @@ TEST_F(Shop, PackagesKeepTheirLimitWindowLevelAndTerm) {
     EXPECT_EQ(Check(60003), Code::TermRunning);
     Clock::Advance(TimeSpan::FromDays(1));
     EXPECT_FALSE(Check(60003));
+}
+
+TEST_F(Shop, APackageDocksItsShipsAtTheGradeOfItsRowAndWaitsForRoom) {
+    const Json starter = Buy(60002, Receipt("tessara.starter", "t-1"));
+    ASSERT_FALSE(RefusalOf(starter));
+    ASSERT_EQ(starter["user_ships"].Members().size(), 1u);
+    const Json& ship = starter["user_ships"].Members().begin()->second;
+    EXPECT_EQ(ship["SpTbIdx"], Json(62));
+    EXPECT_EQ(ship["TmSec"], Json(0));
+    EXPECT_GE(Number(ship["SpLukIdx"]), 10) << "the row's luck gives no normal grade";
+
+    // With every berth and every place in the ship storage taken, nothing is sold.
+    Edit([](Call& call) {
+        call.Player.Goods.Set(GoodsType::UserLevel, 20);
+        while (RoomForShips(call) > 0)
+            GiveShip(call, 1, {10000, 0, 0, 0});
+    });
+    const std::int64_t diamonds = marco_.Goods(GoodsType::Dia);
+    EXPECT_EQ(Check(60006), Code::LimitReached);
+    EXPECT_EQ(RefusalOf(Buy(60006, Receipt("tessara.admiral", "t-2"))), Code::LimitReached);
+    EXPECT_EQ(marco_.Goods(GoodsType::Dia), diamonds);
+
+    Edit([](Call& call) { call.Player.StoredShips.Remove(call.Player.StoredShips.All().front().Idx); });
+    const Json admiral = Buy(60006, Receipt("tessara.admiral", "t-2"));
+    ASSERT_FALSE(RefusalOf(admiral));
+    ASSERT_EQ(admiral["user_ship_storages"].Members().size(), 1u);
+    const Json& stored = admiral["user_ship_storages"].Members().begin()->second;
+    EXPECT_EQ(stored["SpTbIdx"], Json(65));
+    EXPECT_EQ(Number(stored["SpLukIdx"]) / 10, 3) << "a unique ship";
+}
+
+TEST_F(Shop, ATermPackagePaysEachDayOfItsTermByMail) {
+    // Receives the package's mails, and tells how many days they paid.
+    const auto collect = [this] {
+        Json list = Json::List();
+        const Json mails = marco_.Send("User/PostGetList")["user_posts"];
+        for (const Json& mail : mails.Items()) {
+            if (mail["PstPasIdx"] == Json(0) && mail["IconIdx"] == Json(60003)) {
+                const int month = std::stoi(mail["ctime"].IfText()->substr(5, 2));
+                list.Append(Json::Map({{"Month", month}, {"PostIdx", mail["PostIdx"]}}));
+            }
+        }
+        const std::int64_t diamonds = marco_.Goods(GoodsType::Dia);
+        if (!list.Items().empty()) {
+            EXPECT_FALSE(RefusalOf(marco_.Send("User/PostRecv", {{"PostList", list}})));
+        }
+        EXPECT_EQ((marco_.Goods(GoodsType::Dia) - diamonds) % 20, 0);
+        return (marco_.Goods(GoodsType::Dia) - diamonds) / 20;
+    };
+    ASSERT_FALSE(RefusalOf(Buy(60003, Receipt("tessara.monthly_dia", "t-1"))));
+    EXPECT_EQ(collect(), 1) << "the first day is paid at once";
+
+    Clock::Advance(TimeSpan::FromDays(2));
+    marco_.Send("User/CheckDailyReset");
+    EXPECT_EQ(collect(), 2);
+    // Days away are paid when the player comes back, and the term's end stops the mail.
+    Clock::Advance(TimeSpan::FromDays(40));
+    marco_.Send("User/CheckDailyReset");
+    EXPECT_EQ(collect(), 27);
+    Clock::Advance(TimeSpan::FromDays(1));
+    marco_.Send("User/CheckDailyReset");
+    EXPECT_EQ(collect(), 0);
 }
 
 TEST_F(Shop, TheLoginNamesOnePopUpOfferWhichEndsWithItsLimitOrItsTime) {

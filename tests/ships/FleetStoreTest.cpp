@@ -38,6 +38,8 @@ TEST_F(Store, RecordsAddReplaceAndRemoveShipsWithAllThatIsTheirs) {
     EXPECT_EQ(Fleet().GetShipStorageHaveCnt(), 1);
     EXPECT_EQ(Fleet().GetShipLukOptionData(3, true)->GetOptionPer(ShipOptionPercentType::MaxLoad), 110);
     EXPECT_TRUE(Fleet().GetShipData(2)) << "the two halves are apart";
+    Fleet().GetShipData(2)->Clone().Durability = 7;
+    EXPECT_EQ(Fleet().GetShipData(2)->Durability, 7) << "a clone is the record itself";
     User().RecvServerData(Ships({Docked(3, 0)}, "user_ship_storages"));
     EXPECT_EQ(Fleet().GetShipStorageHaveCnt(), 0);
 }

@@ -1,7 +1,7 @@
 """The fleet: a picture for every type of ship, the auras of the lucky grades, and the wave about a moored hull.
 
-A ship lies along u with its bow to the lower right. Its pivot is the middle of its picture, so that a ship at a berth
-behind the pier reaches it with its hull and one in front of it with its masts. It is drawn at 2.6 times the size at which
+A ship lies along u with its bow to the lower right. Its pivot is the middle of its picture; the pier is broad enough
+that a hull at a berth on either side of it lies against it. It is drawn at 2.6 times the size at which
 the harbour shows it, so that lists and popups can show it large. Its length, its
 masts and its rig tell its size; its colours tell the rank: plain wood for the ships of gold, navy and gold leaf for
 the ships of diamonds, ivory and violet for the rewards, tar and rags for the pirates.

@@ -5,6 +5,9 @@ from kit.iso.everything import *
 
 PIER_PITCH = (37, 18)  # on the screen, from one pier piece to the next
 PIER_V = {False: 12.5, True: 16}  # the pier's middle line, from the origin of a plain and of a grand dock
+# Across the pier, from its middle line: broad enough that a moored hull lies against it on either side. The berths
+# are some 94 away from that line, and a hull hangs below the middle of its picture.
+PIER_SIDES = (-60, 32)
 
 
 def cargo(s, u, v):
@@ -157,17 +160,21 @@ def lucky_barge(s):
 
 def decking(s, start, end, grand):
     """A stretch of pier along u: planks on piles, or paving on brick piers."""
-    length, middle, width = end - start, (start + end) / 2, 30 if grand else 24
-    s.floor(middle, 5, TIDE).rect(-length / 2, -width / 2, length, width, DEEP, 0, 0.4)
+    low, high = PIER_SIDES
+    length, middle, width = end - start, (start + end) / 2, high - low
+    s.floor(middle, 5, TIDE).rect(-length / 2, low, length, width, DEEP, 0, 0.4)
     for u in spread(end - 9, max(start + 9, -12), round(min(length, 90) / 18)):
-        s.floor(u, width / 2, TIDE).dot(0, 0, 4, FOAM, 0, 0.5)
-        box(s, u, width / 2 - 2, 7 if grand else 3, 3, -TIDE - 2, BRICK if grand else TIMBER, TIDE)
-    box(s, middle, 0, length, width, 2.6, MARBLE if grand else WOOD, -2.6, edge=0.5)
+        s.floor(u, high, TIDE).dot(0, 0, 4, FOAM, 0, 0.5)
+        box(s, u, high - 2, 7 if grand else 3, 3, -TIDE - 2, BRICK if grand else TIMBER, TIDE)
+    box(s, middle, (low + high) / 2, length, width, 2.6, MARBLE if grand else WOOD, -2.6, edge=0.5)
     count = round(length / (7.3 if grand else 4))
+    # Paving in slabs of about nine across; planks span the whole width.
+    strips = round(width / 9) if grand else 1
     for i in range(count):
-        for v, dv in ((-13, 8.4), (-4.2, 8.4), (4.6, 8.4)) if grand else ((-11.7, 23.4),):
+        for k in range(strips):
             paint = tone(PAVING if grand else PINE, s.random.uniform(-0.45, 0.4))
-            s.floor(start + length * i / count).rect(0.3, v, length / count - 0.6, dv, paint, 0)
+            s.floor(start + length * i / count).rect(0.3, low + 0.3 + width * k / strips, length / count - 0.6,
+                                                     width / strips - 0.6, paint, 0)
 
 
 def dock_head(s, grand):
@@ -186,7 +193,8 @@ def dock_head(s, grand):
 
 def pier_piece(s, grand):
     half = (PIER_PITCH[0] + 2 * PIER_PITCH[1]) / 4 + 0.3
-    mooring_pole(s, 0, -17, BLUE if grand else RED, TIDE, 25)
+    for v in (PIER_SIDES[0] - 4, PIER_SIDES[1] + 4):
+        mooring_pole(s, 0, v, BLUE if grand else RED, TIDE, 25)
     decking(s, -half, half, grand)
 
 

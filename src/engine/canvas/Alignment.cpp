@@ -1,16 +1,16 @@
 #include "engine/canvas/Alignment.h"
 
+#include "base/EnumNames.h"
 #include "engine/scene/Attributes.h"
-
-#include <algorithm>
 
 namespace engine {
 
 std::optional<Align> ParseAlign(std::string_view word, int axis) {
-    static constexpr std::string_view Words[2][5] = {{"left", "center", "right", "stretch", "spread"},
-                                                     {"top", "middle", "bottom", "stretch", "spread"}};
-    const auto found = std::ranges::find(Words[axis], word);
-    return found == std::end(Words[axis]) ? std::nullopt : std::optional(static_cast<Align>(found - Words[axis]));
+    // Each axis names the values of `Align` in its own words.
+    static const base::EnumTable Words[2] = {base::EnumTable("left, center, right, stretch, spread"),
+                                             base::EnumTable("top, middle, bottom, stretch, spread")};
+    const auto value = Words[axis].ValueOf(word);
+    return value ? std::optional(static_cast<Align>(*value)) : std::nullopt;
 }
 
 Align ReadAlign(const Attributes& attributes, int axis, Align fallback) {

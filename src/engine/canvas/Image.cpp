@@ -5,7 +5,6 @@
 #include "engine/scene/Attributes.h"
 
 #include <numbers>
-#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -114,16 +113,6 @@ Rect FitInside(const Rect& rect, Vec2 size) {
     return Rect::Between(rect.Center() - size / 2.0f, rect.Center() + size / 2.0f);
 }
 
-FillMethod ParseFillMethod(std::string_view word) {
-    if (word == "horizontal")
-        return FillMethod::Horizontal;
-    if (word == "vertical")
-        return FillMethod::Vertical;
-    if (word == "radial")
-        return FillMethod::Radial;
-    throw std::runtime_error("no fill method " + std::string(word));
-}
-
 } // namespace
 
 REGISTER_COMPONENT(Image);
@@ -133,7 +122,7 @@ void Image::Configure(const Attributes& attributes) {
     SetSprite(Resources::Get().GetSprite(attributes.GetText("sprite")));
     Solid = attributes.Has("color") && !attributes.Has("sprite");
     FillAmount = attributes.GetFloat("fillAmount", FillAmount);
-    Fill = ParseFillMethod(attributes.GetText("fill", "horizontal"));
+    Fill = attributes.GetEnum("fill", Fill, NameCase::Lower);
     PreserveAspect = attributes.GetBool("preserveAspect", PreserveAspect);
     Tiled = attributes.GetBool("tiled", Tiled);
 }

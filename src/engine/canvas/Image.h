@@ -1,12 +1,14 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
-/// How `FillAmount` uncovers a picture: from the left, from the bottom, or clockwise from the top.
-enum class FillMethod { Horizontal, Vertical, Radial };
+/// How `FillAmount` uncovers a picture: from the left, from the bottom, or clockwise from the top. Templates write it
+/// in lower case.
+NAMED_ENUM(FillMethod, Horizontal, Vertical, Radial);
 
 /// A sprite on the canvas, nine-sliced when it has a border. Without a sprite it shows nothing, unless it is `Solid`.
 class Image : public Graphic {

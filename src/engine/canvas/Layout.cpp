@@ -14,18 +14,6 @@ namespace {
 /// A node that is resized may change the content again; after this many rounds the rest waits for the next frame.
 constexpr int MostPasses = 3;
 
-Flow ReadFlow(const Attributes& attributes) {
-    static const std::map<std::string, Flow> flows{{"none", Flow::None},
-                                                   {"row", Flow::Row},
-                                                   {"column", Flow::Column},
-                                                   {"grid", Flow::Grid},
-                                                   {"stack", Flow::Stack}};
-    const auto found = flows.find(attributes.GetText("flow", "none"));
-    if (found == flows.end())
-        throw std::runtime_error("no flow " + attributes.GetText("flow"));
-    return found->second;
-}
-
 /// The anchors as a rectangle of fractions.
 Rect ReadAnchors(const Attributes& attributes) {
     static const std::map<std::string, Rect> presets{
@@ -68,7 +56,7 @@ std::array<std::optional<Align>, 2> ReadPlace(const Attributes& attributes) {
 } // namespace
 
 void Layout::Configure(const Attributes& attributes) {
-    Flow = ReadFlow(attributes);
+    Flow = attributes.GetEnum("flow", Flow::None, NameCase::Lower);
     Padding = attributes.GetInsets("padding");
     Gap = attributes.GetVec2("gap");
     Columns = attributes.GetInt("columns");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/EnumNames.h"
 #include "engine/canvas/Alignment.h"
 #include "engine/scene/Component.h"
 
@@ -8,8 +9,8 @@
 
 namespace engine {
 
-/// How a node places its children. With `None` they hang on their anchors.
-enum class Flow { None, Row, Column, Grid, Stack };
+/// How a node places its children. With `None` they hang on their anchors. Templates write it in lower case.
+NAMED_ENUM(Flow, None, Row, Column, Grid, Stack);
 
 struct LayoutSettings {
     // As a parent.

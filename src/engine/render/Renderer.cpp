@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 #include <png.h>
 #include <stdexcept>
 #include <utility>
@@ -68,6 +69,23 @@ bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesy
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     return whole;
+}
+
+/// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
+/// renderers draw it as it is.
+void MakeMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
+        return;
+    using Generate = void(APIENTRY*)(GLenum);
+    using SetParameter = void(APIENTRY*)(GLenum, GLenum, GLint);
+    const auto generate = reinterpret_cast<Generate>(SDL_GL_GetProcAddress("glGenerateMipmap"));
+    const auto setParameter = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameteri"));
+    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
+        return;
+    generate(GL_TEXTURE_2D);
+    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    SDL_GL_UnbindTexture(texture);
 }
 
 void Clear(SDL_Texture* target, int width, int height) {
@@ -160,6 +178,38 @@ void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
     }
 }
 
+/// The software renderer copies a textured upright rectangle whole only when its corners come top left, top right,
+/// bottom right, bottom left in its own coordinates, y down; any other shape it fills triangle by triangle, and where a
+/// triangle reaches past the edge of what it draws into, it reads outside the texture. So each rectangle drawn as two
+/// triangles (a, b, c) and (a, c, d) is handed over in that order, whichever way its picture is turned.
+void OrderRectangles(std::span<const Vertex> vertices, std::span<const int> indices, std::vector<int>& ordered) {
+    ordered.assign(indices.begin(), indices.end());
+    for (std::size_t first = 0; first + 6 <= ordered.size(); first += 6) {
+        int* const group = ordered.data() + first;
+        if (group[3] != group[0] || group[4] != group[2])
+            continue;
+        std::array corners{group[0], group[1], group[2], group[5]};
+        const auto at = [&](int corner) { return Vec2(vertices[corner].X, vertices[corner].Y); };
+        Vec2 low = at(corners[0]), high = low;
+        for (const int corner : corners) {
+            low = glm::min(low, at(corner));
+            high = glm::max(high, at(corner));
+        }
+        const Vec2 wanted[] = {low, {high.x, low.y}, high, {low.x, high.y}};
+        std::array<int, 4> sorted{};
+        bool upright = true;
+        for (std::size_t i = 0; i < 4 && upright; ++i) {
+            const auto found = std::ranges::find_if(corners, [&](int corner) { return at(corner) == wanted[i]; });
+            upright = found != corners.end() && low.x < high.x && low.y < high.y;
+            sorted[i] = upright ? *found : 0;
+        }
+        if (upright) {
+            const int quad[] = {sorted[0], sorted[1], sorted[2], sorted[0], sorted[2], sorted[3]};
+            std::ranges::copy(quad, group);
+        }
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_DestroyTexture) {
@@ -238,8 +288,9 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         areas = damage.Areas();
     }
     // When the frame is drawn again in parts, the driver is handed only the triangles of each part.
+    const bool someTriangles = areas.size() > 1 && !wholePixels_;
     triangles_.resize(std::max(triangles_.size(), list.Batches().size()));
-    for (std::size_t i = 0; i < list.Batches().size() && areas.size() > 1; ++i)
+    for (std::size_t i = 0; i < list.Batches().size() && someTriangles; ++i)
         TriangleBounds(list.Batches()[i], triangles_[i]);
 
     SDL_SetRenderTarget(renderer, frame_.get());
@@ -256,7 +307,7 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
             const DrawList::Batch& batch = list.Batches()[i];
             const Rect within = batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(batch, within, areas.size() > 1 ? &triangles_[i] : nullptr);
+                Rasterise(batch, within, someTriangles ? &triangles_[i] : nullptr);
         }
     }
     SDL_SetRenderTarget(renderer, nullptr);
@@ -278,7 +329,10 @@ void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const
         vertices = rounded_;
     }
     std::span<const int> indices = batch.Indices;
-    if (triangles) {
+    if (wholePixels_) {
+        OrderRectangles(vertices, indices, within_);
+        indices = within_;
+    } else if (triangles) {
         within_.clear();
         for (std::size_t triangle = 0; triangle < triangles->size(); ++triangle) {
             if ((*triangles)[triangle].Overlaps(within))
@@ -311,6 +365,8 @@ void Renderer::UploadNewPages(const DrawList& list) {
         SDL_Texture* made = Create(*page);
         if (made && !FillInStrips(made, *page, page->file_))
             Fill(made, *page, Decode(page->file_), page->file_);
+        if (made && page->Mipmaps)
+            MakeMipmaps(renderer_.get(), made);
     }
 }
 
@@ -331,20 +387,20 @@ SDL_Texture* Renderer::Create(Texture& texture) {
             SDL_DestroyTexture(doomed);
     });
     texture.uploader_ = renderer_;
-    texture.uploadedPatches_ = 0;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
     return made;
 }
 
 bool Renderer::Upload(Texture& texture) {
-    if (!HasMade(texture) || texture.uploadedPatches_ == texture.patches_.size())
+    if (!HasMade(texture) || texture.patches_.empty())
         return false;
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
-    for (; texture.uploadedPatches_ < texture.patches_.size(); ++texture.uploadedPatches_) {
-        const auto& [x, y, bitmap] = texture.patches_[texture.uploadedPatches_];
+    for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
     }
+    // The driver has its own copy now.
+    std::vector<Texture::Patch>().swap(texture.patches_);
     return true;
 }
 

@@ -53,7 +53,8 @@ private:
     bool invalid_ = true;
     bool unpresented_ = false;
     bool verticalSync_ = false;
-    /// The software renderer cuts off the fractions of corners and sizes apart, which would open seams between quads.
+    /// The software renderer cuts off the fractions of corners and sizes apart, which would open seams between quads,
+    /// and is handed every triangle of a batch in each part (see `OrderRectangles`).
     bool wholePixels_ = false;
     std::vector<Vertex> rounded_;
     std::vector<Rect> changes_;

@@ -10,7 +10,8 @@
 
 namespace engine {
 
-/// A picture to draw from. It needs no renderer to exist: its pixels move there when it is first drawn.
+/// A picture to draw from. It needs no renderer to exist: its pixels move there when it is first drawn, and what was
+/// written to it is then given up. A picture from a file is read again by a renderer that needs it again.
 class Texture {
 public:
     /// A transparent texture, to be filled with `Write`.
@@ -26,6 +27,10 @@ public:
     /// Replaces the pixels at (x, y) from the top left.
     void Write(int x, int y, Bitmap pixels);
 
+    /// Drawn at many sizes, as the world is: a picture from a file then takes smaller copies of itself as well, so
+    /// that its fine detail does not shimmer where it is drawn small. Set before it is first drawn.
+    bool Mipmaps = false;
+
 private:
     friend class Renderer;
 
@@ -37,12 +42,11 @@ private:
     int width_;
     int height_;
     std::filesystem::path file_;
-    /// All that was written, so that another renderer can be filled again.
+    /// What was written since the renderer last took it.
     std::vector<Patch> patches_;
-    /// The copy that a renderer made, that renderer, and how many patches the copy has.
+    /// The copy that a renderer made, and that renderer.
     std::shared_ptr<void> uploaded_;
     std::weak_ptr<void> uploader_;
-    std::size_t uploadedPatches_ = 0;
 };
 
 } // namespace engine

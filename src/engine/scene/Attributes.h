@@ -30,9 +30,9 @@ public:
     Color GetColor(std::string_view name, Color fallback = Color::White()) const;
 
     template <NamedEnum E>
-    E GetEnum(std::string_view name, E fallback) const {
+    E GetEnum(std::string_view name, E fallback, NameCase letters = NameCase::Exact) const {
         const std::string* text = Find(name);
-        return text ? Checked(ParseEnum<E>(*text), name) : fallback;
+        return text ? Checked(ParseEnum<E>(*text, letters), name) : fallback;
     }
 
     /// The names that nothing has asked for, which are most likely misspelt.

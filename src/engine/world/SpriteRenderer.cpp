@@ -12,8 +12,14 @@ REGISTER_COMPONENT(SpriteRenderer);
 void SpriteRenderer::Configure(const Attributes& attributes) {
     WorldRenderer::Configure(attributes);
     if (attributes.Has("sprite"))
-        sprite_ = Resources::Get().GetSprite(attributes.GetText("sprite"));
+        SetSprite(Resources::Get().GetSprite(attributes.GetText("sprite")));
     TiledSize = attributes.GetVec2("tiled");
+}
+
+void SpriteRenderer::SetSprite(SpritePtr sprite) {
+    sprite_ = std::move(sprite);
+    if (sprite_ && sprite_->Page)
+        sprite_->Page->Mipmaps = true;
 }
 
 void SpriteRenderer::Draw(const WorldPass& pass) const {

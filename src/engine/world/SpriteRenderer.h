@@ -10,7 +10,7 @@ namespace engine {
 class SpriteRenderer : public WorldRenderer {
 public:
     const SpritePtr& GetSprite() const { return sprite_; }
-    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
 
     /// When not zero, the sprite is repeated to cover an area of at least this size, centred on the node.
     Vec2 TiledSize{0};

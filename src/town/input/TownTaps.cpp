@@ -4,7 +4,6 @@
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "quests/LuckyDraw.h"
-#include "shell/hud/LaterScreens.h"
 #include "ships/Ship.h"
 #include "ships/Shipyard.h"
 #include "ships/popups/PopupShipInfo.h"
@@ -14,6 +13,7 @@
 #include "town/CameraManager.h"
 #include "town/storage/UIStorage.h"
 #include "ui/UIManager.h"
+#include "voyage/exchange/UIExchange.h"
 
 namespace game::TownTaps {
 namespace {
@@ -37,14 +37,11 @@ bool StoryWaitsFor(const BuildingData& record) {
 }
 
 void OpenExchange(Handle<Building> building) {
-    if (!CheckOpenYet("UIExchange"))
-        return;
     NetManager::Instance().GetExchangeInfos(TownOwnerId(), [building](const Json& reply) {
         if (AtHome())
             BuildingManager::Instance().SetSelectBuilding(building, false);
         UserDataManager::Instance().RecvServerData(reply);
-        // TODO(voyage): open the screen by its class, once there is one.
-        UIManager::Instance().OpenUI("UIExchange", UIManager::Hash("path", "Exchange"));
+        UIManager::Instance().OpenUI<UIExchange>(UIManager::Hash("path", "Exchange"));
     });
 }
 
