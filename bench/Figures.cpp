@@ -78,6 +78,8 @@ void ReportFigures() {
     std::vector<std::unique_ptr<TemporaryDirectory>> towns;
     std::deque<Child> founding;
     founding.emplace_back(std::vector<std::string>{"found", newPlayer.Path, "0"});
+    const TemporaryDirectory fleet;
+    founding.emplace_back(std::vector<std::string>{"fleet", fleet.Path});
     for (const int size : TownSizes) {
         towns.push_back(std::make_unique<TemporaryDirectory>());
         founding.emplace_back(std::vector<std::string>{"found", towns.back()->Path, std::to_string(size)});
@@ -100,6 +102,7 @@ void ReportFigures() {
     if (town.at("objects") != TownSizes.back())
         throw std::runtime_error("the town is not as big as it should be");
     Report("screen_open_ms", town.at("screen_open_ms"));
+    Report("chat_screen_open_ms", town.at("chat_screen_open_ms"));
     Report("town_main_ms", town.at("town_main_ms"));
     const Answers fullHd = Ask({"1080", biggest});
     Report("town_fps_1080", fullHd.at("town_fps_1080"));
@@ -121,6 +124,7 @@ void ReportFigures() {
     Report("per_object_r2", fit);
     Report("town_draw_calls", town.at("town_draw_calls"));
     Report("drag_work_ms", town.at("drag_work_ms"));
+    Report("trade_map_open_ms", Ask({"trade", fleet.Path}).at("trade_map_open_ms"));
 }
 
 void MeasureInThisProcess(std::span<const std::string> task) {
@@ -140,6 +144,10 @@ void MeasureInThisProcess(std::span<const std::string> task) {
         task::Pan(folder);
     else if (name == "1080")
         task::FullHd(folder);
+    else if (name == "fleet")
+        task::FoundFleet(folder);
+    else if (name == "trade")
+        task::TradeMap(folder);
     else
         throw std::runtime_error("no such task: " + name);
 }

@@ -28,6 +28,9 @@ void BiggestTown(const std::string& folder);
 /// The median work of a frame while panning.
 void Pan(const std::string& folder);
 void FullHd(const std::string& folder);
+/// A new player's town with ten ships at sea; the chart opened over it.
+void FoundFleet(const std::string& folder);
+void TradeMap(const std::string& folder);
 } // namespace task
 
 } // namespace bench

@@ -1,14 +1,19 @@
 #include "base/Clock.h"
 #include "bench/Figures.h"
 #include "bench/Run.h"
+#include "chat_messages.pb.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
+#include "net/SocketManager.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/town/Placement.h"
 #include "ships/ShipManager.h"
+#include "social/ChatData.h"
+#include "social/ChattingManager.h"
+#include "social/UIChatting.h"
 #include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
@@ -170,6 +175,53 @@ double SlowestOpening(Town& town) {
     return slowest;
 }
 
+/// A full history: as many lines of every kind as the chat keeps, the players' lines longer than most.
+void HearFullChat() {
+    SocketManager& transport = SocketManager::Instance();
+    const auto count = static_cast<int>(SocketManager::ChatCountMax) + 1;
+    for (int i = 0; i < count; ++i) {
+        transport.SetChannelIdx(1 + i % 999);
+        for (const chat::SendType type : {chat::TO_CHANNEL, chat::TO_USER}) {
+            chat::ChatRecvMessage line;
+            line.set_send_type(type);
+            line.set_nick_name("Lucia");
+            line.set_messages(i % 7 == 0 ? ChattingManager::GetEmoMsg(i % 16)
+                                         : Format("Line {0}: who has spare wool and salt for the harbour today?", i));
+            line.mutable_send_user_info()->set_userid(1000 + i % 5);
+            line.mutable_send_user_info()->set_nick_name(Format("Sailor {0}", i % 5));
+            line.mutable_send_user_info()->set_iconidx(1 + i % 9);
+            transport.AddChatData(std::make_shared<ChatData>(line));
+        }
+        chat::NoticeInfoProtobuf lucky;
+        lucky.set_notice_type(chat::Info);
+        lucky.set_nick_name("Tomasz");
+        lucky.set_item_type(1);
+        lucky.set_item_idx(6);
+        lucky.set_item_value(1 + i % 9);
+        transport.AddChatData(std::make_shared<ChatData>(lucky));
+    }
+}
+
+/// From the tap on the chat button, with the whole history heard, to the end of the first frame that shows it.
+double ChatOpening(Town& town) {
+    Play& play = town.GetPlay();
+    play.Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
+    HearFullChat();
+    play.For(SettleSeconds);
+    const auto aim = drive::AimAt("BtnChat");
+    if (!aim.Point)
+        throw std::runtime_error("cannot tap the chat button: " + aim.Obstacle);
+    const double start = NowMs();
+    Input::Get().Press(0, *aim.Point);
+    play.NextFrame();
+    Input::Get().Release(0, *aim.Point);
+    play.Until([] { return UIChatting::Instance() && !OutsideWait::Any(); }, "the chat");
+    const double opened = NowMs() - start;
+    Input::Get().PressBack();
+    play.Until([] { return !Opened(); }, "the town");
+    return opened;
+}
+
 double DragWork(Town& town) {
     Main::Instance().SetBuildMode();
     town.GetPlay().For(SettleSeconds);
@@ -215,6 +267,7 @@ void BiggestTown(const std::string& folder) {
     Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
     Report("peak_town_mib", PeakMib());
     Report("screen_open_ms", SlowestOpening(town));
+    Report("chat_screen_open_ms", ChatOpening(town));
     Report("drag_work_ms", DragWork(town));
     Report("objects", objects);
 }

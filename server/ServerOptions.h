@@ -14,6 +14,9 @@ struct ServerOptions {
     std::filesystem::path TablesFolder = base::AssetDirectory() / "Tables";
     std::filesystem::path PagesFolder = base::AssetDirectory() / "Pages";
 
+    /// The binned shorelines that the map pictures are drawn from.
+    std::filesystem::path GeographyFolder = "/usr/share/gmt-gshhg";
+
     std::string Host = "127.0.0.1";
     /// 0 takes the port that this data folder had before if it is free, and any other if not. Clients cache pictures
     /// by their address.
@@ -25,6 +28,8 @@ struct ServerOptions {
     std::string HelloMessage = "TESSARA-CHAT-HELLO-1";
     /// Checks the signatures of the desktop store's receipts. The clients' store must sign with the same.
     std::string StoreKey = "tessara-desktop-store-2024";
+    /// The key that pictures of the map are asked for with. The clients must send the same.
+    std::string StaticMapKey = "tessara-local-map-2024-0a1b2c3d4e5f6a7b";
 
     /// How long a request may take to arrive whole, headers and body, and its reply to leave.
     std::chrono::milliseconds RequestTime{10'000};

@@ -88,6 +88,7 @@ void SetMemberChange(Call& call) {
 
 void DeleteMember(Call& call) {
     call.Store.Accounts.Remove(call.Player.Id);
+    call.Store.Whereabouts.Forget(call.Player.Id);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "server/commands/Nickname.h"
 
+#include "base/Strings.h"
 #include "server/state/Store.h"
 
 #include <stdexcept>
@@ -13,6 +14,8 @@ namespace {
 constexpr int MinLength = 2;
 constexpr int MaxLength = 12;
 constexpr std::size_t MaxBytes = 1024;
+constexpr int MaxGuildNameLength = 16;
+constexpr int MaxIntroductionLength = 100;
 
 bool IsAllowed(char16_t character) {
     constexpr std::u16string_view Special = u"~!#$%^&*()=+|\\/:;?<>'@\"";
@@ -36,16 +39,21 @@ std::string Fold(const icu::UnicodeString& name) {
     return normalizer->normalize(name, status).toUTF8String(folded);
 }
 
-/// Refuses a name that is malformed or holds a forbidden word, and answers it folded.
-std::string CheckName(const Call& call, const std::string& name, int minLength, int maxLength) {
-    const auto characters = icu::UnicodeString::fromUTF8(name);
-    Require(IsWellFormed(characters, minLength, maxLength), Code::NicknameMalformed);
-    std::string folded = Fold(characters);
+/// Refuses a name that holds a forbidden word, and answers it folded.
+std::string CheckWords(const Call& call, const icu::UnicodeString& name) {
+    std::string folded = Fold(name);
     for (const Row& row : call.Tables["Forbidden_Names"].Rows) {
         const std::string word = row.Text("Word");
         Require(folded.find(word) == std::string::npos, Code::NicknameForbidden, word);
     }
     return folded;
+}
+
+/// Refuses a name that is malformed or holds a forbidden word, and answers it folded.
+std::string CheckName(const Call& call, const std::string& name, int minLength, int maxLength) {
+    const auto characters = icu::UnicodeString::fromUTF8(name);
+    Require(IsWellFormed(characters, minLength, maxLength), Code::NicknameMalformed);
+    return CheckWords(call, characters);
 }
 
 } // namespace
@@ -56,6 +64,25 @@ std::string FoldNickname(std::string_view nickname) {
 
 void CheckShipName(const Call& call, const std::string& name) {
     CheckName(call, name, MinShipNameLength, MaxShipNameLength);
+}
+
+std::string CheckGuildName(const Call& call, const std::string& name) {
+    const auto characters = icu::UnicodeString::fromUTF8(name);
+    const bool spacedWell = !name.starts_with(' ') && !name.ends_with(' ') && name.find("  ") == std::string::npos;
+    // Checked as though each space were a letter.
+    icu::UnicodeString words = characters;
+    words.findAndReplace(u" ", u"a");
+    Require(spacedWell && IsWellFormed(words, MinLength, MaxGuildNameLength), Code::GuildNameMalformed);
+    return CheckWords(call, characters);
+}
+
+void CheckGuildIntroduction(const std::string& text) {
+    const auto characters = icu::UnicodeString::fromUTF8(text);
+    const bool printable = std::none_of(characters.getBuffer(), characters.getBuffer() + characters.length(),
+                                        [](char16_t character) { return u_iscntrl(character); });
+    Require(characters.length() >= 1 && characters.length() <= MaxIntroductionLength && printable &&
+                !base::Trim(text).empty(),
+            Code::GuildIntroductionMalformed);
 }
 
 void TakeNickname(Call& call) {

@@ -14,6 +14,12 @@ void CheckShipName(const Call& call, const std::string& name);
 /// Gives the player the request's "NkNm". Refuses one that is malformed, forbidden or another player's.
 void TakeNickname(Call& call);
 
+/// Refuses a guild's name that is malformed or forbidden, and answers the form under which it is taken. Unlike a
+/// nickname it may have single spaces between its words.
+std::string CheckGuildName(const Call& call, const std::string& name);
+/// Refuses an introduction that is empty, too long or holds control characters.
+void CheckGuildIntroduction(const std::string& text);
+
 /// The form under which a nickname is taken and looked up.
 std::string FoldNickname(std::string_view nickname);
 

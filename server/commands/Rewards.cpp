@@ -28,8 +28,11 @@ void PayAd(Call& call, ADKind kind, int value) {
         return call.Player.Goods.Add(GoodsType::Dia, value);
     case ADKind::TradeGold:
         return call.Player.Goods.Add(GoodsType::Gold, TradeAdGold(call.Player));
+    case ADKind::GPS:
+        // Earns the next showing of the location map.
+        call.Player.GpsShows.Edit().Earned = 1;
+        return;
     case ADKind::ShipRevival: // TODO(voyage)
-    case ADKind::GPS:         // TODO(social)
         throw Refusal(Code::NotAvailable);
     case ADKind::LuckyDraw: // Claimed with the draw's own command.
         throw Refusal(Code::NotAllowed);
@@ -92,13 +95,8 @@ void ShowADRwd(Call& call) {
     Require(call.Params["ShowAd"].Flag() || call.Player.Goods[GoodsType::AdSkip] > 0, Code::AdNotWatched);
     CatchUpDay(call);
 
-    const AdViews& views = TakeAdView(call, kind);
+    TakeAdView(call, kind);
     PayAd(call, kind, call.Tables["AdInfos"].Get(kind).Int("RewardValue"));
-    if (kind == ADKind::GPS) {
-        // The location map keeps its views in a section of its own.
-        call.Reply.Set("user_gps_shows",
-                       base::Json::Map({{"ShowHvCnt", views.Cnt}, {"ShowTm", TimeText(views.NextTime)}}));
-    }
 }
 
 void GetCooponReward(Call& call) {

@@ -8,6 +8,8 @@
 #include "server/social/Rankings.h"
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
+#include "server/town/Production.h"
+#include "server/town/Timers.h"
 
 namespace server {
 namespace {
@@ -185,28 +187,87 @@ void PostRecv(Call& call) {
     call.Reply.Set("user_posts", MailList(call));
 }
 
-// TODO(social): list the friends who helped, and send the buildings that they helped.
+/// Blocks a player in the chat ("BlcIdx" 0), or lifts the block of that index.
+void SetChatBlock(Call& call) {
+    const int userId = call.Params["BlcUserID"].Int(1);
+    const int idx = call.Params["BlcIdx"].Int(0);
+    Records<ChatBlock>& blocks = call.Player.ChatBlocks;
+    if (idx > 0) {
+        Require(blocks.Get(idx).UserId == userId, Code::NotFound, "BlcUserID");
+        blocks.Remove(idx);
+    } else {
+        Require(userId != call.Player.Id && call.Store.Accounts.Exists(userId), Code::NotAllowed, "BlcUserID");
+        Require(std::ranges::find(blocks.All(), userId, &ChatBlock::UserId) == blocks.All().end(), Code::NotAllowed,
+                "BlcUserID");
+        const int most = call.Tables.Const(ConstValueKind::BlockUserCntMax);
+        Require(std::ssize(blocks.All()) < most, Code::LimitReached, "BlcUserID");
+        // Indexes are not reused, so that a late unblock cannot lift a newer block.
+        blocks.Add(std::numeric_limits<int>::max()).UserId = userId;
+    }
+    SendChatBlocks(call);
+}
+
+/// Helps a friend's building that is at work: it is done in half the time that it had left, its owner collects the
+/// help, and the helper is paid in gold for the hearts of the friendship that the help takes.
+void SetFriendBdHelp(Call& call) {
+    const int hostId = call.Params["FrdUserID"].Int(1);
+    const int friendIdx = call.Params["FrdIdx"].Int(1);
+    // The game's own account is everyone's friend, and always has its hearts.
+    Friendship* friendship = nullptr;
+    if (hostId != GameAccount) {
+        Require(call.Player.Friends.Get(friendIdx).UserId == hostId, Code::NotFound, "FrdIdx");
+        friendship = &EditFriendship(call.Player, hostId);
+    }
+    Player& host = call.Store.Open(hostId);
+    Require(call.Params["BdTp"].As<ItemType>() == ItemType::Builds, Code::NotAllowed, "BdTp");
+    Placed& building = host.Builds.Edit(call.Params["BdIdx"].Int());
+    Require(IsRunning(building) && building.Timer.End > call.Now && building.HelperUserId == 0, Code::NotAllowed,
+            "BdIdx");
+    const Row* help = call.Tables["Build_Helps"].Find(building.TableIdx);
+    Require(help, Code::NotFound, "Build_Helps");
+    if (friendship) {
+        const int hearts = HeartsNow(call, *friendship);
+        Require(hearts >= help->Int("HeartCnt"), Code::NotAllowed, "hearts");
+        friendship->Hearts = hearts - help->Int("HeartCnt");
+        friendship->HeartsSince = call.Now;
+        AddFriendship(call.Player, host);
+    }
+    HelpRun(call, building, call.Player.Id);
+    Grant(call, ItemType::UserGoods, static_cast<int>(GoodsType::Gold), help->Int("HelpAddGold"));
+    call.Reply.Set("friend_infos", Json::Map({{"user_builds", host.Builds.Changes()},
+                                              {"user_build_help_infos", HelpersOf(call, host)}}));
+    SendFriendLists(call, MyFriends);
+}
+
+/// Takes a friend's help on one of the player's buildings, and harvests the building if it is done.
+void GetFriendBdHelp(Call& call) {
+    Require(call.Params["BdTp"].As<ItemType>() == ItemType::Builds, Code::NotAllowed, "BdTp");
+    Placed& building = call.Player.Builds.Edit(call.Params["BdIdx"].Int());
+    Require(building.HelperUserId > 0 && building.HelperUserId == call.Params["FrdUserID"].Int(1), Code::NotFound,
+            "FrdUserID");
+    building.HelperUserId = 0;
+    if (IsRunning(building) && building.Timer.End <= call.Now) {
+        Placed* const finished[] = {&building};
+        Collect(call, finished);
+    }
+}
+
 void GetHelpInfos(Call& call) {
-    call.Reply.Set("user_build_help_infos", Json::List());
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, call.Player));
 }
 
 } // namespace
 
 Commands SocialCommands() {
     return {
-        {"Social/GetFriendList", GetFriendList},
-        {"Social/SearchFriend", SearchFriend},
-        {"Social/InviteFriend", InviteFriend},
-        {"Social/AllowFriend", AllowFriend},
-        {"Social/BreakFriend", BreakFriend},
-        {"Social/SetFriendHelp", SetFriendHelp},
-        {"Social/GetHelpInfos", GetHelpInfos},
-        {"User/GetThumUserInfos", GetThumUserInfos},
-        {"Ship/ShipTradeRk", ShipTradeRk},
-        {"Social/GetRankUserList", GetRankUserList},
-        {"User/GetRankAcvRwd", GetRankAcvRwd},
-        {"User/PostGetList", PostGetList},
-        {"User/PostRecv", PostRecv},
+        {"Social/GetFriendList", GetFriendList},     {"Social/SearchFriend", SearchFriend},
+        {"Social/InviteFriend", InviteFriend},       {"Social/AllowFriend", AllowFriend},
+        {"Social/BreakFriend", BreakFriend},         {"Social/SetFriendHelp", SetFriendHelp},
+        {"Social/GetHelpInfos", GetHelpInfos},       {"Social/SetFriendBdHelp", SetFriendBdHelp},
+        {"Social/GetFriendBdHelp", GetFriendBdHelp}, {"User/GetThumUserInfos", GetThumUserInfos},
+        {"User/SetChatBlock", SetChatBlock},         {"Ship/ShipTradeRk", ShipTradeRk},
+        {"Social/GetRankUserList", GetRankUserList}, {"User/GetRankAcvRwd", GetRankAcvRwd},
+        {"User/PostGetList", PostGetList},           {"User/PostRecv", PostRecv},
     };
 }
 

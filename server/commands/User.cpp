@@ -58,12 +58,14 @@ void VisitTown(Call& call, int userId) {
     Call asHost{static_cast<const PublicCall&>(call), host};
     TurnDayIfDue(asHost);
     OpenExchange(asHost);
+    KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
         if (section->IsSent())
             call.Send(*section);
     }
     Json profile = ProfileOf(host);
     call.Reply.Set("users", std::move(profile));
+    call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
     SendFriendInfos(call, host);
     Counts& visits = host.Visits;
@@ -93,6 +95,7 @@ void GetUserInfos(Call& call) {
             call.Send(*section);
     }
     SendSocialCounts(call);
+    SendChatBlocks(call);
     call.SendTime();
 }
 

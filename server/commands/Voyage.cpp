@@ -307,7 +307,13 @@ void CollectVoyage(Call& call, Ship& ship) {
     if (port.SpecialDay != today)
         port.SpecialCount = 0;
     port.SpecialDay = today;
-    ++port.SpecialCount;
+    // Each point at the port lets the ships bring one unit of its specialty home a day.
+    const int specialty = row.Int("SpecialtiesIdx");
+    const int brought = std::clamp(port.Point - port.SpecialCount, 0, ship.MaxLoad);
+    if (specialty != 0 && brought > 0) {
+        port.SpecialCount += brought;
+        player.Cargo.Put(ship.Idx).Hold[0] = ShipCargo::Slot{.ItemIdx = specialty, .Count = brought};
+    }
 
     const double wear = call.Tables.Formula(CalculusKind::ShipTradeReduceDurability, {double(row.Int("Distance"))});
     ship.Durability = std::max(0, ship.Durability - base::RoundToInt(wear));

@@ -17,6 +17,8 @@ using Commands = std::map<std::string, Handler, std::less<>>;
 
 Commands BuildCommands();
 Commands ExchangeCommands();
+Commands GpsCommands();
+Commands GuildCommands();
 Commands InfoCommands();
 Commands InvenCommands();
 Commands MemberCommands();

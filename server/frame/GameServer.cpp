@@ -15,8 +15,9 @@ constexpr std::size_t MaxTokenBytes = 128;
 
 Commands AllCommands() {
     Commands all;
-    for (const auto category : {BuildCommands, ExchangeCommands, InfoCommands, InvenCommands, MemberCommands,
-                                QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
+    for (const auto category :
+         {BuildCommands, ExchangeCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands, MemberCommands,
+          QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }
@@ -55,10 +56,11 @@ Json GameServer::Answer(const Request& request) {
 }
 
 Json GameServer::ReplyTo(const Refusal& refusal) {
-    // "ResultCode" goes to the screen that sent the command, and only the nickname entry deals with any.
+    // "ResultCode" goes to the screen that sent the command: only the nickname entry and the guild button deal with
+    // any.
     const Code code = refusal.Reason;
-    const bool forScreen =
-        code == Code::NicknameForbidden || code == Code::NicknameMalformed || code == Code::NicknameTaken;
+    const bool forScreen = code == Code::NicknameForbidden || code == Code::NicknameMalformed ||
+                           code == Code::NicknameTaken || code == Code::NotInAGuild;
     return Json::Map({{forScreen ? "ResultCode" : "ErrorCode", code}, {"DebugMsg", refusal.what()}});
 }
 

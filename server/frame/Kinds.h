@@ -19,18 +19,19 @@ NAMED_ENUM(UserTimeCntKnd, Quill = 1, Push);
 NAMED_ENUM(LanguageCode, ko, en, ja, zh_cn, zh_tw);
 
 /// The rows of Const_Values that the rules read.
-NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, StorageBuildCntMax = 104, SpecialDecoPayExtendTime,
-           SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301, CrazeTradeLowGradeCntMax = 303,
-           CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2, CrazeTradeDurationHour, TradePreferredProductAddPer,
-           FriendChargeHeartSec = 401, ExchangeProductCntMax = 405, ExchangeBuyCntMax,
-           LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
+NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, BlockUserCntMax, StorageBuildCntMax,
+           SpecialDecoPayExtendTime, SpecialDecoFreeExtendTime, TradeQuotedPortDevLevel = 301,
+           CrazeTradeLowGradeCntMax = 303, CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2,
+           CrazeTradeDurationHour, TradePreferredProductAddPer, FriendChargeHeartSec = 401, ExchangeProductCntMax = 405,
+           ExchangeBuyCntMax, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
            FriendSetLukHelpCoinCnt = 415, FriendCntMax, FriendLukHelpCnt, FriendLukHelpCoinCnt = 419,
-           NickChangeDelayDay = 702);
+           GpsLocationAreaSize = 501, GpsMoveRewardDailyNum, NickChangeDelayDay = 702, GuildMakeGold = 801,
+           GuildOpenLevel);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
 NAMED_ENUM(CalculusKind, ShipTradeReduceDurability = 201, TradeTimeSec = 301, TradeStoreGoodsProfit,
            TradeExStoreGoodsProfit, TradeStoreGoodsAddProfit, TradeExStoreGoodsAddProfit, TradeFinalProfit,
-           TradeDumpingSellPrice);
+           TradeDumpingSellPrice, GpsDistanceReward = 501);
 
 /// The index of a record or a row, given as a number or as a value of one of the enumerations.
 struct Key {

@@ -8,7 +8,7 @@
 namespace server {
 
 /// Why a command was refused. Each has its text in assets/text/ErrorCode.tsv. The client itself acts on `NotSignedIn`,
-/// `NicknameForbidden` and `NicknameTaken`, so those numbers are fixed.
+/// `NicknameForbidden`, `NicknameTaken` and `NotInAGuild`, so those numbers are fixed.
 // clang-format off
 NAMED_ENUM(Code,
     ServerFault = 1, NotSignedIn, BadRequest, NotAvailable, Outdated, NotFound, NotAllowed,
@@ -19,7 +19,8 @@ NAMED_ENUM(Code,
     NotEnoughDia = 201, NotEnoughGold, NotEnoughLuckyCoins, NotEnoughGoods, NotEnoughProducts, WarehouseFull, Locked,
     LimitReached,
     PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst,
-    LuckHelpedToday = 809);
+    GuildNameTaken = 601, GuildNameMalformed, GuildIntroductionMalformed, InAGuild, GuildFull, NotInAGuild,
+    TooNearStart = 701, LuckHelpedToday = 809);
 // clang-format on
 
 /// Ends a command from any depth. Whatever the command has changed is undone.

@@ -33,6 +33,9 @@ int main(int argc, char** argv) try {
     app.add_option("--chat-welcome", options.WelcomeMessage, "The chat server's greeting");
     app.add_option("--chat-hello", options.HelloMessage, "The answer it expects");
     app.add_option("--store-key", options.StoreKey, "The key that signs the receipts of the clients' store");
+    // Its default is not shown.
+    app.add_option("--static-map-key", options.StaticMapKey, "The key that clients ask for pictures of the map with")
+        ->default_str("");
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t signals = BlockEndingSignals();

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <set>
+
 namespace server {
 namespace {
 
@@ -102,6 +104,28 @@ Json ProfileOf(const Player& player) {
                       {"RkIdx", profile.PeerageIdx},
                       {"mtime", TimeText(profile.LastLogin)},
                       {"ExchItems", std::move(offered)}});
+}
+
+Json HelpersOf(Call& call, const Player& player) {
+    std::set<int> helpers;
+    for (const Placed& building : player.Builds.All()) {
+        if (building.HelperUserId > 0)
+            helpers.insert(building.HelperUserId);
+    }
+    Json list = Json::List();
+    for (const int helper : helpers)
+        list.Append(ProfileOf(call.Store.Open(helper)));
+    return list;
+}
+
+void SendChatBlocks(Call& call) {
+    Json blocks = Json::Map();
+    for (const ChatBlock& block : call.Player.ChatBlocks.All()) {
+        Json entry = ProfileOf(call.Store.Open(block.UserId));
+        entry.Set("BlcIdx", block.Idx);
+        blocks.Set(std::to_string(block.Idx), std::move(entry));
+    }
+    call.Reply.Set("user_chat_block_lists", std::move(blocks));
 }
 
 const Friendship* FindFriendship(const Player& player, int userId) {

@@ -28,6 +28,12 @@ void Forget(Player& one, Player& other);
 /// A gift from one to the other: the friendship grows on both sides.
 void AddFriendship(Player& giver, Player& receiver);
 
+/// The profiles of the friends who help the player's buildings now, as "user_build_help_infos" lists them.
+base::Json HelpersOf(Call& call, const Player& player);
+
+/// Adds "user_chat_block_lists": the profiles of those whom the player has blocked, with the index of each block.
+void SendChatBlocks(Call& call);
+
 /// Adds "user_friends" with the lists asked for and what the player has given today.
 void SendFriendLists(Call& call, int lists);
 

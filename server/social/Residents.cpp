@@ -7,9 +7,11 @@
 #include "server/state/Store.h"
 #include "server/town/Levels.h"
 #include "server/town/Placement.h"
+#include "server/town/Timers.h"
 #include "server/town/Town.h"
 
 #include <algorithm>
+#include <set>
 
 namespace server {
 namespace {
@@ -21,22 +23,40 @@ struct Neighbour {
     std::string_view Nickname;
     int IconIdx;
     int Level;
+    server::Home Home;
 };
 
 constexpr Neighbour Neighbours[] = {
-    {GameAccount, "Tessara", 10, 30},
-    {2, "Mira", 1, 6},
-    {3, "Sora", 4, 9},
-    {4, "Niko", 8, 4},
-    {5, "Lena", 7, 12},
-    {6, "Rio", 6, 7},
-    {7, "Hana", 9, 15},
-    {8, "Kai", 2, 5},
-    {9, "Emi", 1, 11},
-    {10, "Toma", 5, 8},
-    {11, "Yuna", 4, 18},
-    {12, "Leo", 8, 10},
-    {13, "Nami", 7, 14},
+    {GameAccount, "Tessara", 10, 30, {42.6403f, 18.1083f}}, // Dubrovnik
+    {2, "Mira", 1, 6, {43.5081f, 16.4402f}},                // Split
+    {3, "Sora", 4, 9, {35.4437f, 139.6380f}},               // Yokohama
+    {4, "Niko", 8, 4, {37.9420f, 23.6465f}},                // Piraeus
+    {5, "Lena", 7, 12, {53.5461f, 9.9661f}},                // Hamburg
+    {6, "Rio", 6, 7, {35.8989f, 14.5146f}},                 // Valletta
+    {7, "Hana", 9, 15, {35.1028f, 129.0403f}},              // Busan
+    {8, "Kai", 2, 5, {32.7503f, 129.8779f}},                // Nagasaki
+    {9, "Emi", 1, 11, {60.3943f, 5.3259f}},                 // Bergen
+    {10, "Toma", 5, 8, {44.4056f, 8.9463f}},                // Genoa
+    {11, "Yuna", 4, 18, {37.4563f, 126.7052f}},             // Incheon
+    {12, "Leo", 8, 10, {43.2965f, 5.3698f}},                // Marseille
+    {13, "Nami", 7, 14, {41.7687f, 140.7288f}},             // Hakodate
+};
+
+/// A guild that a resident leads, so that the guild list is never empty. Names read alike in every language.
+struct ResidentGuild {
+    int MasterId;
+    std::string_view Name;
+    std::string_view Introduction;
+    int JoinRule;
+    int Mark;
+    int MarkColour;
+    std::initializer_list<int> Members;
+};
+
+const ResidentGuild ResidentGuilds[] = {
+    {GameAccount, "Coral Traders", "Merchants of the lagoon. Everyone is welcome!", 0, 3, 2, {2, 6}},
+    {7, "Lantern Fleet", "We sail at dusk and trade at dawn.", 1, 7, 1, {3, 8, 13}},
+    {11, "Salt Road", "Long voyages, fair prices.", 0, 10, 3, {5, 9}},
 };
 
 /// What a neighbour sends a new friend.
@@ -120,7 +140,31 @@ void Found(Call& call, const Neighbour& neighbour) {
     call.Player.Goods.Set(GoodsType::CumulativeProceeds, earned);
 }
 
+void FoundGuild(Store& store, const ResidentGuild& resident, base::DateTime now) {
+    Guild guild{.Name = std::string(resident.Name),
+                .Introduction = std::string(resident.Introduction),
+                .MasterId = resident.MasterId,
+                .JoinRule = resident.JoinRule,
+                .Mark = resident.Mark,
+                .MarkColour = resident.MarkColour,
+                .Members = 1 + static_cast<int>(resident.Members.size()),
+                .Founded = now};
+    const int guildId = store.Guilds.Found(guild, FoldNickname(resident.Name));
+    std::vector<int> members{resident.MasterId};
+    members.insert(members.end(), resident.Members);
+    for (const int member : members)
+        store.Open(member).Guild.Edit() = {.Idx = 1, .GuildId = guildId, .Since = now};
+}
+
 } // namespace
+
+std::optional<Home> HomeOf(int userId) {
+    for (const Neighbour& neighbour : Neighbours) {
+        if (neighbour.Id == userId)
+            return neighbour.Home;
+    }
+    return std::nullopt;
+}
 
 bool IsResident(int userId) {
     return std::ranges::any_of(Neighbours, [userId](const Neighbour& neighbour) { return neighbour.Id == userId; });
@@ -143,6 +187,33 @@ void SettleResidents(Store& store, const std::function<void(int, const std::func
             runAs(neighbour.Id, [&neighbour](Call& call) { Found(call, neighbour); });
         });
     }
+    for (const ResidentGuild& guild : ResidentGuilds) {
+        if (store.Guilds.FindByName(FoldNickname(guild.Name)))
+            continue;
+        runAs(guild.MasterId, [&guild](Call& call) { FoundGuild(call.Store, guild, call.Now); });
+    }
+}
+
+void HelpRun(const Call& call, Placed& building, int helperId) {
+    const base::TimeSpan cut{(building.Timer.End - call.Now).Ms / 2};
+    building.Timer.Start = building.Timer.Start - cut;
+    building.Timer.End = building.Timer.End - cut;
+    building.HelperUserId = helperId;
+}
+
+void KeepAtWork(const Call& call, Player& resident) {
+    if (!IsResident(resident.Id))
+        return;
+    for (const Placed& building : resident.Builds.All()) {
+        if (building.HelperUserId > 0 || (IsRunning(building) && building.Timer.End > call.Now))
+            continue;
+        const Row* row = call.Tables["Builds"].Find(building.TableIdx);
+        if (!row)
+            continue;
+        Placed& working = resident.Builds.Edit(building.Idx);
+        working.Timer = {TimeKind::InProgress, call.Now,
+                         call.Now + base::TimeSpan::FromMinutes(std::max(row->Real("ProductTime"), 1.0))};
+    }
 }
 
 void CatchUpResidents(Call& call) {
@@ -158,6 +229,22 @@ void CatchUpResidents(Call& call) {
         if (player.Friends.All().size() < static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax))) {
             Befriend(call, player, neighbour);
             SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 2, WelcomeGold}});
+        }
+    }
+    // A neighbour who is a friend helps one building that has been at work for a while, one at a time.
+    std::set<int> helping;
+    for (const Placed& building : player.Builds.All())
+        helping.insert(building.HelperUserId);
+    for (const Friendship& friendship : player.Friends.All()) {
+        if (friendship.UserId == GameAccount || !IsResident(friendship.UserId) || helping.contains(friendship.UserId))
+            continue;
+        for (const Placed& building : player.Builds.All()) {
+            if (building.HelperUserId == 0 && IsRunning(building) && building.Timer.Start + AnswerDelay <= call.Now &&
+                building.Timer.End > call.Now) {
+                HelpRun(call, player.Builds.Edit(building.Idx), friendship.UserId);
+                helping.insert(building.HelperUserId);
+                break;
+            }
         }
     }
     // A gift to a neighbour comes back as friendship on both sides.

@@ -30,4 +30,9 @@ std::int64_t Fields::ReadInteger(const base::Json& value) {
     return Checked(value.IfInteger());
 }
 
+double Fields::ReadReal(const base::Json& value) {
+    const std::int64_t* whole = value.IfInteger();
+    return whole ? static_cast<double>(*whole) : Checked(value.IfReal());
+}
+
 } // namespace server

@@ -45,10 +45,12 @@ private:
     static void Read(const base::Json& value, Number& member) {
         member = static_cast<Number>(ReadInteger(value));
     }
+    static void Read(const base::Json& value, float& member) { member = static_cast<float>(ReadReal(value)); }
     static void Read(const base::Json& value, std::string& member);
     static void Read(const base::Json& value, base::Json& member) { member = value; }
     static void Read(const base::Json& value, base::DateTime& member);
     static std::int64_t ReadInteger(const base::Json& value);
+    static double ReadReal(const base::Json& value);
 
     Job job_;
 };

@@ -59,9 +59,14 @@ public:
     Counts Visits{Sections, "_visits"};            ///< By `Visit`.
     OneRecord<server::Standing> Standing{Sections, "_standing", Id};
     Records<Mail> Mails{Sections, "_mails"};
+    Records<ChatBlock> ChatBlocks{Sections, "_chat_blocks"};
     Counts Milestones{Sections, "_milestones"}; ///< By `Milestone`, 1 once reached.
     Records<Listing> Listings{Sections, "_exchange_items"};
     Counts ExchangeCounts{Sections, "_exchange_counts"}; ///< By `ExchangeCount`.
+    OneRecord<GuildMembership> Guild{Sections, "_guild", 1};
+    Records<GuildJoin> GuildJoins{Sections, "user_guild_joins"};
+    OneRecord<server::GpsMove> GpsMove{Sections, "user_move_gps", 1};
+    OneRecord<server::GpsShows> GpsShows{Sections, "user_gps_shows", 1};
 
     Records<QuestRecord> Quests{Sections, "user_quests"};
     OneRecord<DailyQuestRecord> DailyQuest{Sections, "user_daily_quests", 1};

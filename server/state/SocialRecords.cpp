@@ -25,6 +25,11 @@ void Favour::Describe(Fields& fields) {
     fields("GiftReturned", GiftReturned);
 }
 
+void ChatBlock::Describe(Fields& fields) {
+    fields("BlcIdx", Idx);
+    fields("BlcUserID", UserId);
+}
+
 void Mail::Describe(Fields& fields) {
     fields("PostIdx", Idx);
     fields("SndUserID", SenderId);
@@ -54,6 +59,28 @@ void Standing::Describe(Fields& fields) {
     fields("WeekIncome", WeekIncome);
     fields("TopRkIdx", TopRank);
     fields("RwdRkIdx", RewardRank);
+}
+
+void GuildMembership::Describe(Fields& fields) {
+    fields("GuildID", GuildId);
+    fields("JoinTm", Since);
+}
+
+void GuildJoin::Describe(Fields& fields) {
+    fields("GuildID", Idx);
+    fields("ReqTm", Time);
+}
+
+void GpsMove::Describe(Fields& fields) {
+    fields("RwdRstTm", RewardResetTime);
+    fields("RwdCnt", RewardCnt);
+    fields("XPos", XPos);
+    fields("YPos", YPos);
+}
+
+void GpsShows::Describe(Fields& fields) {
+    fields("ShowHvCnt", Earned);
+    fields("ShowTm", End);
 }
 
 } // namespace server

@@ -65,6 +65,14 @@ struct Mail {
     void Describe(Fields& fields);
 };
 
+/// A player whom the player has blocked in the chat, under the index of the block.
+struct ChatBlock {
+    int Idx = 0;
+    int UserId = 0;
+
+    void Describe(Fields& fields);
+};
+
 /// A product offered on the player's exchange. Its index is the listing's number.
 struct Listing {
     int Idx = 0;
@@ -82,6 +90,44 @@ struct Standing {
     std::int64_t WeekIncome = 0;
     int TopRank = 0;
     int RewardRank = 0; ///< The highest rank whose first-achievement reward was paid.
+
+    void Describe(Fields& fields);
+};
+
+/// The guild that the player belongs to; none while `GuildId` is 0.
+struct GuildMembership {
+    int Idx = 0;
+    int GuildId = 0;
+    base::DateTime Since;
+
+    void Describe(Fields& fields);
+};
+
+/// A request to join a guild that checks who joins. Its index is the guild's id.
+struct GuildJoin {
+    int Idx = 0;
+    base::DateTime Time;
+
+    void Describe(Fields& fields);
+};
+
+/// The point that the distance reward counts from, and today's rewards. (0, 0) is no point.
+struct GpsMove {
+    int Idx = 0;
+    float XPos = 0; ///< Latitude.
+    float YPos = 0; ///< Longitude.
+    int RewardCnt = 0;
+    base::DateTime RewardResetTime; ///< When `RewardCnt` starts again from 0.
+
+    void Describe(Fields& fields);
+};
+
+/// How long the location map shows, and whether a watched video has earned the next showing.
+struct GpsShows {
+    int Idx = 0;
+    /// A new player has the first showing free.
+    int Earned = 1;
+    base::DateTime End;
 
     void Describe(Fields& fields);
 };

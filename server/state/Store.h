@@ -1,7 +1,9 @@
 #pragma once
 
 #include "server/state/Accounts.h"
+#include "server/state/Guilds.h"
 #include "server/state/Player.h"
+#include "server/state/Whereabouts.h"
 
 #include <functional>
 #include <map>
@@ -25,6 +27,8 @@ public:
     void SetSetting(std::string_view name, int value);
 
     server::Accounts Accounts{database_};
+    server::Guilds Guilds{database_};
+    server::Whereabouts Whereabouts{database_};
 
 private:
     std::unique_ptr<Player> Load(int userId);

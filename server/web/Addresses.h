@@ -10,6 +10,8 @@ struct Addresses {
     static constexpr const char* ServerListCommand = "Base/GetServerList";
     /// Followed by a user id and ".png".
     static constexpr const char* Portraits = "/portraits/";
+    /// The pictures of the location map.
+    static constexpr const char* StaticMap = "/maps/api/staticmap";
 };
 
 } // namespace server

@@ -3,10 +3,14 @@
 #include "base/Faults.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/Strings.h"
 #include "server/frame/GameServer.h"
+#include "server/maps/StaticMap.h"
 #include "server/web/Addresses.h"
 #include "server/web/HttpListener.h"
 #include "server/web/Pages.h"
+
+#include <openssl/crypto.h>
 
 #include <stdexcept>
 
@@ -18,7 +22,10 @@ constexpr std::size_t MaxBodyBytes = 4 << 20;
 /// For the headers, and the parts' own, above that.
 constexpr std::size_t MaxHeadBytes = 64 << 10;
 constexpr int Ok = 200;
+constexpr int BadRequest = 400;
+constexpr int Forbidden = 403;
 constexpr int NotFound = 404;
+constexpr int Unavailable = 503;
 
 using Form = std::map<std::string, std::string>;
 
@@ -63,6 +70,9 @@ WebServer::WebServer(const ServerOptions& options, GameServer& game, int chatPor
         "/.*", [this](const httplib::Request& http, httplib::Response& response, const httplib::ContentReader& reader) {
             ServeCommand(ReadRequest(http, reader), response);
         });
+    coastlines_ = std::make_unique<Coastlines>(options.GeographyFolder);
+    listener_->Get(Addresses::StaticMap,
+                   [this](const httplib::Request& http, httplib::Response& response) { ServeMap(http, response); });
     listener_->Get(
         "/.*", [this](const httplib::Request& http, httplib::Response& response) { ServeFile(http.path, response); });
     port_ = game_.RememberPort([this](int lastPort) { return Bind(lastPort); });
@@ -142,6 +152,44 @@ void WebServer::ServeFile(const std::string& path, httplib::Response& response) 
         response.set_content(page->Bytes, page->MediaType);
     else
         response.status = NotFound;
+}
+
+/// Answers the query keys of web maps: center, zoom, size, scale, maptype and key. The key is compared and never
+/// written anywhere.
+void WebServer::ServeMap(const httplib::Request& http, httplib::Response& response) {
+    const auto value = [&http](const char* key) { return http.has_param(key) ? http.get_param_value(key) : ""; };
+    const std::string& key = value("key");
+    const std::string& expected = options_.StaticMapKey;
+    if (key.size() != expected.size() || CRYPTO_memcmp(key.data(), expected.data(), key.size()) != 0) {
+        response.status = Forbidden;
+        return;
+    }
+    MapView view;
+    const auto centre = base::Split(value("center"), ',');
+    const auto size = base::Split(value("size"), 'x');
+    const auto latitude = centre.size() == 2 ? base::ParseDouble(centre[0]) : std::nullopt;
+    const auto longitude = centre.size() == 2 ? base::ParseDouble(centre[1]) : std::nullopt;
+    const auto width = size.size() == 2 ? base::ParseInt(size[0]) : std::nullopt;
+    const auto height = size.size() == 2 ? base::ParseInt(size[1]) : std::nullopt;
+    const auto zoom = base::ParseInt(value("zoom").empty() ? "13" : value("zoom"));
+    const auto scale = base::ParseInt(value("scale").empty() ? "1" : value("scale"));
+    const auto style = base::ParseEnum<MapStyle>(value("maptype").empty() ? "roadmap" : value("maptype"));
+    const bool sound = latitude && longitude && width && height && zoom && scale && style &&
+                       std::abs(*latitude) <= 90 && std::abs(*longitude) <= 180 && *zoom >= 0 && *zoom <= 21 &&
+                       (*scale == 1 || *scale == 2) && *width >= 1 && *height >= 1 &&
+                       *width * *scale <= LargestMapSide && *height * *scale <= LargestMapSide;
+    if (!sound) {
+        response.status = BadRequest;
+        return;
+    }
+    view = {*latitude, *longitude, *zoom, *width, *height, *scale, *style};
+    std::optional<std::string> png;
+    base::Guard("the map", [&] { png = DrawStaticMap(*coastlines_, view); });
+    if (!png) {
+        response.status = Unavailable;
+        return;
+    }
+    response.set_content(std::move(*png), "image/png");
 }
 
 } // namespace server

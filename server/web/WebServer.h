@@ -12,6 +12,7 @@ struct Response;
 
 namespace server {
 
+class Coastlines;
 class GameServer;
 class HttpListener;
 struct Request;
@@ -33,6 +34,7 @@ private:
     std::string Filtered(const Request& request, std::string reply);
     void ServeCommand(const Request& request, httplib::Response& response);
     void ServeFile(const std::string& path, httplib::Response& response);
+    void ServeMap(const httplib::Request& http, httplib::Response& response);
 
     const ServerOptions& options_;
     GameServer& game_;
@@ -41,6 +43,7 @@ private:
     std::mutex interceptorMutex_;
     Interceptor interceptor_;
     ReplyFilter filter_;
+    std::unique_ptr<Coastlines> coastlines_;
     std::unique_ptr<HttpListener> listener_; ///< Last, so that its threads end before the rest goes.
 };
 

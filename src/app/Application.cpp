@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/CommandLine.h"
+
 #include "core/MyDebug.h"
 #include "net/URLData.h"
 #include "server/LocalServer.h"
@@ -38,6 +40,7 @@ std::future<std::unique_ptr<server::LocalServer>> StartServer(const game::Settin
                                                .WelcomeMessage = settings.ChatWelcomeMessage,
                                                .HelloMessage = settings.ChatHelloMessage,
                                                .StoreKey = settings.StoreKey,
+                                               .StaticMapKey = settings.StaticMapKey,
                                            }] { return std::make_unique<server::LocalServer>(options); });
 }
 
@@ -57,6 +60,7 @@ void PointAddresses(game::SettingValues& settings, const server::LocalServer* lo
     fallBack(settings.WebServerUrl, origin);
     fallBack(settings.WebPageHost, origin);
     fallBack(settings.CommunityUrl, origin);
+    fallBack(settings.StaticMapUrl, origin);
 }
 
 platform::DesktopOptions DesktopOptionsOf(const Options& options) {
@@ -67,6 +71,7 @@ platform::DesktopOptions DesktopOptionsOf(const Options& options) {
         .Country = options.Settings.Country,
         .PicturesFolder = options.PicturesFolder,
         .AdFailure = options.AdFailure,
+        .Location = LocationSource(options),
         .StoreKey = options.Settings.StoreKey,
     };
 }

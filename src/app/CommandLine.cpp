@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "base/WebAddress.h"
+#include "platform/desktop/DesktopLocation.h"
 
 #include <CLI/CLI.hpp>
 
@@ -32,6 +33,12 @@ std::string CheckAddress(const std::string& address) {
 std::string CheckCountry(const std::string& code) {
     const bool isLetters = ToLower(code).find_first_not_of("abcdefghijklmnopqrstuvwxyz") == code.npos;
     return code.empty() || (code.size() == 2 && isLetters) ? "" : "needs two letters, such as \"de\"";
+}
+
+std::string CheckLocation(const std::string& text) {
+    return text.empty() || platform::ParseLocation(text)
+               ? ""
+               : "needs a latitude and a longitude, such as \"45.4333,12.3333\"";
 }
 
 std::string CheckUnlockSequence(const std::string& cells) {
@@ -86,6 +93,7 @@ void DeclareSettings(CLI::App& file, Options& options) {
     AddChoice(file, "--ad-failure", options.AdFailure);
     file.add_option("--store-key", settings.StoreKey);
     file.add_option("--pictures-folder", options.PicturesFolder);
+    file.add_option("--location", settings.Location)->check(CheckLocation);
     file.add_option("--static-map", settings.StaticMapUrl)->check(CheckAddress);
     file.add_option("--static-map-key", settings.StaticMapKey);
     file.add_option("--raster-map", settings.RasterMapUrl)->check(CheckAddress);
@@ -111,7 +119,7 @@ void ReadSettingsFile(const fs::path& path, bool mustExist, Options& options) {
 
 /// Nothing when the command line only asked for help or the version.
 std::optional<Options> ReadOptions(const Program& program, int argc, const char* const* argv) {
-    std::string dataDir, config, serverList, size;
+    std::string dataDir, config, serverList, size, location;
     bool fullscreen = false;
     CLI::App line{std::string(program.Summary), std::string(program.Name)};
     line.footer(std::string(program.MoreHelp));
@@ -123,6 +131,9 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
         ->check(CheckAddress);
     line.add_option("--size", size, "The window's size (1280x720)")->type_name("WxH");
     line.add_flag("--fullscreen", fullscreen, "Fill the screen");
+    line.add_option("--location", location, "Where the map of nearby players is, as latitude,longitude")
+        ->type_name("LAT,LON")
+        ->check(CheckLocation);
     bool verbose = false;
     line.add_flag("--verbose", verbose, "Show the log on the terminal too (~/.local/state/tessara/tessara.log)");
     try {
@@ -133,8 +144,11 @@ std::optional<Options> ReadOptions(const Program& program, int argc, const char*
     }
 
     Options options;
-    ReadSettingsFile(config.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml" : fs::path(config),
-                     !config.empty(), options);
+    options.SettingsFile =
+        config.empty() ? XdgFolder("XDG_CONFIG_HOME", ".config") / "settings.toml" : fs::path(config);
+    ReadSettingsFile(options.SettingsFile, !config.empty(), options);
+    if (!location.empty())
+        options.Settings.Location = location;
     options.Settings.DataDirectory = dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : fs::path(dataDir);
     if (!serverList.empty())
         options.Settings.ServerListUrlLive = options.Settings.ServerListUrlDev = serverList;
@@ -156,6 +170,39 @@ void StartLog(const Options& options) {
         Log::SetOutputs({}, options.Verbose ? LogTerminal::Coloured : LogTerminal::Plain);
         Log::Fault(Format("The log cannot be written to {0}: {1}", options.LogFile.string(), error.what()));
     }
+}
+
+std::function<std::string()> LocationSource(const Options& options) {
+    struct Watch {
+        fs::path File;
+        std::optional<fs::file_time_type> Stamp;
+        std::string Location;
+    };
+    const auto stampOf = [](const fs::path& file) {
+        std::error_code error;
+        const auto stamp = fs::last_write_time(file, error);
+        return error ? std::nullopt : std::optional(stamp);
+    };
+    auto watch =
+        std::make_shared<Watch>(Watch{options.SettingsFile, stampOf(options.SettingsFile), options.Settings.Location});
+    return [watch, stampOf] {
+        if (watch->File.empty())
+            return watch->Location;
+        const auto stamp = stampOf(watch->File);
+        if (stamp == watch->Stamp)
+            return watch->Location;
+        watch->Stamp = stamp;
+        // A file half written, or wrong, keeps the last position.
+        try {
+            Options read;
+            ReadSettingsFile(watch->File, false, read);
+            watch->Location = read.Settings.Location;
+            Log::Info(watch->Location.empty() ? "The location is switched off" : "The location has changed");
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
+        return watch->Location;
+    };
 }
 
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body) {

@@ -15,6 +15,10 @@ struct Program {
 /// Sends the log where the options say: to their file, and to the terminal only if they are verbose.
 void StartLog(const Options& options);
 
+/// The desktop's position as the settings have it now: the settings file's `location` once the file has changed,
+/// else the one that the game started with.
+std::function<std::string()> LocationSource(const Options& options);
+
 int RunProgram(const Program& program, int argc, const char* const* argv, const std::function<void(Options)>& body);
 
 } // namespace app

@@ -13,6 +13,8 @@ struct Options {
     game::SettingValues Settings;
     std::filesystem::path PicturesFolder;
     platform::AdFailure AdFailure = platform::AdFailure::None;
+    /// The settings file that was read, if any: its location is read again when it changes.
+    std::filesystem::path SettingsFile;
     /// Where the game writes its log; empty for standard error alone.
     std::filesystem::path LogFile;
     /// Also show the log on the terminal.

@@ -271,7 +271,9 @@ void Main::ApplicationRestart() {
     StopAllRoutines();
     if (StoryManager::instance().isPlay())
         StoryManager::instance().EndStory();
+    isRestarting = true;
     PopupManager::Instance().CloseAll();
+    isRestarting = false;
     UIManager::Instance().Restart();
     LoadingManager::Instance().SetLoading(false);
     InAppManager::Instance().LogOut();

@@ -49,6 +49,8 @@ public:
     bool passServerCheck = false;
     /// The image notices were shown since this login.
     bool CheckNoticePopOpen = false;
+    /// While a restart closes everything: what is closed then applies nothing.
+    bool isRestarting = false;
     /// The package shop opened by itself in this run.
     bool CheckPopupPackageOpen = false;
     /// The parent of the managers that are created on first use.

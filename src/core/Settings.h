@@ -43,9 +43,13 @@ struct SettingValues {
     std::string RewardedAdUnitId;
     std::string InterstitialAdUnitId;
 
+    /// Where the desktop says that it is, "latitude,longitude"; empty for a device whose location is off.
+    std::string Location;
+
     /// The location map's picture service. Keys are never shown or logged.
     std::string StaticMapUrl;
-    std::string StaticMapKey;
+    /// The game server's own map checks it with its setting of the same name.
+    std::string StaticMapKey = "tessara-local-map-2024-0a1b2c3d4e5f6a7b";
     /// The service behind a fixed, stand-alone map picture.
     std::string RasterMapUrl;
     std::string RasterMapKeyId;

@@ -239,7 +239,7 @@ void UILuckyDraw::OnClickUserHelpLukItem(UIUserLukHelpListItem& row) {
     const int limit = Const(ConstValueKind::FriendLukHelpCnt);
     const int given = friends.GetFriendHelpInfoCnt(FriendHelpKind::Luk);
     if (given >= limit) {
-        PopupManager::Instance().Open<PopupNormal>(game::PopupData(TextData::GetText(TextCategory::Friend, 50)));
+        PopupManager::Instance().Open<PopupNormal>(game::PopupData(TextData::GetText(TextCategory::Friend, 902)));
         return;
     }
     if (friends.CheckFriendHelp(FriendHelpKind::Luk, user.OtherUserData->UserID)) {
@@ -247,8 +247,8 @@ void UILuckyDraw::OnClickUserHelpLukItem(UIUserLukHelpListItem& row) {
         return;
     }
     const std::string question =
-        TextData::AppendFormat(TextData::Formats[1], TextData::GetText(TextCategory::Friend, 48),
-                               TextData::AppendFormat(TextData::GetText(TextCategory::Friend, 49),
+        TextData::AppendFormat(TextData::Formats[1], TextData::GetText(TextCategory::Friend, 900),
+                               TextData::AppendFormat(TextData::GetText(TextCategory::Friend, 901),
                                                       Const(ConstValueKind::FriendLukHelpCoinCnt)));
     const std::string left = TextData::AppendFormat(TextData::Formats[19], TextData::GetText(TextCategory::Common, 156),
                                                     limit - given, limit);

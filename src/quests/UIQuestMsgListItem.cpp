@@ -9,7 +9,6 @@
 #include "data/rows/PortTableData.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
@@ -24,6 +23,7 @@
 #include "ui/UIManager.h"
 #include "voyage/PortData.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -39,10 +39,11 @@ void OpenShip(ShipTab tab, int shipRow) {
         screen->set_MoveScroll(shipRow);
 }
 
-// TODO(voyage): the trade map is opened by name until it exists.
+/// The trade map, with the port selected when there is one and it is open.
 void OpenTradeMap(int port) {
-    if (CheckOpenYet("UITradeMap"))
-        UIManager::Instance().OpenUI("UITradeMap", UIManager::Hash("path", "Trade", "port", port));
+    UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+    if (UITradeMap* map = UITradeMap::Instance(); map && port >= 1)
+        map->SelectPort(port);
 }
 
 void OpenFriends(FriendTabType tab) {

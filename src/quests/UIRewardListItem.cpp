@@ -5,8 +5,8 @@
 #include "data/rows/LevelTableData.h"
 #include "net/NetManager.h"
 #include "quests/PopupPostReward.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
+#include "ships/popups/PopupPackageShopShipInfo.h"
 #include "ui/PopupManager.h"
 
 namespace game {
@@ -74,7 +74,7 @@ void UIRewardListItem::OnClickInfo() {
         return;
     game::PopupData popup;
     popup.AddHash("LevelUpRewardData", Data);
-    OpenLaterPopup("PopupPackageShopShipInfo", std::move(popup));
+    PopupManager::Instance().Open<PopupPackageShopShipInfo>(std::move(popup));
 }
 
 } // namespace game

@@ -19,15 +19,13 @@
 #include "ui/popups/PopupNormal.h"
 #include "voyage/BattleManager.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/PopupTradeReport.h"
 
 namespace game {
 namespace {
 
 constexpr float BobHeight = 6;
 constexpr float BobSeconds = 0.7f;
-
-/// The trade report's kind for a voyage's sale.
-constexpr int TradeReportTrade = 0;
 
 } // namespace
 
@@ -215,21 +213,23 @@ void Ship::CollectVoyage() {
             if (self)
                 self->isComplete = false;
             const auto apply = [reply, received] {
+                // A restart empties the stores anyway, and the server still has the voyage.
+                if (Main::Instance().isRestarting)
+                    return;
                 ShipManager::Instance().RecvRewardServerData(reply, received);
                 if (UIHud* hud = UIManager::Instance().Hud)
                     hud->RefreshUserGoods();
                 TradeManager::Instance().check_SendFirebaseEvent();
             };
             PopupData data;
-            data.PopupObject = TradeReportTrade;
+            data.PopupObject = TradeReportType::Trade;
             data.AddHash("shipIdx", idx);
             data.AddHash("reportItemData", std::move(cargo));
             data.AddHash("recvData", reply);
             data.PopupResultDel = [apply](PopupResult, const std::any&) { apply(); };
             data.OnUnanswered = apply;
-            // TODO(voyage): until there is a trade report, the reply is applied at once.
-            if (!ComponentRegistry::Make("PopupTradeReport") ||
-                !PopupManager::Instance().Open("PopupTradeReport", data))
+            data.IsTween = true;
+            if (!PopupManager::Instance().Open<PopupTradeReport>(std::move(data)))
                 apply();
         };
         if (!received)
@@ -237,7 +237,10 @@ void Ship::CollectVoyage() {
         PopupData data;
         data.PopupObject = received;
         data.PopupResultDel = [report](PopupResult, const std::any&) { report(); };
-        data.OnUnanswered = report;
+        data.OnUnanswered = [report] {
+            if (!Main::Instance().isRestarting)
+                report();
+        };
         if (!PopupManager::Instance().Open<PopupCreateShipComplete>(data))
             report();
     });

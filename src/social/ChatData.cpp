@@ -4,6 +4,7 @@
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/ItemType.h"
+#include "engine/canvas/Text.h"
 #include "ships/ShipData.h"
 #include "social/ChattingManager.h"
 
@@ -40,7 +41,8 @@ ChatData::ChatData(int channelIdx) : ChatKind(ChatKind::Channel), ChannelIdx(cha
 
 ChatData::ChatData(const chat::ChatRecvMessage& message)
     : UserID(message.send_user_info().userid()), Nickname(message.send_user_info().nick_name()),
-      IconIdx(message.send_user_info().iconidx()), Messages(message.messages()), EmoIdx(EmoticonOf(Messages)),
+      IconIdx(message.send_user_info().iconidx()), UserLevel(message.send_user_info().userlv()),
+      Messages(message.messages()), EmoIdx(EmoticonOf(Messages)),
       ChatRecvMessage(std::make_shared<chat::ChatRecvMessage>(message)) {
     if (message.send_type() == chat::TO_CHANNEL)
         ChatKind = ChatKind::ChannelMsg;
@@ -76,12 +78,13 @@ void ChatData::ComposeAnnouncement() {
             Format(TextData::GetText(TextCategory::Chat, LuckyShipText), GetNickname(true), ItemName, OptionName);
     } else if (type == game::ItemType::UserGoods && ItemIdx == static_cast<int>(GoodsType::DevLevel)) {
         ItemName = BracketedName(HighlightColor, game::ItemType::DevLvNm, ItemValue);
-        Messages = Format(TextData::GetText(TextCategory::Chat, DevLevelText), Nickname, ItemName);
+        Messages = Format(TextData::GetText(TextCategory::Chat, DevLevelText), Text::Escape(Nickname), ItemName);
     }
 }
 
 std::string ChatData::GetNickname(bool color) const {
-    return color ? TextData::GetColorText(NicknameColor, Nickname) : Nickname;
+    // A coloured nickname goes into a text with tags, where it must show as typed.
+    return color ? TextData::GetColorText(NicknameColor, Text::Escape(Nickname)) : Nickname;
 }
 
 } // namespace game

@@ -23,16 +23,11 @@ namespace game {
 namespace {
 
 constexpr int GameAccount = 1;
-constexpr float RefreshWaitSeconds = 20;
 /// The sorts that the sort button goes through.
 constexpr int SortsOffered = 3;
 
 int Limit(ConstValueKind kind) {
     return TableDataManager::Instance().GetConstValue(kind);
-}
-
-float SecondsSinceRefresh() {
-    return static_cast<float>((Clock::UtcNow() - Define::RefreshCheckTime).TotalSeconds());
 }
 
 ItemData LuckyCoins(std::int64_t count) {
@@ -87,7 +82,7 @@ void UIFriend2::Init() {
     }
     ToggleFriendTabList[static_cast<int>(FriendTabType::Friend)]->SetIsOnWithoutNotify(true);
     SetFriendTab(FriendTabType::Friend);
-    CheckCoolTime();
+    coolTime.CheckCoolTime(*TxtRefreshCnt);
 }
 
 void UIFriend2::Open() {
@@ -295,7 +290,7 @@ void UIFriend2::OnClickFind() {
 }
 
 void UIFriend2::OnClickRefresh() {
-    if (SecondsSinceRefresh() <= RefreshWaitSeconds)
+    if (RefreshCoolTime::SecondsSinceRefresh() <= RefreshCoolTime::WaitSeconds)
         return;
     NetManager::Instance().GetFriendList(static_cast<int>(GetFriendFlags::Recom), KeepAlive([this](const Json& reply) {
                                              FriendManager::Instance().RecvRecomRefresh(reply);
@@ -303,32 +298,12 @@ void UIFriend2::OnClickRefresh() {
                                              if (!IsAlive())
                                                  return;
                                              RefreshFriends();
-                                             CheckCoolTime();
+                                             coolTime.CheckCoolTime(*TxtRefreshCnt);
                                          }));
 }
 
-void UIFriend2::CheckCoolTime() {
-    const float elapsed = SecondsSinceRefresh();
-    m_bShowCoolTime = elapsed < RefreshWaitSeconds;
-    TxtRefreshCnt->GetNode().SetActive(m_bShowCoolTime);
-    if (m_bShowCoolTime)
-        SetCoolTimeText(RefreshWaitSeconds - elapsed);
-}
-
-void UIFriend2::SetCoolTimeText(float seconds) {
-    CoolTimeCheckNum = seconds;
-    CoolTimeNum = ToInt(seconds);
-    TxtRefreshCnt->SetText(std::to_string(CoolTimeNum));
-}
-
 void UIFriend2::Update() {
-    if (!m_bShowCoolTime)
-        return;
-    CoolTimeCheckNum -= Time::Delta;
-    if (CoolTimeCheckNum <= 0)
-        CheckCoolTime();
-    else if (ToInt(CoolTimeCheckNum) != CoolTimeNum)
-        SetCoolTimeText(CoolTimeCheckNum);
+    coolTime.Update(*TxtRefreshCnt);
 }
 
 } // namespace game

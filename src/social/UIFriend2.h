@@ -4,6 +4,7 @@
 #include "engine/canvas/InputField.h"
 #include "engine/canvas/Toggle.h"
 #include "net/NetCommand.h"
+#include "social/RefreshCoolTime.h"
 #include "social/UIFriendListItem2.h"
 #include "ui/UIBase.h"
 #include "ui/lists/RecycleScrollRect.h"
@@ -44,16 +45,12 @@ private:
     void OnClickX(UIFriendListItem2& row);
     /// Applies the reply of an action on the list, and shows the list as it is now.
     NetReceiveDel Redraw(FriendKind emptied = FriendKind::None);
-    void CheckCoolTime();
-    void SetCoolTimeText(float seconds);
 
     FriendTabType m_TabType = FriendTabType::Max;
     FriendKind friendKind = FriendKind::None;
     SortType sortType = SortType::SortName;
     std::vector<UserDataPtr> friendDatas;
-    bool m_bShowCoolTime = false;
-    float CoolTimeCheckNum = 0;
-    int CoolTimeNum = 0;
+    RefreshCoolTime coolTime;
 
     BoundList<Node> TabObjList{this, "TabObj"};
     BoundList<Toggle> ToggleFriendTabList{this, "ToggleFriendTab"};

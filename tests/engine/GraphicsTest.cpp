@@ -189,6 +189,11 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
 
     const auto gone = changes(first, listOf({{0, 0, 10, 10}}));
     EXPECT_THAT(gone, testing::Contains(Rect{0, 0, 60, 60}));
+
+    // Where all moved, it stops soon after as many parts as it was asked for: two for each of four triangles otherwise.
+    std::vector<Rect> most;
+    FindChanges(first.Batches(), listOf({{3, 0, 10, 10}, {52, 50, 10, 10}}).Batches(), most, 3);
+    EXPECT_THAT(most.size(), testing::AllOf(testing::Ge(3u), testing::Lt(8u)));
 }
 
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {

@@ -15,6 +15,7 @@
 #include "tests/support/TownRoad.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -140,6 +141,13 @@ TEST_F(QuestJourney, AShortcutLeadsToTheErrandsWorkAndAnErrandIsSkippedForDiamon
     Play().Tap("BtnShortcut");
     Play().Until("TabBuildings");
     EXPECT_EQ(UIMarket::Instance()->SelectMaretTab, static_cast<int>(MarketTab::Buildings)) << "the hut is built there";
+    Play().Back();
+    // Today's order leads to the trade map, on the port that wants it.
+    const int port = QuestManager::Instance().GetQuestDataList().back()->QuestPortIdx;
+    OpenQuest(0);
+    Play().Tap("BtnShortcut");
+    Play().Until([] { return TopScreen() == "UITradeMap"; }, "the trade map");
+    EXPECT_EQ(UITradeMap::Instance()->TargetPortIdx(), port);
     Play().Back();
 
     // The first friend's errand can be skipped for 3 diamonds, and pays 10.

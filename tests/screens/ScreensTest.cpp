@@ -13,6 +13,7 @@
 #include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
+#include "net/SocketManager.h"
 #include "net/URLData.h"
 #include "platform/Billing.h"
 #include "platform/Gallery.h"
@@ -26,15 +27,20 @@
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/social/Rankings.h"
+#include "server/state/Store.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
 #include "social/FriendManager.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
+#include "social/UIGpsMap.h"
+#include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
 #include "tests/screens/GrownTown.h"
+#include "tests/screens/HeardChat.h"
 #include "tests/screens/ShownHarbour.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
@@ -45,6 +51,9 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "voyage/ExchangeItemData.h"
+#include "voyage/trade/PopupTradeReport.h"
+#include "voyage/trade/PopupTradeShipView.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -123,6 +132,48 @@ protected:
                 });
                 UserDataManager::Instance().peerageIdx = 5;
                 then();
+            };
+        };
+        const auto guilds = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIGuildSearch::OpenAfterInfo();
+                Play().Until("ScrollGuild");
+                taps();
+            };
+        };
+        // A request to the guild of the residents that checks who joins.
+        const auto askToJoin = [this] {
+            Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+                call.Player.GuildJoins.Put(call.Store.Guilds.FindByName("lantern fleet").value()).Time = call.Now;
+            });
+        };
+        // The map at the position of the settings, once its picture and its players have come.
+        const auto map = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                UIManager::Instance().OpenUI<UIGpsMap>(UIManager::Hash("path", UIGpsMap::Folder));
+                Play().Until(
+                    [] {
+                        const UIGpsMap* screen = UIGpsMap::Instance();
+                        return screen && screen->MapLoaded() && screen->Markers().size() > 1;
+                    },
+                    "the map and its players");
+                Play().Settle();
+                taps();
+            };
+        };
+        const auto pickPlayer = [] {
+            for (UIAroundUserMapListItem* marker : UIGpsMap::Instance()->Markers()) {
+                if (!marker->IsMine)
+                    return UIGpsMap::Instance()->OnClickAroundUserMapListItem(*marker);
+            }
+        };
+        const auto chat = [this](std::vector<std::string> more) -> Action {
+            return [this, taps = Taps(more)] {
+                if (SocketManager::Instance().ChatDatas.size() < 3)
+                    HearChat();
+                UIManager::Instance().OpenUI("UIChatting", UIManager::Hash("path", "Chatting"));
+                Play().Until("ScrollChat");
+                taps();
             };
         };
         const auto workshop = [] { return BuildingManager::Instance().FindBuilding(ItemType::Builds, 2004); };
@@ -253,6 +304,13 @@ protected:
             {"friends-manage", friends({"ToggleFriendTab4"})},
             {"friend-card", friends({"BtnThumbnail"})},
             {"friend-removal", Popup("PopupRemoveFriend", {}, "Mira")},
+            {"guilds", guilds({})},
+            {"guilds-found", guilds({"ToggleGuildTab1"})},
+            {"guilds-requests", [=] { askToJoin(), guilds({"ToggleGuildTab2"})(); }},
+            {"map", map({})},
+            {"map-list", map({"BtnViewScrollAroundUser"})},
+            {"map-player", [=] { map({})(), pickPlayer(); }},
+            {"map-ad", Popup("PopupGPS")},
             {"ranking", [] { UIRanking::OpenWeekly(); }},
             {"ranking-all-time", ranking("ToggleRankingKinds1")},
             {"peerage", Opens("UIPeerage", "Peerage")},
@@ -266,6 +324,20 @@ protected:
                  Play().Tap("TogglePostKinds1");
              }},
             {"league", league(ranking("ToggleRankingKinds2"))},
+            {"chat", chat({})},
+            {"chat-whispers", chat({"ToggleChatTab2"})},
+            {"chat-emoticons", chat({"BtnEmoticon"})},
+            {"chat-card",
+             [=] {
+                 chat({})();
+                 UIChatting::Instance()->RefreshUserTooltip(SocketManager::Instance().ChatDatas.at(1));
+             }},
+            {"chat-blocked", chat({"BtnBlockList"})},
+            {"chat-ticker",
+             [] {
+                 const auto& lines = SocketManager::Instance().ChatDatas;
+                 SocketManager::Instance().ChatMessageDel.Invoke(lines.at(lines.size() - 2));
+             }},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"quests", Taps({"BtnQuest"})},
             {"quest-done", [] { QuestPopup(); }},
@@ -353,6 +425,56 @@ protected:
                                      TableDataManager::Instance().Level_RewardsDic().at(7))},
         };
     }
+
+    /// The voyages' screens, over the fleet of `ShowHarbour` with cargo aboard.
+    std::vector<Row> VoyageRows() {
+        const auto ship = [](int idx) { return ShipManager::Instance().GetShipData(idx); };
+        const auto map = [](std::function<void(UITradeMap&)> then = {}) -> Action {
+            return [then] {
+                UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade", "shipData", ShipData(1)));
+                if (then)
+                    then(*UITradeMap::Instance());
+            };
+        };
+        const auto screen = [](std::string name, std::string folder, std::string key, std::any value) -> Action {
+            return [=] {
+                Hashtable parameters = UIManager::Hash("path", folder, "targetShipData", ShipData(1));
+                parameters.Set(key, value);
+                UIManager::Instance().OpenUI(name, std::move(parameters));
+            };
+        };
+        const auto report = [ship] {
+            PopupData data;
+            data.PopupObject = TradeReportType::Trade;
+            data.AddHash("shipIdx", 2);
+            data.AddHash("reportItemData", ShipManager::Instance().GetShipItemList(2, 3));
+            data.AddHash("recvData", Json::Parse(R"({"TradeGold": 1840, "TrdEvtIdx": 102, "TrdEvResult": 120,
+                "user_ship_items": {"2": {"1": {"ItIdx": 4003, "ItNum": 3}, "2": {"ItIdx": 0, "ItNum": 0}}}})")
+                                         .value());
+            PopupManager::Instance().Open<PopupTradeReport>(std::move(data));
+            (void)ship;
+        };
+        return {
+            {"trade-map", map()},
+            {"trade-map-port", map([](UITradeMap& screen) { screen.SelectPort(2); })},
+            {"trade-map-sailing", [this, map] { map()(), Play().Tap("BtnSailingList"); }},
+            {"trade-menu", screen("UITradeMenu", "Trade", "selectPortIdx", 2)},
+            {"city-info",
+             screen("UICityInfo", "Trade", "portTableData", TableDataManager::Instance().GetPortTableData(2))},
+            {"prices", screen("UIViewPrice", "Trade", "selectPortIdx", 2)},
+            {"all-prices", Opens("UIViewPriceAll", "Trade")},
+            {"warehouse", screen("UIWarehouse", "Ship", "targetShipData", ship(1))},
+            {"trade-report", report},
+            {"ship-view",
+             [ship] {
+                 PopupData data;
+                 data.PopupObject = ship(2);
+                 PopupManager::Instance().Open<PopupTradeShipView>(std::move(data));
+             }},
+        };
+    }
+
+    static ShipDataPtr ShipData(int idx) { return ShipManager::Instance().GetShipData(idx); }
 
     Action Taps(std::vector<std::string> targets) {
         return [this, targets = std::move(targets)] {
@@ -491,6 +613,7 @@ protected:
 TEST_P(Screens, AreWholeAndFitTheirTexts) {
     Options.Settings.Locale = GetParam();
     Options.Settings.Country = "us";
+    Options.Settings.Location = "43.5081,16.4402";
     Options.Engine.Window.Width = 1600;
     Options.Engine.Window.Height = 900;
     Start();
@@ -511,6 +634,13 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     }
     ShowHarbour();
     for (const Row& row : ShipRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    ShowCargo();
+    for (const Row& row : VoyageRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

@@ -32,4 +32,11 @@ void ShowHarbour() {
     UserDataManager::Instance().RecvServerData(Json::Parse(reply).value());
 }
 
+void ShowCargo() {
+    UserDataManager::Instance().RecvServerData(Json::Parse(R"({"user_ship_items": {
+        "1": {"1": {"ItIdx": 1101, "ItNum": 12}, "2": {"ItIdx": 2101, "ItNum": 8}, "3": {"ItIdx": 3101, "ItNum": 5}},
+        "2": {"1": {"ItIdx": 2102, "ItNum": 20}, "2": {"ItIdx": 3102, "ItNum": 6}}}})")
+                                                   .value());
+}
+
 } // namespace game

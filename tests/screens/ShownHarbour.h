@@ -6,4 +6,7 @@ namespace game {
 /// being built, and two in storage, in a harbour of five docks.
 void ShowHarbour();
 
+/// Puts cargo aboard the idle ship and the one at sea.
+void ShowCargo();
+
 } // namespace game

@@ -69,6 +69,9 @@ constexpr Sample Samples[] = {
     {"Social/AllowFriend", R"({"AlwFlg":1,"UserIDLst":[[1,3]]})"},
     {"Social/BreakFriend", R"({"UserIDLst":[[1,3]]})"},
     {"Social/SetFriendHelp", R"({"HelpFlg":1,"FrdLst":[[1,3]]})"},
+    {"User/SetChatBlock", R"({"BlcUserID":3,"BlcIdx":0})"},
+    {"Social/SetFriendBdHelp", R"({"FrdIdx":1,"FrdUserID":3,"BdTp":2,"BdIdx":1})"},
+    {"Social/GetFriendBdHelp", R"({"FrdUserID":3,"BdTp":2,"BdIdx":1})"},
     {"User/GetThumUserInfos", R"({"SchUserID":3,"FrdIdx":1})"},
     {"User/GetUserInfos", R"({"ChkUserID":2})"},
 };

@@ -91,7 +91,7 @@ TEST_F(Frame, ChangesAreSentInOrderSavedAndIndexedWithinTheLimit) {
 
 TEST_F(Frame, AnswersWhatItCannotServe) {
     const std::string form = "application/x-www-form-urlencoded";
-    EXPECT_EQ(RefusalOf(marco_.Send("Guild/GuildList")), Code::NotAvailable);
+    EXPECT_EQ(RefusalOf(marco_.Send("Guild/GuildOut")), Code::NotAvailable);
     for (const char* body : {"", "Params=", "Params=%5B1%5D", "Params=%7B", "Other=1"})
         EXPECT_EQ(RefusalOf(marco_.PostBody("User/DeviceResume", body, form)), Code::BadRequest) << body;
     // As long as a move of every decoration.

@@ -115,5 +115,64 @@ TEST_F(Friends, TwoPlayersFindEachOtherAndOneVisitsTheOthersTown) {
     EXPECT_EQ(lucia.Send("User/CheckDailyReset")["user_visits"]["TodayCnt"], Json(1));
 }
 
+TEST_F(Friends, TheChatBlockListIsKeptWholeAndGoesWithTheLogin) {
+    const int lucia = NewPlayer("Lucia").UserId;
+    const auto block = [this](int userId, int idx) {
+        return marco_.Send("User/SetChatBlock", {{"BlcUserID", userId}, {"BlcIdx", idx}});
+    };
+    const Json blocked = block(lucia, 0)["user_chat_block_lists"];
+    ASSERT_EQ(IdsIn(blocked), std::vector<std::int64_t>{lucia});
+    const auto& [key, entry] = *blocked.Members().begin();
+    EXPECT_EQ(entry["NkNm"], Json("Lucia"));
+    EXPECT_EQ(entry["BlcIdx"], Json(std::stoi(key)));
+    for (const auto& [userId, idx] : {std::pair{lucia, 0}, {marco_.UserId, 0}, {9999, 0}, {GameAccount, 7}})
+        EXPECT_TRUE(RefusalOf(block(userId, idx))) << userId;
+
+    marco_.LogIn();
+    const Json login = marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
+    EXPECT_EQ(IdsIn(login["user_chat_block_lists"]), std::vector<std::int64_t>{lucia});
+    const int idx = static_cast<int>(*entry["BlcIdx"].IfInteger());
+    EXPECT_TRUE(block(lucia, idx)["user_chat_block_lists"].Members().empty());
+}
+
+TEST_F(Friends, HelpOnAFriendsWorkshopPaysTheHelperAndIsTakenByTheOwner) {
+    const int mira = SearchId(marco_, "mira");
+    marco_.Send("Social/InviteFriend", {{"CncFlg", 0}, {"UserIDLst", Pair(0, mira)}});
+    Clock::Advance(TimeSpan::FromMinutes(3));
+    const Json friends = Lists(marco_)["friend_infos"];
+    int friendIdx = 0;
+    for (const auto& [key, entry] : friends.Members()) {
+        if (entry["UserID"] == Json(mira))
+            friendIdx = std::stoi(key);
+    }
+    ASSERT_GT(friendIdx, 0);
+
+    // A neighbour's workshops are at work whenever someone comes.
+    const Json town = marco_.Send("User/GetUserInfos", {{"ChkUserID", mira}});
+    int workshop = 0;
+    for (const auto& [key, building] : town["user_builds"].Members()) {
+        if (building["TmKnd"] == Json(2))
+            workshop = static_cast<int>(*building["PrdcIdx"].IfInteger());
+    }
+    ASSERT_GT(workshop, 0);
+    const auto help = [&](int idx) {
+        return marco_.Send("Social/SetFriendBdHelp",
+                           {{"FrdIdx", friendIdx}, {"FrdUserID", mira}, {"BdTp", 2}, {"BdIdx", idx}});
+    };
+    const Json helped = help(workshop);
+    ASSERT_FALSE(RefusalOf(helped));
+    EXPECT_TRUE(helped.Has("user_goods"));
+    const Json& record = helped["friend_infos"]["user_builds"].Members().begin()->second;
+    EXPECT_EQ(record["HelpFrdUserID"], Json(marco_.UserId));
+    const Json& helpers = helped["friend_infos"]["user_build_help_infos"];
+    ASSERT_EQ(helpers.Items().size(), 1u);
+    EXPECT_EQ(helpers.Items()[0]["UserID"], Json(marco_.UserId));
+    // Once is enough; and only a friend may help.
+    EXPECT_TRUE(RefusalOf(help(workshop)));
+    TestClient lucia = NewPlayer("Lucia");
+    EXPECT_TRUE(RefusalOf(lucia.Send("Social/SetFriendBdHelp",
+                                     {{"FrdIdx", friendIdx}, {"FrdUserID", mira}, {"BdTp", 2}, {"BdIdx", workshop}})));
+}
+
 } // namespace
 } // namespace server

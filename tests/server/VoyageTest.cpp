@@ -65,7 +65,10 @@ TEST_F(VoyageTest, AVoyageSailsAtTheDaysQuoteAndSellsItsCargoByTheSameFormulasAt
     EXPECT_EQ(Number(collected["TmSec"]), 118);
     EXPECT_EQ(Number(back["user_ports"][std::to_string(NearPort)]["PtPnt"]), 1);
     EXPECT_EQ(Number(back["user_ports"][std::to_string(NearPort)]["SpItNum"]), 1);
-    EXPECT_EQ(Number(back["user_ship_items"]["1"]["1"]["ItNum"]), 0);
+    // The cargo is sold, and a unit of the port's specialty comes home for its one point there.
+    EXPECT_EQ(Number(back["user_ship_items"]["1"]["1"]["ItIdx"]), 4001);
+    EXPECT_EQ(Number(back["user_ship_items"]["1"]["1"]["ItNum"]), 1);
+    EXPECT_EQ(Number(back["user_ship_items"]["1"]["2"]["ItNum"]), 0);
     const std::int64_t event = back.Has("TrdEvtIdx") ? Number(back["TrdEvtIdx"]) : 0;
     const bool paysGold = event == 102 || event == 103 || event == 201 || event == 202;
     const std::int64_t bonus = paysGold ? Number(back["TrdEvResult"]) : 0;

@@ -5,7 +5,6 @@ from kit.things import *
 TICK = "M16 54L40 77L85 24"
 SPEAKER = solid("M8 37H26L51 15V85L26 63H8Z", BRASS)
 WRITING = line("M30 33H70M30 45H70M30 57H54", WOOD, 4)
-PORT_ROOFS = {1: WOOD, 2: GREEN, 3: IRON, 4: PURPLE, 5: BLUE, 6: GOLD}
 
 
 def disc(colour, *markings):
@@ -304,7 +303,6 @@ OTHERS = {
     "Login_Icon_Facebook": disc(WHITE, letters(50, 71, 60, "F", BLUE)),
     "Login_Icon_Apple": disc(WHITE, letters(50, 69, 60, "A", INK)),
     "Login_Icon_Dev": disc(NAVY, put(50, 50, 0.68, cog(SILVER))),
-    **{f"home_{number}": island(put(50, 41, 0.7, house(roof=roof))) for number, roof in PORT_ROOFS.items()},
 }
 # The pictures of the kinds of quest condition.
 QUEST_ICONS = {

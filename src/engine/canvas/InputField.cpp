@@ -51,7 +51,19 @@ void InputField::OnDisable() {
         focused = nullptr;
         composition_.clear();
         Input::Get().TextEntryArea.reset();
+        Input::Get().TextEntryTakesBack = false;
         Show();
+    }
+}
+
+void InputField::OnDestroy() {
+    // A field that goes with its screen, focused, must not stay the focus.
+    if (!IsFocused())
+        return;
+    focused = nullptr;
+    if (Input::Exists()) {
+        Input::Get().TextEntryArea.reset();
+        Input::Get().TextEntryTakesBack = false;
     }
 }
 
@@ -81,8 +93,10 @@ void InputField::Focus() {
         focused->Unfocus();
     focused = this;
     focusedInFrame_ = Time::Frame;
+    cancelled_ = false;
     caret_ = text_.size();
     Show();
+    OnFocus.Invoke();
 }
 
 void InputField::Unfocus() {
@@ -90,6 +104,7 @@ void InputField::Unfocus() {
         return;
     focused = nullptr;
     Input::Get().TextEntryArea.reset();
+    Input::Get().TextEntryTakesBack = false;
     // What the player sees half composed is what they mean.
     Insert(std::exchange(composition_, {}));
     OnEndEdit.Invoke(std::string(text_));
@@ -120,6 +135,7 @@ void InputField::Update() {
         return;
     }
     Input::Get().TextEntryArea = GetNode().WorldRect();
+    Input::Get().TextEntryTakesBack = CancelOnBack;
     ShowCaret();
 }
 
@@ -135,6 +151,10 @@ void InputField::Apply(const TextEdit& edit) {
     case TextEdit::Submit:
         Insert(std::exchange(composition_, {}));
         OnSubmit.Invoke(std::string(text_));
+        return Unfocus();
+    case TextEdit::Cancel:
+        cancelled_ = true;
+        composition_.clear();
         return Unfocus();
     case TextEdit::Compose:
         composition_ = MakeValidUtf8(edit.Text);

@@ -16,11 +16,15 @@ public:
     Event<const std::string&> OnEndEdit;
     /// Fires on the enter key, before `OnEndEdit`.
     Event<const std::string&> OnSubmit;
+    /// Fires when the field takes the focus.
+    Event<> OnFocus;
     /// Given the text, the caret's place in characters and a typed character: the character to insert, or 0 for none.
     std::function<char32_t(const std::string& text, int index, char32_t added)> OnValidateInput;
     /// In characters; 0 for none. Like the filters, it applies to what the player enters.
     int CharacterLimit = 0;
     bool DigitsOnly = false;
+    /// While focused, the back key ends the entry (see `WasCancelled`) instead of going back.
+    bool CancelOnBack = false;
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string_view text);
@@ -29,6 +33,8 @@ public:
     Text& Placeholder() const { return *placeholder_; }
 
     bool IsFocused() const;
+    /// Whether the last entry ended by the back key.
+    bool WasCancelled() const { return cancelled_; }
     void Focus();
     void Unfocus();
 
@@ -38,6 +44,7 @@ public:
 protected:
     void OnCreate() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -53,6 +60,7 @@ private:
     std::size_t caret_ = 0;
     double caretMovedAt_ = 0;
     std::int64_t focusedInFrame_ = 0;
+    bool cancelled_ = false;
     std::string placeholderName_ = "Placeholder";
     Handle<Text> label_;
     Handle<Text> placeholder_;

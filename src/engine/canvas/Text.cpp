@@ -58,6 +58,14 @@ void Text::SetText(std::string_view text) {
     Invalidate();
 }
 
+void Text::SetAlignment(Align horizontal, Align vertical) {
+    if (horizontal == horizontal_ && vertical == vertical_)
+        return;
+    horizontal_ = horizontal;
+    vertical_ = vertical;
+    Invalidate();
+}
+
 void Text::SetLiteral(bool literal) {
     if (std::exchange(literal_, literal) != literal)
         Invalidate();

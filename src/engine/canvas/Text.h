@@ -23,6 +23,7 @@ public:
     static std::string Escape(std::string_view text) { return RichText::Escape(text); }
 
     float FontSize() const { return fontSize_; }
+    void SetAlignment(Align horizontal, Align vertical);
 
     engine::Color OutlineColor = engine::Color::Black();
 

@@ -53,7 +53,13 @@ void Input::Scroll(float steps) {
 }
 
 void Input::PressBack() {
-    fed_.emplace_back([this] { return !std::exchange(back_, true); });
+    fed_.emplace_back([this] {
+        if (TextEntryArea && TextEntryTakesBack) {
+            edits_.push_back({TextEdit::Cancel});
+            return true;
+        }
+        return !std::exchange(back_, true);
+    });
 }
 
 void Input::Edit(TextEdit edit) {

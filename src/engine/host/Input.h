@@ -26,7 +26,8 @@ struct Touch {
 
 /// One step of text entry.
 struct TextEdit {
-    enum Kind { Insert, Compose, Backspace, Delete, Left, Right, Home, End, Submit };
+    /// `Cancel` is the back key, while the field that has the focus takes it.
+    enum Kind { Insert, Compose, Backspace, Delete, Left, Right, Home, End, Submit, Cancel };
 
     Kind Action = Insert;
     /// What was typed or pasted, or the input method's unfinished composition.
@@ -53,6 +54,8 @@ public:
 
     /// Set by the focused input field to its place on the screen; the window then lets the input method work.
     std::optional<Rect> TextEntryArea;
+    /// Set with it by a field that takes the back key as the end of its entry, as a phone's keyboard does.
+    bool TextEntryTakesBack = false;
 
     // Feeding. What is fed shows from the next frame on.
     void Press(int id, Vec2 position);

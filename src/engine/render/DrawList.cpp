@@ -105,13 +105,14 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
 }
 
-/// Where two batches of the same texture, clip and triangles differ.
-void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& after, std::vector<Rect>& changed) {
+/// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`.
+void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& after, std::vector<Rect>& changed,
+                         std::size_t most) {
     const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
     if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
         return;
     const std::span<const int> indices = after.Indices;
-    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+    for (std::size_t first = 0; first + 3 <= indices.size() && changed.size() < most; first += 3) {
         const auto corners = indices.subspan(first, 3);
         if (!std::ranges::all_of(corners, [&](int corner) { return SameVertex(old[corner], now[corner]); })) {
             changed.push_back(Covered(after, TriangleBounds(old, corners)));
@@ -123,14 +124,14 @@ void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& a
 } // namespace
 
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
-                 std::vector<Rect>& changed) {
+                 std::vector<Rect>& changed, std::size_t most) {
     changed.clear();
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+    for (std::size_t i = 0; i < std::max(before.size(), after.size()) && changed.size() < most; ++i) {
         const DrawList::Batch* old = i < before.size() ? &before[i] : nullptr;
         const DrawList::Batch* now = i < after.size() ? &after[i] : nullptr;
         if (old && now && old->Page == now->Page && old->Clip == now->Clip && old->Indices == now->Indices &&
             old->Vertices.size() == now->Vertices.size()) {
-            AddChangedTriangles(*old, *now, changed);
+            AddChangedTriangles(*old, *now, changed, most);
             continue;
         }
         for (const DrawList::Batch* batch : {old, now}) {

@@ -50,8 +50,8 @@ private:
 
 /// Replaces `changed` with the parts of the screen where a frame drawn from `after` may differ from one drawn from
 /// `before`, in the same textures: none when the two look the same. Batches of the same shape are compared triangle by
-/// triangle.
+/// triangle. It stops once it has found `most` parts or one more, which tells that much changed.
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
-                 std::vector<Rect>& changed);
+                 std::vector<Rect>& changed, std::size_t most = SIZE_MAX);
 
 } // namespace engine

@@ -260,6 +260,8 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         frame_.reset(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
         if (!frame_)
             throw std::runtime_error(std::string("cannot make room for a frame: ") + SDL_GetError());
+        // It is copied to the window pixel for pixel, where filtering would only cost.
+        SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
         frameWidth_ = width;
         frameHeight_ = height;
         invalid_ = true;
@@ -272,8 +274,13 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
 
     const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
     std::vector<Rect>& changes = changes_;
-    FindChanges(shown_, list.Batches(), changes);
-    if (std::exchange(invalid_, false) || pageChanged || !(list.Background == shownBackground_))
+    // Where more changed than the frame has tiles, as when the camera moves, comparing further would cost more than
+    // drawing the frame whole.
+    const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
+                       static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
+    FindChanges(shown_, list.Batches(), changes, tiles);
+    if (std::exchange(invalid_, false) || pageChanged || !(list.Background == shownBackground_) ||
+        changes.size() >= tiles)
         changes.assign(1, whole);
     shown_.assign(list.Batches().begin(), list.Batches().end());
     shownBackground_ = list.Background;

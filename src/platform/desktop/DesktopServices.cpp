@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopBrowser.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopLocation.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopWebView.h"
@@ -25,6 +26,7 @@ struct DesktopServices::All {
     DesktopWebView WebView;
     DesktopNotifications Notifications;
     DesktopPermissions Permissions;
+    DesktopLocation Location{Options.Location};
     LocalIdentity Identity{Options.DataFolder / "identity"};
     LocalProviders Providers;
     LocalAnalytics Analytics{Options.DataFolder / "analytics.jsonl"};

@@ -3,6 +3,7 @@
 #include "platform/desktop/AdFailure.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,8 @@ struct DesktopOptions {
     /// What the gallery offers; empty for the user's own, or, when headless, for "Pictures" in the data folder.
     std::filesystem::path PicturesFolder;
     platform::AdFailure AdFailure = AdFailure::None;
+    /// The position's text as the settings have it now; see `DesktopLocation`.
+    std::function<std::string()> Location;
     /// Signs the store's receipts; the game server must know the same.
     std::string StoreKey;
 };

@@ -1,6 +1,4 @@
 #include "core/Define.h"
-#include "core/JsonDecode.h"
-#include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/MyDebug.h"
 #include "core/TextData.h"
@@ -24,7 +22,11 @@
 #include "ships/ShipManager.h"
 #include "social/FriendManager.h"
 #include "social/GuildManager.h"
+#include "social/PopupGPS.h"
+#include "social/UIChatting.h"
 #include "social/UIFriend2.h"
+#include "social/UIGpsMap.h"
+#include "social/UIGuildSearch.h"
 #include "social/UIPeerage.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
@@ -37,6 +39,7 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "ui/popups/PopupTime.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -44,7 +47,6 @@ namespace {
 constexpr std::string_view ApplicationName = "Tessara";
 /// The tutorial that opens trade, and with it the mail and the packages.
 constexpr int TradeTutorial = 6;
-constexpr int NotInAGuild = 606;
 
 /// A screen that is opened by name; see `CheckOpenYet`.
 struct LaterScreen {
@@ -65,11 +67,6 @@ struct LaterScreen {
         };
     }
 };
-
-constexpr LaterScreen TradeMap{"UITradeMap", "Trade"};       // TODO(voyage)
-constexpr LaterScreen Chat{"UIChatting", "Chatting"};        // TODO(social)
-constexpr LaterScreen GpsMap{"UIGpsMap", "Gps"};             // TODO(social)
-constexpr LaterScreen GuildSearch{"UIGuildSearch", "Guild"}; // TODO(social)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -103,10 +100,11 @@ void OnClickPopupPackage() {
 }
 
 void OnClickTrade() {
-    if (!TradeMap.Check())
-        return;
     UIHud::CancelPlacement();
-    NetManager::Instance().ShipCrazeTrade(TradeMap.OpenOnReply());
+    NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
+        UserDataManager::Instance().RecvServerData(reply);
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+    });
 }
 
 void OnClickRanking() {
@@ -140,7 +138,7 @@ void OnClickPost() {
 void OnClickChat() {
     SocketManager& link = SocketManager::Instance();
     if (link.CheckConnect())
-        return Chat.Open();
+        return UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
     PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
                              TextData::GetText(TextCategory::Chat, 9)));
     link.RecvCloseSocket();
@@ -186,7 +184,7 @@ void OnClickNextFriend() {
 void UIHud::BindButtons() {
     const CustomButton::Handler menu[] = {
         OnClickEdit,   [this] { OnClickImHere(); }, OnClickPeerage, OnClickRanking, OnClickTrade, OnClickMarket,
-        OnClickFriend,
+        OnClickFriend, [this] { OnClickGuild(); },
     };
     for (std::size_t i = 0; i < std::size(menu); ++i)
         BtnMenuList.at(i)->AddOnPointClick(menu[i]);
@@ -237,7 +235,7 @@ void UIHud::OnClickImHere() {
                 OpenGPSMap();
         }));
     };
-    OpenLaterPopup("PopupGPS", PopupData("", WhileAlive(answered))); // TODO(social)
+    PopupManager::Instance().Open<PopupGPS>(PopupData("", WhileAlive(answered)));
 }
 
 void UIHud::OpenGPSMap() {
@@ -252,16 +250,17 @@ void UIHud::CheckPermissionAndroid() {
     const bool granted = Permissions::Get().Has(Permission::Location);
     const bool mayAsk = Permissions::Get().MayAsk(Permission::Location);
     MyDebug::Log(Format("Location permission: {0}", granted ? "Granted" : mayAsk ? "ShouldAsk" : "Denied"));
+    const auto openMap = [] { UIManager::Instance().OpenUI<UIGpsMap>(UIManager::Hash("path", UIGpsMap::Folder)); };
     if (granted)
-        return GpsMap.Open();
+        return openMap();
 
     const auto text = [](int index) { return Format(TextData::GetText(TextCategory::Gps, index), ApplicationName); };
     PopupData explanation(PopupType::One, text(14), text(mayAsk ? 17 : 18));
     if (mayAsk) {
-        explanation.PopupResultDel = [](PopupResult, const std::any&) {
-            Permissions::Get().Request(Permission::Location, [](bool allowed) {
+        explanation.PopupResultDel = [openMap](PopupResult, const std::any&) {
+            Permissions::Get().Request(Permission::Location, [openMap](bool allowed) {
                 if (allowed)
-                    GpsMap.Open();
+                    openMap();
             });
         };
     }
@@ -329,20 +328,8 @@ void UIHud::OnClickGuild() {
         PopupManager::Instance().Open<PopupTime>(PopupData(locked));
         return;
     }
-    if (!GuildSearch.Check())
-        return;
     GuildManager::Instance().Init();
-    NetManager::Instance().GuildInfo(
-        [](const Json& reply) {
-            GuildManager::Instance().Receive_GuildData(reply);
-            GuildSearch.Open();
-        },
-        [](const Json& refusal) {
-            if (const int code = JsonDecode::To<int>(JsonKey::ResultCode, refusal); code == NotInAGuild)
-                GuildSearch.Open();
-            else
-                MyDebug::Log(Format("Unknown ResultCode:{0}", code));
-        });
+    UIGuildSearch::OpenAfterInfo();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "ships/popups/PopupCreateShipComplete.h"
 
+#include "core/Main.h"
 #include "core/TextData.h"
 #include "engine/canvas/Layout.h"
 #include "ships/ShipManager.h"
@@ -14,6 +15,8 @@ REGISTER_COMPONENT(PopupCreateShipComplete);
 void PopupCreateShipComplete::Present(const ShipDataPtr& ship, const Json& reply, std::function<void()> then) {
     // Closed without an answer, the popup still lets the reply count.
     const auto apply = [ship, reply, then] {
+        if (Main::Instance().isRestarting)
+            return;
         ShipManager::Instance().RecvRewardServerData(reply, ship);
         if (then)
             then();

@@ -10,7 +10,6 @@
 #include "engine/canvas/Slider.h"
 #include "net/NetManager.h"
 #include "net/SocketManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "ships/ShipManager.h"
 #include "ships/popups/PopupCreateShipComplete.h"
 #include "ships/screens/ShipLists.h"
@@ -18,6 +17,8 @@
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
+#include "voyage/trade/UIWarehouse.h"
 
 namespace game {
 namespace {
@@ -298,17 +299,15 @@ void UIShipContentManagement::OnClickCommand() {
     case TimeKind::InProgress:
         if (ship->TimeKindComplete())
             return PopupNormal::Tell(TextData::GetText(TextCategory::Trade, 14));
-        // TODO(voyage): open the trade map by its class, and follow this ship's route on it.
-        if (CheckOpenYet("UITradeMap"))
-            UIManager::Instance().OpenUI("UITradeMap", UIManager::Hash("path", "Trade", "targetShipData", ship));
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+        if (UITradeMap* map = UITradeMap::Instance())
+            map->RefreshTradeRoot(ship);
         return;
     case TimeKind::InBuild:
         return Screen().SetTab(ShipTab::Management);
     default:
         Screen().SelectShipIndex = ship->Idx;
-        // TODO(voyage): open the cargo screen by its class.
-        if (CheckOpenYet("UIWarehouse"))
-            UIManager::Instance().OpenUI("UIWarehouse", UIManager::Hash("path", "Ship", "targetShipData", ship));
+        UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", "Ship", "targetShipData", ship));
         return;
     }
 }

@@ -64,6 +64,10 @@ void UIStorageListItem::InitDragDel(ScrollView* scrollView, DragAction onBeginDr
     report(EventTriggerType::EndDrag, std::move(onEndDrag));
 }
 
+const PointerEvent* UIStorageListItem::DragPointer() const {
+    return dragHandler ? &dragHandler->Pointer() : nullptr;
+}
+
 void UIStorageListItem::DragEnabled(bool enabled) {
     if (dragHandler)
         dragHandler->SetEnabled(enabled);

@@ -23,6 +23,8 @@ public:
     /// Reports drags of the cell, which still scroll the list.
     void InitDragDel(ScrollView* scrollView, DragAction onBeginDrag, DragAction onDrag, DragAction onEndDrag);
     void DragEnabled(bool enabled);
+    /// The touch of the drag being reported; null before the first.
+    const PointerEvent* DragPointer() const;
     void ShakeItem(bool shake);
     /// A cell that is up for sale shakes, and cannot be dragged.
     void SetDumpSell(bool dumpSell);

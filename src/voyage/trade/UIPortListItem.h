@@ -1,0 +1,37 @@
+#pragma once
+
+#include "data/rows/RowPtr.h"
+#include "ui/CustomButton.h"
+#include "ui/lists/ListItem.h"
+
+namespace game {
+
+class PortTableData;
+
+/// A port on the trade map: its picture, which grows with the player's points there, its name and the craze mark.
+class UIPortListItem : public ListItem {
+public:
+    using Action = std::function<void(UIPortListItem&)>;
+
+    void Init(RowPtr<game::PortTableData> row, Action onClick);
+
+    RowPtr<game::PortTableData> PortTableData;
+    /// Below the development level that opens it.
+    bool IsLock = false;
+
+private:
+    void OnCreate() override;
+    /// Pulses between full size and three quarters, one step leading to the next.
+    void PulseCrazeMark();
+
+    Action onClick;
+
+    Bound<CustomButton> BtnIcon{this, "BtnIcon"};
+    Bound<Image> ImgIcon{this, "ImgIcon"};
+    Bound<CustomButton> BtnName{this, "BtnName"};
+    Bound<Image> ImgNamePlate{this, "BtnName"};
+    Bound<Text> TxtName{this, "TxtName"};
+    Bound<Node> ObjCraze{this, "ObjCraze"};
+};
+
+} // namespace game

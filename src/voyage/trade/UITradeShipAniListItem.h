@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ships/ShipData.h"
+#include "ui/CustomButton.h"
+#include "ui/lists/ListItem.h"
+
+namespace game {
+
+/// A ship under way on the trade map. Once a second it moves along its route and turns to one of eight headings; it
+/// waits at its battle point while pirates hold it, and hides itself when the voyage is over.
+class UITradeShipAniListItem : public ListItem {
+public:
+    using Action = std::function<void(const ShipDataPtr&)>;
+
+    void Init(ShipDataPtr ship, Action onClick, Action onComplete);
+    void SetShipPosition(float x, float y);
+    /// Moves to where the ship is now.
+    void RefreshPosition();
+
+    /// The heading, 1 to 8: 5 is up, and the others follow clockwise from it, 1 being down.
+    static int HeadingState(Vec2 from, Vec2 to);
+    /// The name as the plate can show it: cut short with "..." where it is wider.
+    static std::string FitName(std::string_view name, const std::function<bool(std::string_view)>& fits);
+
+    ShipDataPtr ShipData;
+    int AniState = 0;
+
+private:
+    void OnCreate() override;
+    void LateUpdate() override;
+    void SetAniState(int state);
+
+    Action onClick;
+    Action onComplete;
+    float updateTimer = 0;
+
+    Bound<CustomButton> BtnShip{this, "BtnShip"};
+    Bound<Node> ObjNamePlate{this, "ObjNamePlate"};
+    Bound<Text> TxtName{this, "TxtName"};
+    Bound<Image> ImgSailing{this, "ImgSailing"};
+    Bound<Image> ImgBattle{this, "ImgBattle"};
+};
+
+} // namespace game

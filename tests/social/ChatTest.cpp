@@ -1,0 +1,233 @@
+#include "chat_messages.pb.h"
+#include "core/ResourceManager.h"
+#include "core/TextData.h"
+#include "data/UserData.h"
+#include "engine/canvas/InputField.h"
+#include "net/SocketManager.h"
+#include "social/ChatData.h"
+#include "social/ChattingManager.h"
+#include "social/UIChatting.h"
+#include "social/UIChattingListItem.h"
+#include "tests/support/ClientFixture.h"
+#include "ui/UIManager.h"
+
+namespace game {
+namespace {
+
+struct Chat : ClientFixture {
+    Chat() { ResourceManager::Instance().LoadSpriteAtlasAll(); }
+
+    static ChattingManager& Rules() { return ChattingManager::Instance(); }
+    static SocketManager& Transport() { return SocketManager::Instance(); }
+
+    static std::shared_ptr<ChatData> Line(chat::SendType type, int userId, const std::string& text,
+                                          const std::string& nickname = "Lucia", const std::string& other = "") {
+        chat::ChatRecvMessage message;
+        message.set_send_type(type);
+        message.set_messages(text);
+        message.set_nick_name(other);
+        message.mutable_send_user_info()->set_userid(userId);
+        message.mutable_send_user_info()->set_nick_name(nickname);
+        message.mutable_send_user_info()->set_iconidx(4);
+        return std::make_shared<ChatData>(message);
+    }
+    /// As the transport hands on a line that arrives.
+    static void Hear(const std::shared_ptr<ChatData>& line) {
+        Transport().AddChatData(line);
+        Transport().ChatMessageDel.Invoke(line);
+    }
+    static Json Blocking(std::initializer_list<int> userIds) {
+        Json section = Json::Map();
+        int idx = 0;
+        for (const int userId : userIds) {
+            ++idx;
+            section.Set(std::to_string(idx), Json::Map({{"UserID", userId}, {"NkNm", "Pest"}, {"BlcIdx", idx}}));
+        }
+        return Json::Map({{"user_chat_block_lists", section}});
+    }
+
+    UIChatting& OpenChat() {
+        UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
+        Frames(3);
+        return *UIChatting::Instance();
+    }
+    static InputField& Field(std::string_view name) {
+        return *UIChatting::Instance()->GetNode().Find(name)->Get<InputField>();
+    }
+    static std::vector<UIChattingListItem*> ShownRows() {
+        std::vector<UIChattingListItem*> rows;
+        for (UIChattingListItem* row : UIChatting::Instance()->GetNode().GetAllInChildren<UIChattingListItem>()) {
+            if (row->GetNode().ActiveSelf())
+                rows.push_back(row);
+        }
+        return rows;
+    }
+};
+
+TEST_F(Chat, MasksWholeWordsOfTheListAndLeavesOtherTextAlone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"you shit head", "you *** head "},
+        {"x  混蛋", "x  ** "},
+        {"shit!", "shit!"},
+        {"fair winds  to all", "fair winds  to all"},
+        {"", ""},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(ChattingManager::checkWords(text), masked) << text;
+}
+
+TEST_F(Chat, AnEmoticonTravelsAsTextThatAnyoneCanType) {
+    EXPECT_EQ(ChattingManager::GetEmoMsg(5), "(EMO)05");
+    EXPECT_EQ(ChattingManager::GetEmoMsg(12), "(EMO)12");
+    const std::pair<std::string, int> cases[] = {{"(EMO)07", 7},  {"(EMO)15", 15}, {"(EMO)16", -1},  {"(EMO)-1", -1},
+                                                 {"(EMO)ab", -1}, {"(EMO)7", -1},  {"x(EMO)07", -1}, {"hello", -1}};
+    for (const auto& [text, emoticon] : cases) {
+        const auto line = Line(chat::TO_CHANNEL, 7, text);
+        EXPECT_EQ(line->EmoIdx, emoticon) << text;
+        EXPECT_EQ(line->Messages, text);
+    }
+}
+
+TEST_F(Chat, TheFifthOfTheSameTextWithinTenSecondsIsRefused) {
+    const auto send = [](const std::string& text) {
+        Rules().CheckSameMsg(text, -1);
+        return !Rules().CheckChatBlock(true);
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(send("ahoy"));
+        Pass(2.5);
+    }
+    // The fifth comes exactly ten seconds after the first.
+    EXPECT_FALSE(send("ahoy"));
+    EXPECT_EQ(PopupText(), TextData::GetText(TextCategory::Chat, 5));
+    PopupManager::Instance().CloseAll();
+    Pass(10.1);
+    // A new run began with the fifth; a changed text starts another.
+    for (const std::string text : {"ahoy", "a", "a", "b", "a", "a", "a", "a"})
+        EXPECT_TRUE(send(text)) << text;
+}
+
+TEST_F(Chat, TheSixthOfTheSameEmoticonIsRefusedButNotTheFifth) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(Rules().CheckChatBlock(false));
+        Rules().CheckSameMsg({}, 3);
+        Pass(1);
+    }
+    EXPECT_TRUE(Rules().CheckChatBlock(false));
+}
+
+TEST_F(Chat, ABlockListComesWholeWithTheReplyThatCarriesIt) {
+    UserDataManager& store = UserDataManager::Instance();
+    store.RecvServerData(Blocking({9, 11}));
+    EXPECT_EQ(Rules().BlockUserDatas.size(), 2u);
+    EXPECT_EQ(Rules().GetBlockUserData(11)->BlockUserIdx, 2);
+    store.RecvServerData(Json::Map({{"users", Json::Map()}}));
+    EXPECT_EQ(Rules().BlockUserDatas.size(), 2u);
+    for (const Json& emptying : {Json::Map(), Json::List({1, 2})}) {
+        store.RecvServerData(Blocking({9}));
+        store.RecvServerData(Json::Map({{"user_chat_block_lists", emptying}}));
+        EXPECT_TRUE(Rules().BlockUserDatas.empty());
+    }
+}
+
+TEST_F(Chat, AnnouncementsNameTheirItemAndShowANicknameAsTyped) {
+    EXPECT_EQ(ChatData(1003).Messages,
+              TextData::GetColorText("FFFF00FF", Format(TextData::GetText(TextCategory::Chat, 1), 3)));
+    chat::NoticeInfoProtobuf notice;
+    notice.set_notice_type(chat::Info);
+    notice.set_nick_name("<color=#00FF00>Boss</color>");
+    notice.set_item_type(1);
+    notice.set_item_idx(6);
+    notice.set_item_value(3);
+    const ChatData level(notice);
+    EXPECT_EQ(level.ChatKind, ChatKind::GetItem);
+    EXPECT_NE(level.Messages.find(Text::Escape(notice.nick_name())), std::string::npos);
+    notice.set_item_type(5);
+    EXPECT_EQ(ChatData(notice).Messages, "");
+    notice.set_notice_type(chat::Report);
+    EXPECT_EQ(ChatData(notice).ChatKind, ChatKind::None);
+}
+
+TEST_F(Chat, TabsShowTheirKindsAndBlockedSpeakersStayOut) {
+    Hear(Line(chat::TO_CHANNEL, 7, "channel line"));
+    Hear(Line(chat::TO_USER, 7, "whisper", "Lucia", "Ada"));
+    chat::NoticeInfoProtobuf lucky;
+    lucky.set_notice_type(chat::Info);
+    lucky.set_userid(8);
+    lucky.set_item_type(1);
+    lucky.set_item_idx(6);
+    lucky.set_item_value(2);
+    Hear(std::make_shared<ChatData>(lucky));
+    UserDataManager::Instance().RecvServerData(Blocking({9}));
+    Hear(Line(chat::TO_CHANNEL, 9, "blocked"));
+    UIChatting& screen = OpenChat();
+    const auto shown = [] { return std::ssize(SocketManager::Instance().FilterChatDatas); };
+    EXPECT_EQ(shown(), 3);
+    screen.OnValueChangedChatTab(true, ChatTabKind::Channel);
+    EXPECT_EQ(shown(), 2);
+    Hear(std::make_shared<ChatData>(lucky));
+    EXPECT_EQ(shown(), 2);
+    screen.OnValueChangedChatTab(true, ChatTabKind::Whisper);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(Field("InputWhisper").GetNode().ActiveSelf());
+}
+
+TEST_F(Chat, ACancelledKeyboardEmptiesTheFieldOnceAndTheScreenStaysOpen) {
+    OpenChat();
+    InputField& message = Field("InputChat");
+    message.Focus();
+    Input::Get().Edit({TextEdit::Insert, "half a thought"});
+    Frames(1);
+    Input::Get().PressBack();
+    Frames(2);
+    EXPECT_EQ(message.GetText(), "");
+    EXPECT_NE(UIChatting::Instance(), nullptr);
+    // What comes into the field after the cancel stays.
+    message.SetText("second thought");
+    Frames(3);
+    EXPECT_EQ(message.GetText(), "second thought");
+}
+
+TEST_F(Chat, AChannelIsEnteredOnlyByANewNumber) {
+    UIChatting& screen = OpenChat();
+    screen.RefreshChannelInfo(4);
+    InputField& channel = Field("InputChannel");
+    screen.msgType = MsgType::Channel;
+    for (const char* typed : {"0", "abc", "4"}) {
+        channel.SetText(typed);
+        screen.EnterChatMsg();
+        EXPECT_EQ(channel.GetText(), typed);
+    }
+    channel.SetText("12");
+    screen.EnterChatMsg();
+    EXPECT_EQ(channel.GetText(), "");
+}
+
+TEST_F(Chat, ARowReusedForALineWithoutTextShowsNothingOfTheLastOne) {
+    Hear(Line(chat::TO_CHANNEL, 7, "first words"));
+    Hear(Line(chat::TO_CHANNEL, 8, ""));
+    OpenChat();
+    const std::vector<UIChattingListItem*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    UIChattingListItem& row = *rows.front();
+    row.Init(SocketManager::Instance().FilterChatDatas.at(1));
+    EXPECT_FALSE(row.GetNode().Find("ChatContentInfo")->ActiveSelf());
+    EXPECT_FALSE(row.GetNode().Find("ImgThumbnail")->ActiveSelf());
+}
+
+TEST_F(Chat, OthersWordsShowAsTypedAndTheOwnWhisperNamesItsReceiver) {
+    Hear(Line(chat::TO_CHANNEL, 7, "<color=#FF0000>red</color>"));
+    Hear(Line(chat::TO_USER, 42, "psst", "Ada", "Lucia"));
+    OpenChat();
+    const std::vector<UIChattingListItem*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 2u);
+    const auto said = [](UIChattingListItem* row) {
+        return row->GetNode().Find("TxtChatMsg")->Get<Text>()->PlainText();
+    };
+    EXPECT_EQ(said(rows[0]), "<color=#FF0000>red</color>");
+    EXPECT_EQ(said(rows[1]), "[Lucia]psst");
+    EXPECT_LT(rows[1]->GetNode().Find("ObjChatInfo")->LocalScale().x, 0);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,50 @@
+// What the trade screens work out for themselves: a marker's heading, a name cut to its plate, a voyage's leg.
+#include "base/Unicode.h"
+#include "ships/ShipData.h"
+#include "voyage/trade/UISailingShipListItem.h"
+#include "voyage/trade/UITradeShipAniListItem.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+TEST(TradeMarker, TurnsToTheEighthOfTheCircleThatItSailsIn) {
+    const Vec2 at(100, -100);
+    const struct {
+        float Degrees;
+        int State;
+    } cases[] = {{0, 5},   {22.4f, 5},  {22.6f, 6}, {67.4f, 6}, {67.6f, 7},  {90, 7},     {135, 8},    {157.6f, 1},
+                 {180, 1}, {202.4f, 1}, {225, 2},   {270, 3},   {292.6f, 4}, {337.4f, 4}, {337.6f, 5}, {359, 5}};
+    for (const auto& [degrees, state] : cases) {
+        // Clockwise from up, with y up.
+        const float radians = glm::radians(degrees);
+        const Vec2 to = at + 10.0f * Vec2(std::sin(radians), std::cos(radians));
+        EXPECT_EQ(UITradeShipAniListItem::HeadingState(at, to), state) << degrees << " degrees";
+    }
+    EXPECT_EQ(UITradeShipAniListItem::HeadingState(at, at), 5) << "a marker that did not move faces up";
+}
+
+TEST(TradeMarker, ANameTooWideForItsPlateEndsInDotsAfterItsFirstFewCharacters) {
+    const auto plateOf = [](std::size_t characters) {
+        return [characters](std::string_view text) { return base::DecodeUtf8(text).size() <= characters; };
+    };
+    EXPECT_EQ(UITradeShipAniListItem::FitName("Swift", plateOf(6)), "Swift");
+    EXPECT_EQ(UITradeShipAniListItem::FitName("Windcatcher", plateOf(6)), "Wind...");
+    EXPECT_EQ(UITradeShipAniListItem::FitName("바다의여왕호와친구들", plateOf(6)), "바다의여...") << "whole characters";
+    EXPECT_EQ(UITradeShipAniListItem::FitName("Gull", plateOf(2)), "...") << "at least three characters are cut";
+}
+
+TEST(TradeLeg, TheTurnIsHalfWayAndAVoyageWithoutLengthIsHome) {
+    ShipData ship(1, false);
+    ship.KindStartTime = DateTime::Parse("2026-05-01 10:00:00").value();
+    ship.KindEndTime = ship.KindStartTime.AddSeconds(600);
+    EXPECT_EQ(LegOf(ship, ship.KindStartTime.AddSeconds(200)), TradeState::Sailing);
+    EXPECT_EQ(LegOf(ship, ship.KindStartTime.AddSeconds(300)), TradeState::Sailing);
+    EXPECT_EQ(LegOf(ship, ship.KindStartTime.AddSeconds(300.5)), TradeState::ReturnVoyage);
+    ship.KindEndTime = ship.KindStartTime;
+    EXPECT_EQ(LegOf(ship, ship.KindStartTime), TradeState::ReturnVoyage);
+}
+
+} // namespace
+} // namespace game
