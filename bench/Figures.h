@@ -31,6 +31,8 @@ void FullHd(const std::string& folder);
 /// A new player's town with ten ships at sea; the chart opened over it.
 void FoundFleet(const std::string& folder);
 void TradeMap(const std::string& folder);
+/// The work of a frame while a battle is replayed.
+void Battle(const std::string& folder);
 } // namespace task
 
 } // namespace bench

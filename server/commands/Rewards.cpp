@@ -1,4 +1,5 @@
 #include "server/commands/Rewards.h"
+#include "server/commands/Battle.h"
 #include "server/commands/Voyage.h"
 
 #include "server/commands/Shop.h"
@@ -32,8 +33,8 @@ void PayAd(Call& call, ADKind kind, int value) {
         // Earns the next showing of the location map.
         call.Player.GpsShows.Edit().Earned = 1;
         return;
-    case ADKind::ShipRevival: // TODO(voyage)
-        throw Refusal(Code::NotAvailable);
+    case ADKind::ShipRevival:
+        return MarkRevivalAd(call);
     case ADKind::LuckyDraw: // Claimed with the draw's own command.
         throw Refusal(Code::NotAllowed);
     }

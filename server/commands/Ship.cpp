@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 
 #include <cmath>
+#include <optional>
 
 namespace server {
 namespace {
@@ -110,13 +111,19 @@ std::int64_t Docks(const Player& player) {
     return player.Goods[GoodsType::PortOpenSlot];
 }
 
-/// The first free berth among the player's docks.
-int FreeBerth(const Player& player) {
+/// The first free berth among the player's docks, if any.
+std::optional<int> FirstFreeBerth(const Player& player) {
     for (int berth = 1; berth <= std::min<std::int64_t>(Docks(player), PortOpenSlotMax); ++berth) {
         if (!player.Ships.Find(berth))
             return berth;
     }
-    throw Refusal(Code::LimitReached, "docks");
+    return std::nullopt;
+}
+
+int FreeBerth(const Player& player) {
+    const std::optional<int> berth = FirstFreeBerth(player);
+    Require(berth.has_value(), Code::LimitReached, "docks");
+    return *berth;
 }
 
 int StorageSlots(const Tables& tables, const Player& player) {
@@ -159,6 +166,24 @@ void RemoveDocked(Player& player, int idx) {
     RemoveName(player.ShipNames, idx);
 }
 
+void RequireWarehouseRoom(const Call& call) {
+    const Player& player = call.Player;
+    const Row& warehouse = RowOf(call.Tables, player.EtcBuilds.Get(EtcBuildingType::Storage));
+    Require(player.Products.Total() <= warehouse.Int("StorageValue"), Code::WarehouseFull);
+}
+
+/// Brings a ship's cargo back to the warehouse, which must have room for it.
+void UnloadAll(Call& call, int idx) {
+    const ShipCargo* cargo = call.Player.Cargo.Find(idx);
+    if (!cargo || cargo->Total() == 0)
+        return;
+    for (const ShipCargo::Slot& slot : cargo->Hold) {
+        if (slot.ItemIdx != 0 && slot.Count > 0)
+            call.Player.Products.Add(slot.ItemIdx, slot.Count);
+    }
+    RequireWarehouseRoom(call);
+}
+
 /// The last ship at the docks stays: without one, no voyage could be made.
 void RequireAnother(const Player& player) {
     Require(std::ranges::distance(player.Ships.All()) > 1, Code::NotAllowed, "last ship");
@@ -192,16 +217,9 @@ void ShipMake(Call& call) {
             Code::Busy, "shipyard");
     player.Pay(goods, price.Int("Price"));
 
-    Ship& ship = player.Ships.Put(FreeBerth(player));
-    const auto [lukIdx, luck] = RollLuck(call);
-    ship.TableIdx = tableIdx;
-    ship.LukIdx = lukIdx;
+    Ship& ship = LaunchShip(call, tableIdx);
     ship.Kind = TimeKind::InBuild;
-    ship.Start = call.Now;
     ship.Seconds = static_cast<int>(std::lround(price.Real("BuildTime") * 60));
-    ship.Durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
-    player.ShipLucks.Put(ship.Idx).Luck = luck;
-    Refit(call.Tables, ship, luck);
 }
 
 void ShipRemove(Call& call) {
@@ -209,7 +227,8 @@ void ShipRemove(Call& call) {
     const int idx = call.Params["SpIdx"].Int();
     const Ship& ship = EditIdle(call, idx);
     RequireAnother(player);
-    Require(CargoOf(player, idx) == 0, Code::NotAllowed, "cargo");
+    // A ship is sold without what it carries.
+    UnloadAll(call, idx);
     player.Goods.Add(GoodsType::Gold, SellPrice(call.Tables, ship.TableIdx));
     RemoveDocked(player, idx);
 }
@@ -255,8 +274,7 @@ void ShipSetItem(Call& call) {
         if (slot->Count == 0)
             slot->ItemIdx = 0;
         player.Products.Add(itemIdx, -std::int64_t{count});
-        const Row& warehouse = RowOf(call.Tables, player.EtcBuilds.Get(EtcBuildingType::Storage));
-        Require(player.Products.Total() <= warehouse.Int("StorageValue"), Code::WarehouseFull);
+        RequireWarehouseRoom(call);
     }
 }
 
@@ -431,6 +449,29 @@ void FinishShipAtOnce(Call& call, int idx) {
     if (call.Now < ship.End())
         call.Player.Pay(GoodsType::LuckyCoin, PriceToFinish(call.Tables, ship.End() - call.Now.AddSeconds(1)));
     ship.Start = std::min(ship.Start, call.Now.AddSeconds(-ship.Seconds - 1));
+}
+
+Ship& LaunchShip(Call& call, int tableIdx) {
+    Player& player = call.Player;
+    Ship& ship = player.Ships.Put(FreeBerth(player));
+    const auto [lukIdx, luck] = RollLuck(call);
+    ship.TableIdx = tableIdx;
+    ship.LukIdx = lukIdx;
+    ship.Kind = TimeKind::Wait;
+    ship.Start = call.Now;
+    ship.Seconds = 0;
+    ship.Durability = call.Tables["Ships"].Get(tableIdx).Int("Durability");
+    player.ShipLucks.Put(ship.Idx).Luck = luck;
+    Refit(call.Tables, ship, luck);
+    return ship;
+}
+
+bool HasFreeBerth(const Player& player) {
+    return FirstFreeBerth(player).has_value();
+}
+
+std::int64_t ShipSellPrice(const Tables& tables, int tableIdx) {
+    return SellPrice(tables, tableIdx);
 }
 
 Commands ShipCommands() {

@@ -127,14 +127,6 @@ const std::string& TextOf(const Json& receipt, std::string_view key) {
     return *text;
 }
 
-const GrantedReceipt* FindGranted(const Call& call, std::string_view transaction) {
-    for (const GrantedReceipt& granted : call.Player.Receipts.All()) {
-        if (granted.Transaction == transaction)
-            return &granted;
-    }
-    return nullptr;
-}
-
 /// Mails each day of the running terms that has not been paid yet, up to today.
 void PayTerms(Call& call) {
     std::vector<int> due;
@@ -250,8 +242,9 @@ void BuyShopIdx(Call& call) {
         const auto receipt = Json::Parse(*payment);
         Require(receipt && receipt->IsMap(), Code::BadReceipt);
         const std::string& transaction = TextOf(*receipt, "TransactionID");
-        // A receipt that was granted before is one whose reply was lost: it is answered as it was, and gives nothing.
-        if (FindGranted(call, transaction))
+        // A receipt that was granted before is one whose reply was lost: it is answered as it was, and gives nothing,
+        // whichever account brings it again.
+        if (call.Store.IsReceiptGranted(transaction))
             return;
         const std::string& product = TextOf(*receipt, "ProductID");
         const std::string& time = TextOf(*receipt, "PurchaseTime");

@@ -1,4 +1,5 @@
 // The player's own state, profile and progress.
+#include "server/commands/Battle.h"
 #include "server/commands/Fleet.h"
 #include "server/commands/Nickname.h"
 #include "server/commands/Rewards.h"
@@ -90,6 +91,7 @@ void GetUserInfos(Call& call) {
     call.Player.Ads.Put(ADKind::ShopDia);
     CatchUpPorts(call);
     call.Reply.Set("craze_trade", CrazeTrade(call));
+    SendWaitingBattle(call);
     for (const Section* section : call.Player.Sections) {
         if (section->IsSent())
             call.Send(*section);

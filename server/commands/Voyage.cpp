@@ -1,5 +1,6 @@
 // Voyages: the ports' quotes, sailing, the sale of the cargo at the end, and the craze-trade events.
 #include "server/commands/Voyage.h"
+#include "server/commands/Battle.h"
 #include "server/frame/Commands.h"
 #include "server/social/Rankings.h"
 
@@ -322,6 +323,7 @@ void CollectVoyage(Call& call, Ship& ship) {
         call.Reply.Set("TrdEvResult", result);
     }
     ship.Kind = TimeKind::Wait;
+    DeliverBattleRewards(call, ship.Idx);
     call.Reply.Set("craze_trade", CrazeTrade(call));
 }
 

@@ -15,6 +15,7 @@ using Handler = std::variant<void (*)(PublicCall&), void (*)(Call&)>;
 /// Handlers by the address of their command, such as "Build/MakeBuild".
 using Commands = std::map<std::string, Handler, std::less<>>;
 
+Commands BattleCommands();
 Commands BuildCommands();
 Commands ExchangeCommands();
 Commands GpsCommands();

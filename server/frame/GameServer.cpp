@@ -16,8 +16,8 @@ constexpr std::size_t MaxTokenBytes = 128;
 Commands AllCommands() {
     Commands all;
     for (const auto category :
-         {BuildCommands, ExchangeCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands, MemberCommands,
-          QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
+         {BattleCommands, BuildCommands, ExchangeCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands,
+          MemberCommands, QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }

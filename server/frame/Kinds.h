@@ -25,7 +25,8 @@ NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, BlockUserCntMax, St
            CrazeTradeDurationHour, TradePreferredProductAddPer, FriendChargeHeartSec = 401, ExchangeProductCntMax = 405,
            ExchangeBuyCntMax, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
            FriendSetLukHelpCoinCnt = 415, FriendCntMax, FriendLukHelpCnt, FriendLukHelpCoinCnt = 419,
-           GpsLocationAreaSize = 501, GpsMoveRewardDailyNum, NickChangeDelayDay = 702, GuildMakeGold = 801,
+           GpsLocationAreaSize = 501, GpsMoveRewardDailyNum, BattleAtkBuffPer = 601, BattleDefBuffPer,
+           BattleAtkDefBuffPer, BattleEscapeDurabilityReducePer, NickChangeDelayDay = 702, GuildMakeGold = 801,
            GuildOpenLevel);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.

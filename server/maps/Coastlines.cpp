@@ -7,6 +7,7 @@
 #include <netcdf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -19,24 +20,43 @@ constexpr double Steps = 65535;
 /// A segment that closes within its bin neither enters nor leaves it.
 constexpr int Inside = 4;
 
+/// Crossing a coast of that level leads from one side of it to the other.
+int Across(int current, int level) {
+    return current == level ? level - 1 : level;
+}
+
+struct Crossing {
+    double X;
+    int Level;
+};
+
+} // namespace
+
+/// An open file of the data set, read by variable, whole or in part.
 class NetcdfFile {
 public:
-    explicit NetcdfFile(const std::filesystem::path& file) { Check(nc_open(file.c_str(), NC_NOWRITE, &id_)); }
+    explicit NetcdfFile(const std::filesystem::path& file) {
+        // The library below reports on standard error what it only looks for, such as attributes the file lacks.
+        H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
+        Check(nc_open(file.c_str(), NC_NOWRITE, &id_));
+    }
     ~NetcdfFile() { nc_close(id_); }
     NetcdfFile(const NetcdfFile&) = delete;
     NetcdfFile& operator=(const NetcdfFile&) = delete;
 
-    int Scalar(const char* name) { return Ints(name).at(0); }
+    int Scalar(const char* name) { return Ints(name, 0, 1).at(0); }
 
-    std::vector<int> Ints(const char* name) {
-        std::vector<int> values(Length(name));
-        Check(nc_get_var_int(id_, Variable(name), values.data()));
+    std::vector<int> Ints(const char* name, std::size_t start = 0, std::optional<std::size_t> count = {}) {
+        std::vector<int> values(count.value_or(Length(name)));
+        if (!values.empty())
+            Check(nc_get_vara_int(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
         return values;
     }
 
-    std::vector<std::uint16_t> Shorts(const char* name) {
-        std::vector<short> values(Length(name));
-        Check(nc_get_var_short(id_, Variable(name), values.data()));
+    std::vector<std::uint16_t> Shorts(const char* name, std::size_t start = 0, std::optional<std::size_t> count = {}) {
+        std::vector<short> values(count.value_or(Length(name)));
+        if (!values.empty())
+            Check(nc_get_vara_short(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
         return {values.begin(), values.end()};
     }
 
@@ -63,43 +83,87 @@ private:
     int id_ = 0;
 };
 
-std::unique_ptr<ShoreBins> Load(const std::filesystem::path& file) {
-    NetcdfFile data(file);
-    auto bins = std::make_unique<ShoreBins>();
-    bins->BinDegrees = data.Scalar("Bin_size_in_minutes") / 60.0;
-    bins->BinsAcross = data.Scalar("N_bins_in_360_longitude_range");
-    bins->BinsDown = data.Scalar("N_bins_in_180_degree_latitude_range");
-    bins->FirstSegment = data.Ints("Id_of_first_segment_in_a_bin");
-    for (const std::uint16_t count : data.Shorts("N_segments_in_a_bin"))
-        bins->SegmentCount.push_back(count);
-    for (const std::uint16_t corners : data.Shorts("Embedded_node_levels_in_a_bin"))
-        bins->CornerLevels.push_back(corners);
-    bins->SegmentInfo = data.Ints("Embedded_npts_levels_exit_entry_for_a_segment");
-    bins->FirstPoint = data.Ints("Id_of_first_point_in_a_segment");
-    bins->PointX = data.Shorts("Relative_longitude_from_SW_corner_of_bin");
-    bins->PointY = data.Shorts("Relative_latitude_from_SW_corner_of_bin");
-    const auto count = static_cast<std::size_t>(bins->BinsAcross) * bins->BinsDown;
-    if (bins->FirstSegment.size() < count || bins->SegmentCount.size() < count || bins->CornerLevels.size() < count)
+ShoreBins::ShoreBins(const std::filesystem::path& file) : file_(std::make_unique<NetcdfFile>(file)) {
+    BinDegrees = file_->Scalar("Bin_size_in_minutes") / 60.0;
+    BinsAcross = file_->Scalar("N_bins_in_360_longitude_range");
+    BinsDown = file_->Scalar("N_bins_in_180_degree_latitude_range");
+    firstSegment_ = file_->Ints("Id_of_first_segment_in_a_bin");
+    for (const std::uint16_t count : file_->Shorts("N_segments_in_a_bin"))
+        segmentCount_.push_back(count);
+    for (const std::uint16_t corners : file_->Shorts("Embedded_node_levels_in_a_bin"))
+        cornerLevels_.push_back(corners);
+    const auto count = static_cast<std::size_t>(BinsAcross) * BinsDown;
+    if (BinDegrees <= 0 || firstSegment_.size() < count || segmentCount_.size() < count || cornerLevels_.size() < count)
         throw std::runtime_error("the bins are fewer than the grid");
-    return bins;
 }
 
-/// Crossing a coast of that level leads from one side of it to the other.
-int Across(int current, int level) {
-    return current == level ? level - 1 : level;
+ShoreBins::~ShoreBins() = default;
+
+const ShoreBin& ShoreBins::Bin(int row, int column) {
+    const int index = row * BinsAcross + column;
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = read_.find(index); found != read_.end())
+        return *found->second;
+    auto bin = std::make_unique<ShoreBin>();
+    bin->CornerLevels = cornerLevels_.at(static_cast<std::size_t>(index));
+    const auto segments = static_cast<std::size_t>(segmentCount_.at(static_cast<std::size_t>(index)));
+    if (segments > 0) {
+        const auto first = static_cast<std::size_t>(firstSegment_.at(static_cast<std::size_t>(index)));
+        const std::vector<int> info = file_->Ints("Embedded_npts_levels_exit_entry_for_a_segment", first, segments);
+        const std::vector<int> starts = file_->Ints("Id_of_first_point_in_a_segment", first, segments);
+        const auto from = static_cast<std::size_t>(starts.front());
+        const auto to = static_cast<std::size_t>(starts.back()) + static_cast<std::size_t>(info.back() >> 9);
+        const std::vector<std::uint16_t> x = file_->Shorts("Relative_longitude_from_SW_corner_of_bin", from, to - from);
+        const std::vector<std::uint16_t> y = file_->Shorts("Relative_latitude_from_SW_corner_of_bin", from, to - from);
+        for (std::size_t i = 0; i < segments; ++i) {
+            const int side = (info[i] >> 6) & 7;
+            ShoreSegment& segment = bin->Segments.emplace_back();
+            // Levels above 4 mark ice shelves, which count as land.
+            segment.Level = side > 4 ? 1 : side;
+            segment.Closed = (info[i] & 7) == Inside;
+            const auto start = static_cast<std::size_t>(starts[i]) - from;
+            const auto points = static_cast<std::size_t>(info[i] >> 9);
+            if (start + points > x.size())
+                throw std::runtime_error("a segment runs past the points");
+            segment.X.assign(x.begin() + start, x.begin() + start + points);
+            segment.Y.assign(y.begin() + start, y.begin() + start + points);
+        }
+    }
+    constexpr double BandHeight = (Steps + 1) / ShoreBin::Bands;
+    for (const ShoreSegment& segment : bin->Segments) {
+        const std::size_t points = segment.X.size();
+        if (points == 0)
+            continue;
+        for (const std::size_t end : {std::size_t{0}, points - 1}) {
+            if (!segment.Closed && segment.X[end] == 0 && segment.Y[end] > 0)
+                bin->WestEnds.emplace_back(static_cast<float>(segment.Y[end]), segment.Level);
+        }
+        const std::size_t edges = segment.Closed ? points : points - 1;
+        for (std::size_t k = 0; k < edges; ++k) {
+            const std::size_t next = (k + 1) % points;
+            const auto at = [](std::uint16_t step) { return static_cast<float>(step); };
+            ShoreEdge edge{at(segment.X[k]), at(segment.Y[k]), at(segment.X[next]), at(segment.Y[next]), segment.Level};
+            if (edge.Y0 == edge.Y1)
+                continue;
+            if (edge.Y0 > edge.Y1) {
+                std::swap(edge.X0, edge.X1);
+                std::swap(edge.Y0, edge.Y1);
+            }
+            const int low = static_cast<int>(edge.Y0 / BandHeight);
+            const int high = std::min(static_cast<int>(edge.Y1 / BandHeight), ShoreBin::Bands - 1);
+            for (int band = low; band <= high; ++band)
+                bin->Edges[band].push_back(edge);
+        }
+    }
+    std::ranges::sort(bin->WestEnds);
+    return *(read_[index] = std::move(bin));
 }
 
-struct Crossing {
-    double X;
-    int Level;
-};
-
-} // namespace
-
-const ShoreBins* Coastlines::Bins(char finest) {
+ShoreBins* Coastlines::Bins(char finest) {
     // By file; none for one that is missing or unsound.
     static std::mutex mutex;
-    static std::map<std::filesystem::path, std::unique_ptr<ShoreBins>> loaded;
+    // Never closed: at the process's end the data set's library is gone before the statics.
+    static auto& loaded = *new std::map<std::filesystem::path, std::unique_ptr<ShoreBins>>;
     const std::scoped_lock lock(mutex);
     constexpr std::string_view Resolutions = "fhilc";
     for (std::size_t i = Resolutions.find(finest); i < Resolutions.size(); ++i) {
@@ -110,7 +174,7 @@ const ShoreBins* Coastlines::Bins(char finest) {
             continue;
         }
         try {
-            return (loaded[file] = Load(file)).get();
+            return (loaded[file] = std::make_unique<ShoreBins>(file)).get();
         } catch (const std::exception& error) {
             loaded[file] = nullptr;
             if (std::filesystem::exists(file))
@@ -120,7 +184,7 @@ const ShoreBins* Coastlines::Bins(char finest) {
     return nullptr;
 }
 
-void Coastlines::LevelsAlong(const ShoreBins& bins, double latitude, double firstLongitude, double step,
+void Coastlines::LevelsAlong(ShoreBins& bins, double latitude, double firstLongitude, double step,
                              std::vector<int>& levels) {
     const double size = bins.BinDegrees;
     const int row = std::clamp(static_cast<int>(std::floor((90 - latitude) / size)), 0, bins.BinsDown - 1);
@@ -134,35 +198,23 @@ void Coastlines::LevelsAlong(const ShoreBins& bins, double latitude, double firs
         const double wrapped = std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0);
         const int column = std::clamp(static_cast<int>(std::floor(wrapped / size)), 0, bins.BinsAcross - 1);
         const double west = longitude - (wrapped - column * size);
-        const std::size_t bin = static_cast<std::size_t>(row) * bins.BinsAcross + column;
+        const ShoreBin& bin = bins.Bin(row, column);
 
         // Up the west side from the south-west corner, then east along the row.
-        int level = (bins.CornerLevels[bin] >> 9) & 7;
+        int level = (bin.CornerLevels >> 9) & 7;
+        for (const auto& [endY, endLevel] : bin.WestEnds) {
+            if (endY >= y)
+                break;
+            level = Across(level, endLevel);
+        }
         crossings.clear();
-        const int first = bins.FirstSegment[bin];
-        for (int segment = first; segment < first + bins.SegmentCount[bin]; ++segment) {
-            const int info = bins.SegmentInfo.at(static_cast<std::size_t>(segment));
-            const int points = info >> 9;
-            const int side = (info >> 6) & 7;
-            const bool closed = (info & 7) == Inside;
-            // Levels above 4 mark ice shelves, which count as land.
-            const int segmentLevel = side > 4 ? 1 : side;
-            const auto start = static_cast<std::size_t>(bins.FirstPoint.at(static_cast<std::size_t>(segment)));
-            for (const std::size_t end : {start, start + points - 1}) {
-                if (!closed && points > 0 && bins.PointX.at(end) == 0 && bins.PointY.at(end) > 0 &&
-                    bins.PointY.at(end) < y)
-                    level = Across(level, segmentLevel);
-            }
-            const int edges = closed ? points : points - 1;
-            for (int k = 0; k < edges; ++k) {
-                const std::size_t a = start + k;
-                const std::size_t b = start + (k + 1) % points;
-                const double y0 = bins.PointY.at(a), y1 = bins.PointY.at(b);
-                if ((y0 <= y) == (y1 <= y))
-                    continue;
-                const double x0 = bins.PointX.at(a), x1 = bins.PointX.at(b);
-                crossings.push_back({x0 + (y - y0) / (y1 - y0) * (x1 - x0), segmentLevel});
-            }
+        constexpr double BandHeight = (Steps + 1) / ShoreBin::Bands;
+        const int band = std::clamp(static_cast<int>(y / BandHeight), 0, ShoreBin::Bands - 1);
+        for (const ShoreEdge& edge : bin.Edges[band]) {
+            // Half open, so that a row through a point crosses one of its two edges.
+            if (!(edge.Y0 <= y && y < edge.Y1))
+                continue;
+            crossings.push_back({edge.X0 + (y - edge.Y0) / (edge.Y1 - edge.Y0) * (edge.X1 - edge.X0), edge.Level});
         }
         std::ranges::sort(crossings, {}, &Crossing::X);
 

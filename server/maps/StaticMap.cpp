@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -74,6 +76,35 @@ std::vector<float> Blurred(std::vector<float> values, int width, int height, int
     return values;
 }
 
+/// The blur of a coarser copy, which costs a square of the factor less and looks the same for a wide radius, read back
+/// at full size.
+std::vector<float> BlurredCoarse(const std::vector<float>& values, int width, int height, int radius, int factor) {
+    const int coarseWidth = (width + factor - 1) / factor, coarseHeight = (height + factor - 1) / factor;
+    std::vector<float> coarse(static_cast<std::size_t>(coarseWidth) * coarseHeight);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            coarse[static_cast<std::size_t>(y / factor) * coarseWidth + x / factor] +=
+                values[static_cast<std::size_t>(y) * width + x] / static_cast<float>(factor * factor);
+    }
+    coarse = Blurred(std::move(coarse), coarseWidth, coarseHeight, std::max(1, radius / factor));
+    std::vector<float> fine(values.size());
+    for (int y = 0; y < height; ++y) {
+        const float cy = std::clamp((static_cast<float>(y) + 0.5f) / factor - 0.5f, 0.0f, coarseHeight - 1.0f);
+        const int y0 = static_cast<int>(cy), y1 = std::min(y0 + 1, coarseHeight - 1);
+        for (int x = 0; x < width; ++x) {
+            const float cx = std::clamp((static_cast<float>(x) + 0.5f) / factor - 0.5f, 0.0f, coarseWidth - 1.0f);
+            const int x0 = static_cast<int>(cx), x1 = std::min(x0 + 1, coarseWidth - 1);
+            const auto at = [&](int row, int column) {
+                return coarse[static_cast<std::size_t>(row) * coarseWidth + column];
+            };
+            const float top = at(y0, x0) + (at(y0, x1) - at(y0, x0)) * (cx - x0);
+            const float bottom = at(y1, x0) + (at(y1, x1) - at(y1, x0)) * (cx - x0);
+            fine[static_cast<std::size_t>(y) * width + x] = top + (bottom - top) * (cy - y0);
+        }
+    }
+    return fine;
+}
+
 /// Small, fixed noise, so that the same place looks the same in every picture.
 float Grain(std::int64_t x, std::int64_t y) {
     std::uint64_t h =
@@ -104,7 +135,7 @@ std::string Png(const std::vector<std::uint8_t>& rgb, int width, int height) {
         nullptr);
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
-    png_set_compression_level(png, 3);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y)
         png_write_row(png, const_cast<png_bytep>(rgb.data() + static_cast<std::size_t>(y) * width * 3));
@@ -120,7 +151,7 @@ char ResolutionFor(int zoom) {
 } // namespace
 
 std::optional<std::string> DrawStaticMap(Coastlines& coastlines, const MapView& view) {
-    const ShoreBins* bins = coastlines.Bins(ResolutionFor(view.Zoom));
+    ShoreBins* bins = coastlines.Bins(ResolutionFor(view.Zoom));
     if (!bins)
         return std::nullopt;
     const int width = view.Width * view.Scale;
@@ -148,9 +179,9 @@ std::optional<std::string> DrawStaticMap(Coastlines& coastlines, const MapView& 
 
     const Palette colours = PaletteOf(view.Style);
     const int reach = std::max(4, std::min(width, height) / 24);
-    const std::vector<float> near = Blurred(land, width, height, reach);
+    const std::vector<float> near = BlurredCoarse(land, width, height, reach, 4);
     const std::vector<float> edge = Blurred(land, width, height, std::max(1, view.Scale));
-    const std::vector<float> shore = Blurred(land, width, height, 7 * view.Scale);
+    const std::vector<float> shore = BlurredCoarse(land, width, height, 7 * view.Scale, 2);
     // The grid's spacing: about a tenth of the picture, in whole steps of a hundredth, a tenth or a degree.
     const double span = width * step;
     double grid = 0.01;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/state/BattleRecords.h"
 #include "server/state/Counts.h"
 #include "server/state/QuestRecords.h"
 #include "server/state/ShipRecords.h"
@@ -8,6 +9,9 @@
 #include "server/state/UserRecords.h"
 
 namespace server {
+
+/// The section of the store receipts that a player has been granted.
+inline constexpr std::string_view ReceiptsSection = "_receipts";
 
 /// Everything that one player has. A section declared here is loaded, saved, undone and sent without further code.
 class Player {
@@ -31,7 +35,7 @@ public:
     Records<ShopLimit> ShopLimits{Sections, "user_shop_limits"};
     Records<TermReward> TermRewards{Sections, "user_term_rewards"};
     OneRecord<PopupOffer> PopupShop{Sections, "user_popup_shops", 1};
-    Records<GrantedReceipt> Receipts{Sections, "_receipts"};
+    Records<GrantedReceipt> Receipts{Sections, ReceiptsSection};
 
     Counts Goods{Sections, "user_goods"};
     Counts Products{Sections, "user_items"};
@@ -52,6 +56,8 @@ public:
     Records<CrazeOffer> CrazeOffers{Sections, "user_craze_trades"};
     Records<CrazePort> CrazePorts{Sections, "_craze_ports"};
     OneRecord<server::LastVoyage> LastVoyage{Sections, "_last_voyage", 1};
+    Records<Battle> Battles{Sections, "_battles"};                              ///< By berth.
+    Records<server::BattleRewards> BattleRewards{Sections, "user_battle_rwds"}; ///< By berth.
 
     Records<Friendship> Friends{Sections, "_friends"};
     Records<FriendRequest> Requests{Sections, "_friend_requests"};

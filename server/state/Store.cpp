@@ -89,6 +89,19 @@ void Store::Save(Player& player) {
     }
 }
 
+bool Store::IsReceiptGranted(std::string_view transaction) {
+    // The players in memory may hold receipts that are not saved yet.
+    for (const auto& [id, player] : players_) {
+        if (std::ranges::any_of(player->Receipts.All(),
+                                [&](const GrantedReceipt& granted) { return granted.Transaction == transaction; }))
+            return true;
+    }
+    return database_
+        .FindInt("SELECT 1 FROM records WHERE section = ? AND json_extract(record, '$.Transaction') = ?",
+                 {ReceiptsSection, transaction})
+        .has_value();
+}
+
 std::optional<int> Store::FindSetting(std::string_view name) {
     return database_.FindInt("SELECT value FROM settings WHERE name = ?", {name});
 }

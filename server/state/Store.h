@@ -23,6 +23,10 @@ public:
     /// The player, for the length of the running transaction. Refuses the command when there is no such account.
     Player& Open(int userId);
 
+    /// Whether a store receipt of that transaction has been granted to any account: each is granted once only, to the
+    /// first that brings it.
+    bool IsReceiptGranted(std::string_view transaction);
+
     std::optional<int> FindSetting(std::string_view name);
     void SetSetting(std::string_view name, int value);
 

@@ -41,6 +41,7 @@
 #include "ui/UIManager.h"
 #include "voyage/BattleManager.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
 
 namespace game {
 namespace {
@@ -202,6 +203,7 @@ void Main::InitTown() {
     NotificationManager::Instance().Init();
     ADManager::Instance().Init();
     SetState(MainState::Town);
+    UITradeMap::BringInChart();
     BattleManager::Instance().chk_BattleShipData();
     ADManager::Instance().LoadAdMobRV();
 }

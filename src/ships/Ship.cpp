@@ -2,9 +2,11 @@
 
 #include "core/Define.h"
 #include "core/Main.h"
+#include "core/ResourceManager.h"
 #include "core/TextData.h"
 #include "core/Util.h"
 #include "data/UserDataManager.h"
+#include "engine/tween/Tween.h"
 #include "net/NetManager.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipManager.h"
@@ -19,6 +21,8 @@
 #include "ui/popups/PopupNormal.h"
 #include "voyage/BattleManager.h"
 #include "voyage/TradeManager.h"
+#include "voyage/battle/UIBattle.h"
+#include "voyage/battle/UIBattleShipInfo.h"
 #include "voyage/trade/PopupTradeReport.h"
 
 namespace game {
@@ -26,6 +30,13 @@ namespace {
 
 constexpr float BobHeight = 6;
 constexpr float BobSeconds = 0.7f;
+
+// A battle is drawn by a camera of its own, over the town's, in this layer and these orders.
+constexpr int BattleLayer = 1;
+constexpr int BattleWaveOrder = 20010;
+constexpr int BattleShipOrder = 20011;
+constexpr int BattleAuraOrder = 20012;
+constexpr float SinkSeconds = 0.5f;
 
 } // namespace
 
@@ -157,6 +168,8 @@ void Ship::ReleaseObj() {
     if (uiShipNotice)
         WorldUIManager::Instance().ReleaseShipNotice(uiShipNotice);
     uiShipNotice = nullptr;
+    if (UiBattleShipInfo)
+        UiBattleShipInfo->GetNode().Destroy();
 }
 
 void Ship::set_NoticeScale(Vec3 scale) {
@@ -244,6 +257,57 @@ void Ship::CollectVoyage() {
         if (!PopupManager::Instance().Open<PopupCreateShipComplete>(data))
             report();
     });
+}
+
+void Ship::InitBattle(const game::BattleShipData& data) {
+    BattleShipData = std::make_shared<const game::BattleShipData>(data);
+    RefreshShipSprite(data.ShipTableData ? data.ShipTableData->GetShipSprite() : nullptr);
+    RefreshAuraASprite(data.ShipLukIdx);
+    ResizeSpriteAll();
+    // The pictures lie with their bows to the right: the body turns every ship towards the other side.
+    GetNode().SetLocalScale(data.BattleTeamType == BattleTeamType::Ally ? Vec3(-1, 1, 1) : Vec3(1));
+    SpriteRendererDummy->SetLocalScale(Vec3(-1, 1, 1));
+    for (WorldRenderer* renderer : GetNode().GetAllInChildren<WorldRenderer>())
+        renderer->Layer = BattleLayer;
+    SpriteRendererShip->SortingOrder = BattleShipOrder;
+    SpriteRendererWave->SortingOrder = BattleWaveOrder;
+    SpriteRendererAura->SortingOrder = BattleAuraOrder;
+    Tweens::MoveLocal(*SpriteRendererDummy, Vec3(0, BobHeight, 0), BobSeconds)
+        .SetEase(ease::InOut<ease::InQuad>)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+
+    const SpritePtr& picture = SpriteRendererShip->GetSprite();
+    const Vec2 size = picture ? picture->Size : Vec2(0);
+    BattleShipInfoTr->SetLocalPosition(Vec3(60 + size.x * 0.5f, size.y < 200 ? 100 : size.y / 3, 0));
+    if (!UiBattleShipInfo) {
+        UIBattle* screen = UIBattle::Instance();
+        UiBattleShipInfo = ResourceManager::Instance().LoadPrefabs<UIBattleShipInfo>(
+            PrefabsType::UI, screen ? screen->BattleShipInfo.Get() : nullptr, "Battle");
+    }
+    if (UiBattleShipInfo)
+        UiBattleShipInfo->Init(*this);
+}
+
+void Ship::RefreshHp(int curHp) {
+    if (!UiBattleShipInfo || !BattleShipData)
+        return;
+    UiBattleShipInfo->RefreshHpBar(static_cast<float>(curHp), BattleShipData->MaxHp);
+    Node& body = *SpriteRendererDummy;
+    SpriteRenderer& picture = *SpriteRendererShip;
+    if (curHp <= 0) {
+        UiBattleShipInfo->PlayFadeHp(false, SinkSeconds);
+        Tweens::Kill(picture);
+        Handle<Node> sunk = &body;
+        Tweens::Fade(picture, 0, SinkSeconds).OnComplete([sunk] {
+            if (sunk)
+                sunk->SetActive(false);
+        });
+    } else if (!body.ActiveSelf()) {
+        UiBattleShipInfo->PlayFadeHp(true, SinkSeconds);
+        body.SetActive(true);
+        Tweens::Kill(picture);
+        Tweens::Fade(picture, 1, SinkSeconds);
+    }
 }
 
 } // namespace game

@@ -7,10 +7,12 @@
 
 namespace game {
 
+class BattleShipData;
+class UIBattleShipInfo;
 class UIShipNotice;
 
-/// A ship lying at its berth. Its picture, which takes the touches, is the child "Ship" of the body "Body"; the body
-/// shows while the ship is at the dock.
+/// A ship lying at its berth, or one on the battle field. Its picture, which takes the touches, is the child "Ship" of
+/// the body "Body"; the body shows while the ship is at the dock, or afloat in a battle.
 class Ship : public Component {
 public:
     /// Binds a docked ship, and draws and places it.
@@ -38,7 +40,14 @@ public:
     /// A tap in the own town: the ship's page when it is idle, the collection of a finished voyage.
     void OnClickShipAction();
 
+    /// Draws a ship of a battle, facing the other side, with its widget of name and HP over it.
+    void InitBattle(const game::BattleShipData& data);
+    /// The HP bar; at 0 the ship sinks out of sight, and a revival brings it back.
+    void RefreshHp(int curHp);
+
     ShipDataPtr ShipData;
+    std::shared_ptr<const game::BattleShipData> BattleShipData;
+    Handle<UIBattleShipInfo> UiBattleShipInfo;
     /// Where its notice floats.
     Vec3 NotiPos{0};
     Handle<UIShipNotice> uiShipNotice;
@@ -51,6 +60,8 @@ public:
     Bound<Animator> AnimShipAuraController{this, "Aura"};
     Bound<SpriteRenderer> SpriteRendererAura{this, "Aura"};
     Bound<SpriteRenderer> SpriteRendererWave{this, "Wave"};
+    /// Where the battle widget floats.
+    Bound<Node> BattleShipInfoTr{this, "InfoAnchor"};
 
 private:
     void Update() override;

@@ -115,13 +115,14 @@ void ShipManager::RecvShips(const Json& section) {
         ShipDataDic[ship->Idx] = ship;
         if (!ownHarbour)
             continue;
-        if (Ship* object = ValueOr(shipDic, ship->Idx)) {
+        // An object left hidden at that berth, by a visit whose host had a ship there, serves the new ship.
+        Ship* object = ValueOr(shipDic, ship->Idx);
+        if (object)
             object->Init(ship);
-        } else if (Ship* made = MakeShip(ship, HarbourShipScale)) {
-            shipDic[ship->Idx] = made;
-            if (!HarbourOnShow())
-                made->GetNode().SetActive(false);
-        }
+        else if ((object = MakeShip(ship, HarbourShipScale)))
+            shipDic[ship->Idx] = object;
+        if (object)
+            object->GetNode().SetActive(HarbourOnShow());
     }
     if (Shipyard* shipyard = BuildingManager::Instance().Shipyard)
         shipyard->UpdateActiveState();
@@ -401,7 +402,7 @@ bool ShipManager::CheckSetStorage(const ShipData& ship) const {
 bool ShipManager::CheckRemoveShip() const {
     if (ShipDataDic.size() > 1)
         return true;
-    OneButtonPopup(TextData::AppendFormat(TextData::Formats[1], ShipText(69), ShipText(70)));
+    OneButtonPopup(TextData::AppendFormat(TextData::Formats[17], ShipText(69), ShipText(70)));
     return false;
 }
 

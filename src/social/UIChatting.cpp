@@ -353,7 +353,10 @@ void UIChatting::RefreshTabContent() {
 
 void UIChatting::OnScreenKeyboard(MsgType type) {
     msgType = type;
-    keyboard.emplace(FieldOf(type), type == MsgType::Channel);
+    // Built aside, then kept: focusing the field comes back here through its focus event, and a keyboard built in
+    // place would be built twice over the same storage.
+    const engine::ScreenKeyboard opened(FieldOf(type), type == MsgType::Channel);
+    keyboard = opened;
 }
 
 void UIChatting::Update() {

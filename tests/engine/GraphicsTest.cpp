@@ -70,6 +70,42 @@ TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
     }
 }
 
+TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamagedOneIsReported) {
+    const TemporaryDirectory folder;
+    // Many strips tall: red above, blue below.
+    constexpr int Width = 8, Height = 1000;
+    Bitmap pixels = Bitmap::Blank(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            std::copy_n(y < Height / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}.data()
+                                       : std::array<std::uint8_t, 4>{0, 0, 255, 255}.data(),
+                        4, pixels.Pixels.begin() + 4 * (y * Width + x));
+    }
+    WriteFile(folder.Path / "tall.png", pixels.EncodePng());
+    WriteFile(folder.Path / "damaged.png", ReadFile(folder.Path / "tall.png").value().substr(0, 33));
+    const auto tall = Texture::FromFile(folder.Path / "tall.png");
+    const auto damaged = Texture::FromFile(folder.Path / "damaged.png");
+    const auto other = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
+
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Renderer& renderer = window.GetRenderer();
+    renderer.Prepare(tall);
+    renderer.Prepare(damaged);
+    // A frame that draws neither takes only some of their strips.
+    DrawList before;
+    before.AddQuad(other, {}, {0, 0, 2, 2}, {0, 0, 1, 1}, Color::White());
+    renderer.Snapshot(before, 2, 2);
+
+    DrawList list;
+    list.AddQuad(tall, {}, {0, 0, 2, 10}, {0, 0, 1, 1}, Color::White());
+    list.AddQuad(damaged, {}, {2, 0, 2, 10}, {0, 0, 1, 1}, Color::White());
+    const Bitmap shot = renderer.Snapshot(list, 4, 10);
+    const auto pixel = [&](int x, int y) { return std::span(shot.Pixels).subspan(4 * (y * 4 + x), 3); };
+    EXPECT_THAT(pixel(1, 0), testing::ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(1, 9), testing::ElementsAre(0, 0, 255));
+    EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
 TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) {
     // A page of the title's size, its quarters red, green, blue and white from the top left, cropped as the backdrop
     // is.

@@ -48,6 +48,8 @@ int ObjectsBesideTheTown() {
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
+    // A visit leaves the notices of the host's buildings in their pool.
+    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
 

@@ -155,9 +155,10 @@ void RichTown::StepTowardsTown() {
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
     } else if (Main::Instance().State != MainState::Title) {
-        // The bar of a placement may lie under the HUD, whose buttons end the placement too.
+        // The bar of a placement may lie under the HUD, whose buttons end the placement too. From a visit, the way home
+        // is the HUD's own button.
         const bool isPlacing = Main::Instance().State == MainState::Build;
-        if (dice_.OneIn(2) || !(TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose"}) ||
+        if (dice_.OneIn(2) || !(TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose", "BtnMyCity"}) ||
                                 (isPlacing && TapFirstOf({"BtnInvestIp"}))))
             Input::Get().PressBack();
     } else {

@@ -1,9 +1,12 @@
 #include "base/Clock.h"
+#include "base/Log.h"
+#include "core/MyDebug.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/rows/ShopTableData.h"
+#include "data/rows/StorageTableData.h"
 #include "market/InAppManager.h"
 #include "market/PopupBuyCnt.h"
 #include "market/PopupPackageShop.h"
@@ -15,6 +18,7 @@
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
+#include "town/BuildingManager.h"
 #include "ui/UIManager.h"
 #include "voyage/ExchangeItemData.h"
 
@@ -62,9 +66,11 @@ TEST_F(ShopJourney, DiamondsComeThroughTheStoresSheetOnceAndNotAtAllForACancel) 
     Play().Tap("PopupNormal/BtnOk");
     EXPECT_EQ(Sent("User/BuyShopIdx"), 0);
 
+    EXPECT_TRUE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 200) << "The first purchase counts twice";
+    EXPECT_FALSE(Driver::Reads("First purchase\n+100"));
     PayFor("US$0.99");
     TakeRewards();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 300);
@@ -136,6 +142,33 @@ TEST_F(ShopJourney, TheQuantityPopupBuysFromAnExchangeNoMoreThanTheListingHolds)
     EXPECT_EQ(Driver::TextOf("TxtTotalPrice"), "42");
     Play().Tap("PopupBuyCnt/BtnYes");
     EXPECT_THAT(bought, testing::ElementsAre(7, 1202, 3));
+}
+
+TEST_F(ShopJourney, TheQuantityPopupNeitherWrapsItsAmountNorItsTotal) {
+    const auto open = [](std::int64_t listed, float pricePercent) {
+        auto listing = std::make_shared<ExchangeItemData>(
+            Json::Map({{"ExchNum", 7}, {"ItIdx", 1202}, {"ItNum", listed}, {"SellPricePer", pricePercent}}));
+        PopupData data(PopupType::Two, "");
+        data.AddHash("BuyCntKind", BuyCntKind::Exchange);
+        data.AddHash("ExchangeItemData", listing);
+        PopupManager::Instance().Open<PopupBuyCnt>(std::move(data));
+        return std::int64_t{listing->GetSellPrice()};
+    };
+    // Three pieces at over a billion each cost more than 32 bits hold.
+    const std::int64_t price = open(5, 2e10f);
+    ASSERT_GT(3 * price, std::numeric_limits<int>::max());
+    Play().Tap("BtnNumpad3");
+    EXPECT_THAT(Driver::TextOf("TxtTotalPrice"), testing::HasSubstr(std::to_string(3 * price)));
+    Play().Tap("PopupBuyCnt/BtnNo");
+
+    // A warehouse with room for more than a billion pieces: the tenth digit would pass 32 bits.
+    const auto storage = TableDataManager::Instance().GetStorageTableData(BuildingManager::Instance().UserStorageLevel);
+    std::const_pointer_cast<StorageTableData>(storage)->StorageValue = std::numeric_limits<int>::max();
+    open(1'000'000'000'000, 100);
+    for (int digit = 0; digit < 10; ++digit)
+        Play().Tap("BtnNumpad9");
+    EXPECT_EQ(Driver::TextOf("TxtBuyCnt"),
+              std::to_string(std::numeric_limits<int>::max() - UserDataManager::Instance().GetUserItemCnt()));
 }
 
 TEST_F(ShopJourney, GoldAndLuckyCoinsAreBoughtWithDiamondsAfterAQuestion) {
@@ -313,6 +346,62 @@ TEST_F(ShopJourney, ARefusedReceiptEndsTheWaitAndIsGrantedOnceAtTheNextStart) {
     Quit();
     EnterTown();
     EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 200 + 660);
+}
+
+TEST_F(ShopJourney, APurchaseCutOffAfterPayingIsGrantedOnceAtTheNextStart) {
+    // The game is killed while it asks to try again: before the server heard of the receipt, or after it granted it.
+    const struct {
+        server::Fate Fate;
+        const char* Price;
+        std::int64_t Gain;
+    } cases[] = {{server::Fate::CutBefore, "US$2.99", 660}, {server::Fate::CutAfter, "US$4.99", 1150}};
+    for (const auto& cut : cases) {
+        SCOPED_TRACE(cut.Price);
+        OpenMarket("TabGoods");
+        const std::int64_t diamonds = Goods(GoodsType::Dia);
+        Server().Intercept([fate = cut.Fate](const std::string& command, const Json&) {
+            return command == "User/BuyShopIdx" ? fate : server::Fate::Serve;
+        });
+        PayFor(cut.Price);
+        Play().Until("PopupNormal/BtnYes");
+        EXPECT_EQ(Pending(), 1u);
+        Quit();
+
+        EnterTown("Marco", true);
+        Play().Settle();
+        EXPECT_EQ(Goods(GoodsType::Dia), diamonds + cut.Gain);
+        EXPECT_EQ(Pending(), 0u);
+        Quit();
+        EnterTown();
+        EXPECT_EQ(Goods(GoodsType::Dia), diamonds + cut.Gain);
+    }
+}
+
+TEST_F(ShopJourney, ARefusedReceiptIsSentAgainAtTheNextMarketOpeningAndNeverShownInTheLog) {
+    std::mutex logMutex;
+    std::string log;
+    const auto subscription = base::Log::Subscribe([&](base::LogLevel, std::string_view line) {
+        const std::scoped_lock lock(logMutex);
+        log += line;
+    });
+    MyDebug::debugging = true;
+    OpenMarket("TabGoods");
+    const std::int64_t diamonds = Goods(GoodsType::Dia);
+    Refuse("User/BuyShopIdx", 1);
+    PayFor("US$2.99");
+    Play().Tap("BtnOk");
+    const auto receipt = Json::Parse(platform::Billing::Get().Pending().at(0).Receipt);
+    const std::string signature = *(*receipt)["Signature"].IfText();
+    Play().Back();
+    Play().Tap("BtnMarket");
+    TakeRewards();
+    MyDebug::debugging = false;
+    EXPECT_EQ(Goods(GoodsType::Dia), diamonds + 660);
+    EXPECT_EQ(Pending(), 0u);
+
+    const std::scoped_lock lock(logMutex);
+    EXPECT_THAT(log, testing::HasSubstr("nShopIDX:10003"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(signature)));
 }
 
 TEST_F(ShopJourney, AStoreReportOfAnotherProductNeverAnswersThePayment) {

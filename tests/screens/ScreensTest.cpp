@@ -50,7 +50,9 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
+#include "voyage/BattleManager.h"
 #include "voyage/ExchangeItemData.h"
+#include "voyage/battle/UIBattle.h"
 #include "voyage/trade/PopupTradeReport.h"
 #include "voyage/trade/PopupTradeShipView.h"
 #include "voyage/trade/UITradeMap.h"
@@ -508,6 +510,67 @@ protected:
         };
     }
 
+    /// A battle of the harbour's ship at sea, from its choice through its fire, heals and buffs to its popups.
+    std::vector<Row> BattleRows() {
+        // Into the fight, as far as a step; the heal's step waits only when a ship heals.
+        const auto fight = [this](BattleState state, bool heals = false) -> Action {
+            return [this, state, heals] {
+                StageBattle();
+                BattleManager::Instance().SetState(BattleState::Start);
+                const BattleManager& battle = BattleManager::Instance();
+                Play().Until([&] { return battle.BattleState == state && (!heals || battle.invokeTime > 0); });
+                Play().Wait(0.4);
+            };
+        };
+        const Action end = [] { BattleManager::Instance().SetState(BattleState::End); };
+        const std::vector<ItemData> spoils{
+            {GoodsType::Gold, 3'450}, {GoodsType::Dia, 2}, {ItemType::Products, 4001, 6}, {ItemType::Ships, 62, 1}};
+        return {
+            {"battle-choice", [this] { StageBattle(), Play().Wait(2.5); }, end},
+            {"battle-buffs", fight(BattleState::BattleBuf), end},
+            {"battle-fire", fight(BattleState::BattleAction), end},
+            {"battle-heal", fight(BattleState::Heal, true), end},
+            {"battle-escape", [this] { StageBattle(), UIBattle::Instance()->OnClickEscape(); }, end},
+            {"battle-won", Popup("PopupBattleWin", spoils)},
+            {"battle-lost", Popup("PopupBattleLose")},
+        };
+    }
+
+    /// Both fleets on the field, and a log with hits, criticals, a miss and a heal.
+    static void StageBattle() {
+        const auto ship = [](int idx, int type, int luck, int buffs) {
+            return Json::Map({{"BtlSpIdx", idx},
+                              {"SpTbIdx", type},
+                              {"SpLukIdx", luck},
+                              {"Atk", 320},
+                              {"MaxHp", 2400},
+                              {"Hp", 2400},
+                              {"LukPer", 12},
+                              {"BufBit", buffs}});
+        };
+        const auto hit = [](int target, int atk, int hp, bool critical) {
+            return Json::Map({{"AtkBtlSpIdx", target}, {"Atk", atk}, {"ChgHp", hp}, {"Cri", critical}});
+        };
+        const auto act = [](int idx, int heal, int hp, Json hits) {
+            return Json::Map({{"BtlSpIdx", idx}, {"Heal", heal}, {"ChgHp", hp}, {"AtkLog", hits}});
+        };
+        BattleManager& battle = BattleManager::Instance();
+        battle.RecvBattleShipData(Json::Map({{"1", ship(11, 4, 0, 3)},
+                                             {"2", ship(21, 41, 21, 1)},
+                                             {"3", ship(22, 42, 0, 0)},
+                                             {"4", ship(23, 40, 31, 2)}}));
+        battle.RecvBattleLogData(Json::List({
+            act(11, 0, 2400, Json::List({hit(21, 1234, 1166, true), hit(22, 0, 2400, false)})),
+            act(21, 0, 1166, Json::List({hit(11, 356, 2044, false)})),
+            act(23, 480, 2400, Json::List({hit(11, 298, 1746, false)})),
+            act(11, 0, 1746, Json::List({hit(21, 1166, 0, false)})),
+        }));
+        const ShipDataPtr target = ShipManager::Instance().GetShipData(2);
+        target->BattleResult = BattleResult::Win;
+        battle.SetShipData(target);
+        Main::Instance().SetState(MainState::Battle);
+    }
+
     static Action Opens(std::string name, std::string folder) {
         return [=] { UIManager::Instance().OpenUI(name, UIManager::Hash("path", folder)); };
     }
@@ -641,6 +704,12 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     }
     ShowCargo();
     for (const Row& row : VoyageRows()) {
+        SCOPED_TRACE(row.Name);
+        EXPECT_NO_THROW(Inspect(row));
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(true);
+    }
+    for (const Row& row : BattleRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
         PopupManager::Instance().CloseAll();

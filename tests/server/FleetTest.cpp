@@ -180,6 +180,18 @@ TEST_F(FleetTest, CargoFillsTheFirstFreeSlotAndAnEmptiedSlotIsSentEmpty) {
     EXPECT_EQ(Number(refilled["user_ship_items"]["1"]["2"]["ItIdx"]), Logs);
 }
 
+TEST_F(FleetTest, ASoldShipLeavesItsCargoInTheWarehouse) {
+    Given({Moored(1, Sloop), Moored(2, Sloop), Goods(PortOpenSlot, 2), Stock(Sardines, 2), [](Call& call) {
+               call.Player.Cargo.Put(1).Hold[1] = {Sardines, 3};
+           }});
+    const std::int64_t gold = marco_.Goods(Gold);
+    const Json sold = Ok("ShipRemove", {{"SpIdx", 1}});
+    EXPECT_EQ(Number(sold["user_ships"]["1"]["SpTbIdx"]), 0);
+    EXPECT_EQ(Number(sold["user_items"][std::to_string(Sardines)]["ItNum"]), 5);
+    EXPECT_EQ(Number(sold["user_ship_items"]["1"]["2"]["ItNum"]), 0);
+    EXPECT_EQ(marco_.Goods(Gold) - gold, 500 * 40 / 100);
+}
+
 TEST_F(FleetTest, AnIllegalCommandIsRefusedAndChangesNothing) {
     struct Case {
         std::string Name;
@@ -223,6 +235,11 @@ TEST_F(FleetTest, AnIllegalCommandIsRefusedAndChangesNothing) {
          Code::LimitReached},
         {"selling the last ship", {Moored(1, Sloop)}, "ShipRemove", Json::Map({{"SpIdx", 1}}), Code::NotAllowed},
         {"selling a busy ship", {two, building}, "ShipRemove", Json::Map({{"SpIdx", 1}}), Code::Busy},
+        {"selling a ship whose cargo the warehouse cannot take",
+         {two, loaded, Stock(Logs, 99)},
+         "ShipRemove",
+         Json::Map({{"SpIdx", 1}}),
+         Code::WarehouseFull},
         {"storing the last ship",
          {Moored(1, Sloop)},
          "SetShipStorage",

@@ -42,6 +42,16 @@ TEST_F(Shop, AReceiptIsGrantedOnceAndADuplicateSucceedsWithoutASecondGrant) {
     EXPECT_FALSE(RefusalOf(again));
     EXPECT_FALSE(again.Has("user_goods"));
     EXPECT_EQ(marco_.Goods(GoodsType::Dia), diamonds + 2 * 330);
+    // Nor does another account that brings it, as one who signs in with another account on that computer would, also
+    // once the server has started again and knows the grant from its files alone.
+    for (const bool restart : {false, true}) {
+        if (restart)
+            Restart();
+        TestClient other = NewPlayer(restart ? "Lucia" : "Paolo");
+        const std::int64_t theirs = other.Goods(GoodsType::Dia);
+        EXPECT_FALSE(RefusalOf(other.Send("User/BuyShopIdx", {{"ShopIdx", 10003}, {"Payment", receipt.Dump()}})));
+        EXPECT_EQ(other.Goods(GoodsType::Dia), theirs);
+    }
 
     EXPECT_FALSE(RefusalOf(Buy(10003, Receipt("tessara.dia_300", "t-2"))));
     EXPECT_EQ(marco_.Goods(GoodsType::Dia), diamonds + 3 * 330);

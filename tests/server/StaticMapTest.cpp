@@ -8,7 +8,7 @@ using StaticMap = ServerTest;
 
 int LevelAt(char resolution, double latitude, double longitude) {
     Coastlines coastlines(ServerOptions{}.GeographyFolder);
-    const ShoreBins* bins = coastlines.Bins(resolution);
+    ShoreBins* bins = coastlines.Bins(resolution);
     if (!bins)
         throw std::runtime_error("the shorelines are not installed");
     std::vector<int> levels(1);

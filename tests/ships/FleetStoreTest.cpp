@@ -193,7 +193,8 @@ TEST_F(Store, TheFleetsRulesRefuseInOrderAndSayWhy) {
 
     User().RecvServerData(Ships({Docked(2, 0)}));
     EXPECT_FALSE(Fleet().CheckRemoveShip());
-    EXPECT_EQ(PopupText(), TextData::GetText(TextCategory::Ship, 69) + " " + TextData::GetText(TextCategory::Ship, 70));
+    EXPECT_EQ(PopupText(),
+              TextData::GetText(TextCategory::Ship, 69) + "\n(" + TextData::GetText(TextCategory::Ship, 70) + ")");
     User().RecvServerData(Ships({Building(2, 60)}));
     const auto price = TableDataManager::Instance().GetShipPriceTableDataList(Sloop).front();
     EXPECT_FALSE(Fleet().CheckMakeShip(*price, {}));

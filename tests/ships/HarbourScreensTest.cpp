@@ -1,10 +1,12 @@
 #include "ships/ShipManager.h"
+#include "ships/Shipyard.h"
 #include "ships/popups/PopupCreateShipComplete.h"
 #include "ships/popups/PopupShipUpgrade.h"
 #include "ships/screens/UIShip.h"
 #include "ships/screens/UIShipContentManagement.h"
 #include "ships/screens/UIShipContentStorage.h"
 #include "tests/support/ScriptedTown.h"
+#include "town/BuildingManager.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -85,8 +87,30 @@ TEST_F(HarbourScreens, TheDockListEndsWithTheFreeDocksAndADockToBuyWhileOneCanBe
 
     EnterHarbour(10, {Docked(1)});
     UIShip::OpenOn(ShipTab::Management);
-    const auto& list = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management).shipDataList;
-    EXPECT_EQ(list.size(), 10) << "ten docks leave none to buy";
+    const auto& page = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management);
+    EXPECT_EQ(page.shipDataList.size(), 10) << "ten docks leave none to buy";
+    const Text& name = *page.GetNode().Find("TxtShipName")->Get<Text>();
+    EXPECT_FALSE(name.PlainText().empty());
+    Rows(ShipTab::Management).back()->OnClickItem();
+    EXPECT_FALSE(page.targetShipData);
+    EXPECT_EQ(name.PlainText(), "") << "a free dock shows no ship's name";
+    EXPECT_FALSE(page.GetNode().Find("objBtnCommand")->ActiveSelf());
+}
+
+TEST_F(HarbourScreens, TheShipyardShowsAFinishedBuildEvenBelowTheListsFoldOrElseTheShop) {
+    EnterHarbour(6, {Docked(1), Docked(2), Docked(3), Docked(4), Docked(5), Docked(6, TimeKind::InBuild, 30)});
+    Shipyard& yard = *BuildingManager::Instance().Shipyard;
+    yard.OnClickAction();
+    EXPECT_EQ(UIShip::Instance()->selectShipTab, static_cast<int>(ShipTab::Shop)) << "the build is still running";
+    UIManager::Instance().CloseAll(true);
+
+    Pass(31);
+    yard.OnClickAction();
+    ASSERT_EQ(UIShip::Instance()->selectShipTab, static_cast<int>(ShipTab::Management));
+    const auto& page = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management);
+    ASSERT_TRUE(page.targetShipData);
+    EXPECT_EQ(page.targetShipData->Idx, 6) << "its row lies below the five idle ships";
+    EXPECT_TRUE(page.GetNode().Find("BtnReceive")->ActiveInHierarchy());
 }
 
 TEST_F(HarbourScreens, ATakenShipsReplyCountsEvenWithoutAShipAndTheNewShipKeepsItsMark) {
@@ -113,14 +137,19 @@ TEST_F(HarbourScreens, ATakenShipsReplyCountsEvenWithoutAShipAndTheNewShipKeepsI
     EXPECT_TRUE(UIShip::check_NewIconTab(static_cast<int>(ShipTab::Management)));
 }
 
-TEST_F(HarbourScreens, OnlyDockedShipsTakeTheRowsCommandsAndEachHalfSellsByItsOwnCommand) {
+TEST_F(HarbourScreens, OnlyTheDocksPageGivesItsShipsTheRowsCommandsAndEachHalfSellsByItsOwnCommand) {
     EnterHarbour(3, {Docked(1), Docked(2)}, {StoredShip(1)});
-    UIShip::OpenOn(ShipTab::Storage);
+    const auto sells = [](const UIMyShipListItem* row) {
+        return row->GetNode().Find("BtnRowSell")->ActiveInHierarchy();
+    };
+    UIShip::OpenOn(ShipTab::Management);
+    EXPECT_TRUE(sells(Rows(ShipTab::Management).front()));
+    UIShip::Instance()->SetTab(ShipTab::Storage);
     const auto docked = Rows(ShipTab::Storage, "ScrollShip");
     const auto stored = Rows(ShipTab::Storage, "StorageScrollShip");
     ASSERT_FALSE(stored.empty());
-    EXPECT_TRUE(docked.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
-    EXPECT_FALSE(stored.front()->GetNode().Find("BtnRowSell")->ActiveInHierarchy());
+    EXPECT_FALSE(sells(docked.front())) << "a tap on the row would ask about the storage first";
+    EXPECT_FALSE(sells(stored.front()));
 
     stored.front()->OnClickItem();
     Click(TopPopup()->GetNode(), "BtnNo");

@@ -133,6 +133,8 @@ TEST_F(Harbour, AVisitShowsTheHostsShipsAndNewsOfTheOwnFleetTouchesThemNot) {
     EXPECT_EQ(Object(1)->ShipData->TableIdx, Sloop);
     EXPECT_TRUE(Object(4));
     EXPECT_FALSE(Object(2)->GetNode().ActiveSelf()) << "an object that the player does not use stays hidden";
+    User().RecvServerData(Ships({Docked(2)}));
+    EXPECT_TRUE(Object(2)->GetNode().ActiveSelf()) << "until a ship of the player's own comes to its berth";
 }
 
 } // namespace

@@ -192,9 +192,9 @@ TEST_F(Chat, AChannelIsEnteredOnlyByANewNumber) {
     UIChatting& screen = OpenChat();
     screen.RefreshChannelInfo(4);
     InputField& channel = Field("InputChannel");
-    screen.msgType = MsgType::Channel;
     for (const char* typed : {"0", "abc", "4"}) {
         channel.SetText(typed);
+        screen.OnScreenKeyboard(MsgType::Channel);
         screen.EnterChatMsg();
         EXPECT_EQ(channel.GetText(), typed);
     }

@@ -1,8 +1,10 @@
 #include "social/GpsManager.h"
+#include "base/Faults.h"
 #include "base/Unicode.h"
 #include "core/Settings.h"
 #include "engine/canvas/Image.h"
 #include "net/URLData.h"
+#include "social/RasterMapImage.h"
 #include "social/UIAroundUserMapListItem.h"
 #include "tests/support/ClientFixture.h"
 #include "tests/support/ScriptedWebServer.h"
@@ -144,6 +146,43 @@ TEST_F(GpsModel, ALatePhotoGoesOnlyWhereItsPlayerStillIs) {
     EXPECT_NE(stayed.GetSprite(), placeholder);
     EXPECT_EQ(photos.Requests().front().path, "/portraits/7.png");
     node.Destroy();
+    // The fixture loads no atlas, so the stand-in portrait is missing.
+    for (const std::string& fault : Faults::Take())
+        EXPECT_NE(fault.find("pcs_0"), std::string::npos) << fault;
+}
+
+TEST_F(GpsModel, TheFixedMapAsksOnceWhenShownAndKeepsItsImageWithoutAPicture) {
+    ScriptedWebServer maps;
+    Settings::Get().RasterMapUrl = maps.Url;
+    Settings::Get().RasterMapKeyId = "k3y0000abc";
+    Node& root = Scene::Get().Root().CreateChild("FixedMaps");
+    const auto make = [&root](std::string name, bool shown) -> Image& {
+        Node& node = root.CreateChild(std::move(name), shown);
+        Image& image = node.CreateChild("Picture").Add<Image>();
+        node.Add<RasterMapImage>().transparency = 0.5f;
+        return image;
+    };
+    Image& shown = make("Shown", true);
+    Image& hidden = make("Hidden", false);
+    maps.Answer(ReadFile(AssetDirectory() / "Icon.png").value());
+    Until([&shown] { return shown.GetSprite() != nullptr; });
+    Image& failed = make("Failed", true);
+    maps.Answer("down", 500);
+    Until([&maps] { return maps.Requests().size() == 2; });
+    Pass(1);
+    const auto asked = maps.Requests().front();
+    EXPECT_EQ(asked.path, "/map-static/v2/raster-cors");
+    EXPECT_EQ(asked.get_param_value("w"), "300");
+    EXPECT_EQ(asked.get_param_value("center"), "127.1054221,37.3591614");
+    EXPECT_EQ(asked.get_param_value("level"), "16");
+    EXPECT_EQ(asked.get_param_value("X-NCP-APIGW-API-KEY-ID"), "k3y0000abc");
+    EXPECT_EQ(maps.Requests().size(), 2u);
+    EXPECT_EQ(shown.Color.A, 0.5f);
+    EXPECT_EQ(failed.Color.A, 0.5f);
+    EXPECT_EQ(failed.GetSprite(), nullptr);
+    EXPECT_EQ(hidden.Color.A, 1.0f);
+    EXPECT_EQ(hidden.GetSprite(), nullptr);
+    root.Destroy();
 }
 
 } // namespace

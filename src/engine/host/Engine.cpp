@@ -86,7 +86,10 @@ void Engine::Draw() {
         drawList_.SetClip(std::nullopt);
         view.Draw(drawList_);
     });
+    const auto broughtIn = resources_.TakeBroughtIn();
     if (!headless_) {
+        for (const auto& page : broughtIn)
+            window_->GetRenderer().Prepare(page);
         window_->GetRenderer().Draw(drawList_);
         window_->GetRenderer().Present();
     }

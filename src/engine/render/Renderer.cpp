@@ -7,8 +7,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <png.h>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -17,6 +22,9 @@ namespace {
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
 /// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
 constexpr int ClearedRows = 64;
+/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead.
+constexpr int StripsAFrame = 4;
+constexpr std::size_t StripsAhead = 8;
 
 SurfacePtr Decode(const std::filesystem::path& file) {
     SurfacePtr pixels(IMG_Load(file.c_str()));
@@ -31,13 +39,16 @@ SurfacePtr Decode(const std::filesystem::path& file) {
 
 void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 
-/// Reads a PNG file into the texture a strip of rows at a time, so that no more than a strip of its pixels is ever in
-/// memory beside the driver's copy. False when it is not a PNG of the texture's size that can be read row by row.
-bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
+/// Rows (y from the top, their count, their pixels) read from a picture; false to stop reading.
+using StripSink = std::function<bool(int y, int rows, const std::uint8_t* pixels)>;
+
+/// Reads a PNG file of that size a strip of rows at a time, so that no more than a strip of its pixels is ever in
+/// memory beside what takes them. False when it is not a PNG of that size that can be read row by row, or when the
+/// sink stopped it.
+bool ReadInStrips(int width, int height, const std::filesystem::path& file, const StripSink& sink) {
     const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    const int width = texture.Width(), height = texture.Height();
     std::vector<std::uint8_t> strip;
     volatile bool whole = false;
     // Nothing below owns memory that a jump out of the reader would skip.
@@ -57,18 +68,32 @@ bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesy
         const std::size_t row = std::size_t{4} * width;
         if (readable && png_get_rowbytes(png, info) == row) {
             strip.resize(row * ClearedRows);
-            for (int y = 0; y < height; y += ClearedRows) {
+            bool going = true;
+            for (int y = 0; y < height && going; y += ClearedRows) {
                 const int rows = std::min(ClearedRows, height - y);
                 for (int i = 0; i < rows; ++i)
                     png_read_row(png, strip.data() + i * row, nullptr);
-                const SDL_Rect place{0, y, width, rows};
-                SDL_UpdateTexture(target, &place, strip.data(), static_cast<int>(row));
+                going = sink(y, rows, strip.data());
             }
-            whole = true;
+            whole = going;
         }
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
     return whole;
+}
+
+void Put(SDL_Texture* target, int y, int rows, const std::uint8_t* pixels) {
+    int width = 0;
+    SDL_QueryTexture(target, nullptr, nullptr, &width, nullptr);
+    const SDL_Rect place{0, y, width, rows};
+    SDL_UpdateTexture(target, &place, pixels, width * 4);
+}
+
+bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
+    return ReadInStrips(texture.Width(), texture.Height(), file, [target](int y, int rows, const std::uint8_t* pixels) {
+        Put(target, y, rows, pixels);
+        return true;
+    });
 }
 
 /// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
@@ -224,8 +249,94 @@ Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_Dest
 }
 
 // The frame goes before the renderer that made it.
+/// A page on its way to the driver: its strips as its reader decodes them.
+struct Renderer::Arrival {
+    std::shared_ptr<Texture> Page;
+    SDL_Texture* Target = nullptr;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<std::pair<int, std::vector<std::uint8_t>>> Strips;
+    bool Done = false;
+    bool Whole = false;
+    bool Stop = false;
+    std::thread Reader;
+
+    ~Arrival() {
+        {
+            const std::scoped_lock lock(Lock);
+            Stop = true;
+        }
+        Changed.notify_all();
+        if (Reader.joinable())
+            Reader.join();
+    }
+};
+
 Renderer::~Renderer() {
+    arrivals_.clear();
     frame_.reset();
+}
+
+void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
+    if (!page || page->file_.empty() || HasMade(*page))
+        return;
+    SDL_Texture* made = Create(*page);
+    if (!made)
+        return;
+    auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
+    arrival.Page = page;
+    arrival.Target = made;
+    const int width = page->Width();
+    arrival.Reader = std::thread([&arrival, width, height = page->Height(), file = page->file_] {
+        const bool whole =
+            ReadInStrips(width, height, file, [&arrival, width](int y, int rows, const std::uint8_t* pixels) {
+                std::unique_lock lock(arrival.Lock);
+                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < StripsAhead; });
+                if (arrival.Stop)
+                    return false;
+                arrival.Strips.emplace_back(y, std::vector(pixels, pixels + std::size_t{4} * width * rows));
+                arrival.Changed.notify_all();
+                return true;
+            });
+        const std::scoped_lock lock(arrival.Lock);
+        arrival.Done = true;
+        arrival.Whole = whole;
+        arrival.Changed.notify_all();
+    });
+}
+
+void Renderer::TakeArrivals(const DrawList& list) {
+    for (auto next = arrivals_.begin(); next != arrivals_.end();) {
+        Arrival& arrival = **next;
+        const bool drawn = std::ranges::any_of(
+            list.Batches(), [&](const DrawList::Batch& batch) { return batch.Page == arrival.Page; });
+        bool done = false;
+        for (int taken = 0; drawn || taken < StripsAFrame; ++taken) {
+            std::unique_lock lock(arrival.Lock);
+            if (drawn)
+                arrival.Changed.wait(lock, [&arrival] { return arrival.Done || !arrival.Strips.empty(); });
+            if (arrival.Strips.empty()) {
+                done = arrival.Done;
+                break;
+            }
+            const auto [y, pixels] = std::move(arrival.Strips.front());
+            arrival.Strips.pop_front();
+            lock.unlock();
+            arrival.Changed.notify_all();
+            Put(arrival.Target, y, static_cast<int>(pixels.size() / (std::size_t{4} * arrival.Page->Width())),
+                pixels.data());
+        }
+        if (!done) {
+            ++next;
+            continue;
+        }
+        // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
+        if (!arrival.Whole)
+            Fill(arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
+        if (arrival.Page->Mipmaps)
+            MakeMipmaps(renderer_.get(), arrival.Target);
+        next = arrivals_.erase(next);
+    }
 }
 
 Vec2 Renderer::OutputSize() const {
@@ -266,6 +377,7 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         frameHeight_ = height;
         invalid_ = true;
     }
+    TakeArrivals(list);
     UploadNewPages(list);
     // A page that changed may show differently where nothing moved.
     bool pageChanged = false;

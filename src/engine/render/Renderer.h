@@ -2,6 +2,9 @@
 
 #include "engine/render/DrawList.h"
 
+#include <memory>
+#include <vector>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -29,8 +32,15 @@ public:
     void Finish();
     /// Draws the list, as a frame, into a picture of that size instead of the window.
     Bitmap Snapshot(const DrawList& list, int width, int height);
+    /// Starts reading a picture file into its page before the page is first drawn: it is decoded on a thread of its
+    /// own and handed to the driver a few strips a frame. Nothing for a page that this renderer has made already.
+    void Prepare(const std::shared_ptr<Texture>& page);
 
 private:
+    struct Arrival;
+
+    /// Hands the driver what has been read of the pages on their way; those that the list draws are finished first.
+    void TakeArrivals(const DrawList& list);
     /// Whether the texture's uploaded copy is one that this renderer made.
     bool HasMade(const Texture& texture) const;
     /// Makes the textures that the list draws for the first time, and fills them from their files or with transparency.
@@ -60,6 +70,8 @@ private:
     std::vector<Rect> changes_;
     std::vector<std::vector<Rect>> triangles_;
     std::vector<int> within_;
+    /// Goes before the driver does.
+    std::vector<std::unique_ptr<Arrival>> arrivals_;
 };
 
 } // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/resources/SpriteAtlas.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +31,10 @@ public:
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view name);
     /// By atlas and name ("UI_New/panel"). A missing one is reported and gives null; an empty path just gives null.
     SpritePtr GetSprite(std::string_view path);
+    /// Has the page read in ahead of its first drawing, while frames go on, where there is a window to draw in.
+    void BringIn(std::shared_ptr<Texture> page) { broughtIn_.push_back(std::move(page)); }
+    /// The pages asked for since the last call.
+    std::vector<std::shared_ptr<Texture>> TakeBroughtIn() { return std::exchange(broughtIn_, {}); }
     /// A colour of the theme's palette; throws for an unknown name.
     Color GetColor(std::string_view name);
 
@@ -45,6 +51,7 @@ private:
     std::filesystem::path directory_;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> atlases_;
     std::map<std::string, std::shared_ptr<Texture>> pages_;
+    std::vector<std::shared_ptr<Texture>> broughtIn_;
     std::unique_ptr<TemplateLibrary> templates_;
     std::unique_ptr<GlyphAtlas> glyphs_;
 };

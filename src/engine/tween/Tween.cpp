@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "engine/scene/Scene.h"
 
+#include <cmath>
+#include <random>
 #include <utility>
 
 namespace engine {
@@ -33,6 +35,11 @@ Tween& Tween::OnStart(std::function<void()> action) {
 
 Tween& Tween::OnComplete(std::function<void()> action) {
     onComplete_ = std::move(action);
+    return *this;
+}
+
+Tween& Tween::SetUnscaled(bool unscaled) {
+    unscaled_ = unscaled;
     return *this;
 }
 
@@ -110,6 +117,31 @@ bool Tweens::IsTweening(const Object& target) {
     return !Of(target).empty();
 }
 
+Tween& Tweens::Shake(Node& node, float seconds, float strength, int vibrato) {
+    const Vec3 home = node.LocalPosition();
+    const int jolts = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * seconds)));
+    // Each jolt turns about half round from the last, so that the node swings to and fro.
+    std::vector<Vec3> offsets;
+    std::minstd_rand chance(static_cast<std::uint32_t>(std::hash<const void*>{}(&node)));
+    std::uniform_real_distribution<float> turn(2.6f, 3.7f);
+    float angle = std::uniform_real_distribution<float>(0, 6.2832f)(chance);
+    for (int i = 0; i < jolts; ++i) {
+        const float reach = strength * (1 - static_cast<float>(i) / static_cast<float>(jolts));
+        offsets.emplace_back(reach * std::cos(angle), reach * std::sin(angle), 0);
+        angle += turn(chance);
+    }
+    offsets.emplace_back(0);
+    return Start(node, seconds,
+                 [&node, home, offsets]() -> Tween::Apply {
+                     return [&node, home, offsets](float t) {
+                         const float at = t * static_cast<float>(offsets.size() - 1);
+                         const auto i = std::min(static_cast<std::size_t>(at), offsets.size() - 2);
+                         node.SetLocalPosition(home + Lerp(offsets[i], offsets[i + 1], at - static_cast<float>(i)));
+                     };
+                 })
+        .SetEase(ease::Linear);
+}
+
 Tweens& Tweens::Runner() {
     if (!runner_) {
         Node& node = Scene::Get().Root().CreateChild("Tweens");
@@ -135,7 +167,8 @@ std::vector<std::shared_ptr<Tween>> Tweens::Of(const Object& target) {
 void Tweens::Update() {
     for (const auto& tween : std::vector(running_)) {
         // Like a routine, it ends at its first fault rather than report one in every frame.
-        if (tween->IsRunning() && !Guard("a tween", [&] { tween->Advance(Time::Delta); }))
+        if (tween->IsRunning() &&
+            !Guard("a tween", [&] { tween->Advance(tween->unscaled_ ? Time::UnscaledDelta : Time::Delta); }))
             tween->target_ = nullptr;
     }
     std::erase_if(running_, [](const auto& tween) { return !tween->IsRunning(); });

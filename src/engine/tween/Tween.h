@@ -23,6 +23,8 @@ public:
     Tween& SetLoops(int count, LoopType type = LoopType::Restart);
     Tween& OnStart(std::function<void()> action);
     Tween& OnComplete(std::function<void()> action);
+    /// Runs on real time, whatever the game's time scale.
+    Tween& SetUnscaled(bool unscaled = true);
 
 private:
     friend class Tweens;
@@ -38,6 +40,7 @@ private:
     ease::Curve curve_ = ease::OutQuad;
     int loops_ = 1;
     LoopType loopType_ = LoopType::Restart;
+    bool unscaled_ = false;
     std::function<Apply()> begin_;
     Apply apply_;
     std::function<void()> onStart_;
@@ -54,6 +57,8 @@ public:
     static Tween& Scale(Node& node, float scale, float seconds) { return Scale(node, Vec3(scale), seconds); }
     /// Follows the difference of the numbers, so that -360 is a whole clockwise turn.
     static Tween& Rotate(Node& node, Vec3 eulerDegrees, float seconds);
+    /// Jolts the node about its place, `vibrato` times a second, ever less far, and leaves it where it was.
+    static Tween& Shake(Node& node, float seconds, float strength, int vibrato);
 
     /// For anything with a member `Color`.
     template <class Target>

@@ -81,7 +81,7 @@ void UIMyShipListItem::ShowState(int position) {
     ImgIcon->GetNode().SetActive(true);
     ObjTotalLukCnt->SetActive(false);
     // Only a ship idle at a dock, in a list that selects it, takes commands: a stored ship has commands of its own.
-    objCommands->SetActive(myShipState_ == MyShipState::Management && !ship.bStorage &&
+    objCommands->SetActive(commandsEnabled_ && myShipState_ == MyShipState::Management && !ship.bStorage &&
                            ship.TimeKind == TimeKind::Wait && onClick);
 
     if (myShipState_ == MyShipState::AddSlot) {

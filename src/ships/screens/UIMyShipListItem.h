@@ -21,6 +21,9 @@ public:
     void SetSelect(bool selected);
     void OnClickItem();
     void set_NewIcon(bool isNew);
+    /// A list whose tap does more than select the row's ship keeps the row's commands hidden, since each command taps
+    /// the row first.
+    void EnableCommands(bool enabled) { commandsEnabled_ = enabled; }
 
     const ShipDataPtr& ShipData() const { return shipData_; }
     game::MyShipState MyShipState() const { return myShipState_; }
@@ -52,6 +55,7 @@ private:
     game::MyShipState myShipState_ = MyShipState::EmptySlot;
     int contentIndex = 0;
     bool isLock_ = false;
+    bool commandsEnabled_ = true;
 
     Bound<Node> m_NewIcon{this, "NewIcon"};
     Bound<Image> m_StateBackImg{this, "StateBack"};

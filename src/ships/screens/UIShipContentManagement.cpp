@@ -128,10 +128,16 @@ void UIShipContentManagement::RefreshBuildShipInfo() {
     const ShipDataPtr building = ShipManager::Instance().GetBuildShipData();
     if (!building)
         return;
+    bool tapped = false;
     for (UIMyShipListItem* row : ScrollShip->Rows<UIMyShipListItem>()) {
-        if (row->IsView() && row->ShipData()->TableIdx > 0 && row->ShipData()->Idx == building->Idx)
+        if (row->IsView() && row->ShipData()->TableIdx > 0 && row->ShipData()->Idx == building->Idx) {
             OnClickMyShipItem(*row);
+            tapped = true;
+        }
     }
+    // Below the list's fold its row is not made yet, and the build is shown all the same.
+    if (!tapped)
+        Reselect(building->Idx);
 }
 
 void UIShipContentManagement::RefreshShipInfo() {
@@ -145,6 +151,7 @@ void UIShipContentManagement::RefreshShipInfo() {
         ObjTargetShip->SetActive(true);
         TxtEmpty->SetActive(true);
         objBtnCommand->SetActive(false);
+        TxtShipName->SetText("");
         TxtCommand->SetText(TextData::GetText(TextCategory::Ship, 18));
         return;
     }

@@ -35,7 +35,9 @@ REGISTER_COMPONENT(UIShipContentStorage);
 void UIShipContentStorage::Init(int shipIdx) {
     UIShipContentBase::Init(shipIdx);
     RefreshShipDataList();
+    // A tap on a docked row asks about the storage, so its ship's commands are the docks' page's.
     ScrollShip->Show<UIMyShipListItem>(std::ssize(shipDataList), [this](UIMyShipListItem& row, int index) {
+        row.EnableCommands(false);
         row.Init(index, shipDataList.at(index), [this](UIMyShipListItem& tapped) { OnClickMyShipItem(tapped); });
         row.SetSelect(false);
     });

@@ -10,6 +10,7 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
 #include "engine/host/Input.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "net/NetManager.h"
 #include "ships/ShipManager.h"
@@ -54,6 +55,13 @@ void TradeMapScroll::OnWheel(float steps) {
         OnZoom(steps);
     else
         ScrollView::OnWheel(steps);
+}
+
+void UITradeMap::BringInChart() {
+    for (const std::string_view half : {"chart_north", "chart_south"}) {
+        if (const SpritePtr sprite = ResourceManager::Instance().GetSprite(AtlasName::Ship, half))
+            engine::Resources::Get().BringIn(sprite->Page);
+    }
 }
 
 void UITradeMap::Init() {

@@ -29,6 +29,9 @@ public:
     static constexpr int RouteDotMax = 500;
     static constexpr float RouteDotStep = 9;
 
+    /// Has the chart's pages read in while the town plays, so that the map's first opening does not wait for them.
+    static void BringInChart();
+
     void Init() override;
     void Open() override;
 
