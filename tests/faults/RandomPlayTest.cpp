@@ -1,5 +1,6 @@
 #include "base/Faults.h"
 #include "core/Main.h"
+#include "net/NetManager.h"
 #include "server/LocalServer.h"
 #include "ships/Ship.h"
 #include "ships/ShipManager.h"
@@ -86,6 +87,8 @@ protected:
         FindWayToTown();
         Play().Wait(4);
         FindWayToTown();
+        // A destroyed screen's memory stays while a reply it waits for is out.
+        Play().Until([] { return !NetManager::Instance().IsConnecting(); }, "the last replies");
     }
 
     /// Shared with the server, which outlives these members.

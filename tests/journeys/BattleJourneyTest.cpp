@@ -174,7 +174,8 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Until("BtnExit");
     Play().Tap("BtnExit");
     UntilState(MainState::Town);
-    EXPECT_EQ(FirstShip()->Durability, 0) << "sunk, it waits for its repair";
+    // Sunk, it waits for its repair; the town may come before the reply that says so.
+    Play().Until([] { return FirstShip()->Durability == 0; }, "the sunk ship's record");
 
     // The next pirates are escaped by the back key, mid-battle.
     MeetPirates();

@@ -174,6 +174,10 @@ TEST_F(ShopJourney, TheQuantityPopupNeitherWrapsItsAmountNorItsTotal) {
 TEST_F(ShopJourney, GoldAndLuckyCoinsAreBoughtWithDiamondsAfterAQuestion) {
     OpenMarket("TabGoods", "TabGold");
     const std::int64_t diamonds = Goods(GoodsType::Dia), gold = Goods(GoodsType::Gold);
+    // The question shows a bundle and its bonus as one cell.
+    Play().Tap(Label("+Bonus 1,000"));
+    EXPECT_TRUE(Driver::Reads("11,000"));
+    Play().Tap("PopupCheckItems/BtnNo");
     Play().Tap(Label("10"));
     EXPECT_TRUE(Driver::Reads("2,000"));
     Play().Tap("PopupCheckItems/BtnYes");
