@@ -1,15 +1,20 @@
 #include "base/Clock.h"
 #include "core/TextData.h"
+#include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/canvas/InputField.h"
 #include "quests/LuckyDraw.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/OtherPlayer.h"
+#include "town/Building.h"
 #include "town/BuildingManager.h"
 #include "town/CameraManager.h"
+#include "town/WorldUIManager.h"
+#include "town/overlays/UIFriendBuildingNotice.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -129,9 +134,13 @@ TEST_F(FriendsJourney, TwoPlayersOnOneServerFindEachOtherByNickname) {
     EXPECT_EQ(UserDataManager::Instance().OtherUserData->Nickname, "Lucia");
 }
 
-TEST_F(FriendsJourney, ALuckSlotIsTakenInAFriendsTownAndTheNeighboursFillTheOwnForAFreeDraw) {
+TEST_F(FriendsJourney, ALuckSlotAndABuildingAreHelpedInAFriendsTownAndNeighboursFillTheOwnSlotsForAFreeDraw) {
     // As many neighbours as the draw has slots become friends.
     constexpr int Slots = 5;
+    EnterTown();
+    // Only a player with some experience can lend a hand to a friend's building.
+    Server().WithPlayer(UserDataManager::Instance().UserID,
+                        [](server::Call& call) { call.Player.Goods.Set(server::GoodsType::UserExp, 5); });
     EnterTown();
     OpenFriends();
     Play().Tap("ToggleFriendTab1");
@@ -170,6 +179,23 @@ TEST_F(FriendsJourney, ALuckSlotIsTakenInAFriendsTownAndTheNeighboursFillTheOwnF
     }
     EXPECT_EQ(Sent("Social/SetLukHelp"), 0);
     Play().Tap("UILuckyDraw/BtnClose");
+
+    // A building at work there takes the help once, through the offer over it.
+    UIFriendBuildingNotice* offer = nullptr;
+    for (UIFriendBuildingNotice* notice :
+         WorldUIManager::Instance().GetNode().GetAllInChildren<UIFriendBuildingNotice>()) {
+        if (notice->GetNode().ActiveInHierarchy() &&
+            notice->GetNode().Find("BtnSetBuildingHelp")->ActiveInHierarchy()) {
+            offer = notice;
+            break;
+        }
+    }
+    ASSERT_NE(offer, nullptr);
+    CameraManager::Instance().MoveMainCamera(offer->TargetBuilding->GetNode().Position());
+    Play().Tap(*offer->GetNode().Find("BtnSetBuildingHelp"));
+    Play().Settle();
+    EXPECT_FALSE(offer->GetNode().Find("BtnSetBuildingHelp")->ActiveInHierarchy());
+    EXPECT_EQ(Sent("Social/SetFriendBdHelp"), 1);
     Play().Tap("BtnMyCity");
     Play().Until("ScrollFriends");
     CloseFriends();
