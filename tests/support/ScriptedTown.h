@@ -21,10 +21,6 @@ protected:
     static constexpr auto Refusal = R"({"ErrorCode":305})";
 
     ScriptedTown() {
-        // A morning, outside the hours in which the shipped tables reward a visit, so that no such request comes
-        // between those that a test plays. Twice, since the first leap may cross a change to or from summer time.
-        for (int leap = 0; leap < 2; ++leap)
-            Clock::Advance(DateTime::From(2030, 1, 15, 9) - Clock::LocalNow());
         LoadShippedTables();
         ResourceManager::Instance().LoadSpriteAtlasAll();
     }
