@@ -71,9 +71,18 @@ std::optional<std::int64_t> Measure(const Player& player, QuestKind kind, int k0
 
 void OpenDailyQuest(Call& call);
 
+/// Whether the command shows another player's town: its reply holds that town's sections in place of the player's.
+bool IsVisit(const Call& call) {
+    return call.Request.Command == "User/GetUserInfos" && Number(call, "ChkUserID") != call.Player.Id;
+}
+
 } // namespace
 
-QuestWatch::QuestWatch(Call& call) {
+QuestWatch::QuestWatch(Call& call) : visit_(IsVisit(call)) {
+    // A visit's reply has no room for the player's own new day, which would be lost on the way: the day turns with
+    // the next command, whose reply carries it. The client sends one as soon as its HUD opens on the town visited.
+    if (visit_)
+        return;
     CatchUpDay(call);
     dayTurned_ = TurnDayIfDue(call);
     OpenQuests(call);
@@ -84,6 +93,9 @@ QuestWatch::QuestWatch(Call& call) {
 }
 
 void QuestWatch::Count(Call& call) const {
+    // A visit serves no errand, and its reply holds the sections of the town visited, not the player's to fill in.
+    if (visit_)
+        return;
     Player& player = call.Player;
     const std::string& command = call.Request.Command;
     const auto rise = [](const std::map<int, std::int64_t>& before, const Counts& now, int idx) {
@@ -96,8 +108,6 @@ void QuestWatch::Count(Call& call) const {
             total += rise(before, now, entry.Idx);
         return total;
     };
-    // A visitor's reply holds the sections of the town visited, which are not the player's to fill in.
-    const bool visit = command == "User/GetUserInfos" && Number(call, "ChkUserID") != player.Id;
     const bool harvest = command == "Build/BuildTmCpt";
     const bool trade = command == "Ship/ShipTrade";
 
@@ -173,8 +183,6 @@ void QuestWatch::Count(Call& call) const {
             player.DailyQuest.Edit() = next;
     }
 
-    if (visit)
-        return;
     // A handler that sent the whole of a section did so before these counts: the reply must carry them.
     for (const Section* section :
          std::initializer_list<const Section*>{&player.Quests, &player.DailyQuest.AsSection()}) {

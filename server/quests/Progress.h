@@ -7,8 +7,9 @@
 namespace server {
 
 /// Watches one command of a player for what it does to the town's errands. Made before the handler runs, it turns
-/// the day if a new one has begun and hands out errands; `Count` then advances every errand that the command served.
-/// The dispatch makes one for every command, so that no handler needs to know about quests.
+/// the day if a new one has begun (unless the command visits another town) and hands out errands; `Count` then advances
+/// every errand that the command served. The dispatch makes one for every command, so that no handler needs to know
+/// about quests.
 class QuestWatch {
 public:
     explicit QuestWatch(Call& call);
@@ -18,6 +19,7 @@ public:
 private:
     std::map<int, std::int64_t> products_;
     std::map<int, std::int64_t> goods_;
+    bool visit_ = false;
     bool dayTurned_ = false;
 };
 

@@ -250,6 +250,29 @@ TEST_F(QuestJourney, ADayLaterTheOrderTheCalendarsAndTheDrawsAreNew) {
     EXPECT_GT(renewed.QuestSettingTime, order.QuestSettingTime);
 }
 
+TEST_F(QuestJourney, ADayThatBeginsOnAVisitBringsTheCalendarHome) {
+    EnterTown();
+    ASSERT_TRUE(Attendance().Taken);
+    Play().Tap("BtnMenu");
+    Play().Tap("BtnFriend");
+    Play().Until("BtnVisit");
+    // Midnight passes with the friends on show, and the visit is the first command of the new day.
+    base::Clock::Advance(base::TimeSpan::FromDays(1));
+    Play().Tap("BtnVisit");
+    Play().Until([] { return !UserDataManager::Instance().UserMode; }, "the visit");
+    Play().Settle();
+    EXPECT_NE(TopScreen(), "UIAttendanceCheck") << "not in a friend's town";
+    Play().Tap("BtnMyCity");
+    Play().Settle();
+    if (TopScreen() == "UIFriend2")
+        Play().Tap("UIFriend2/BtnClose");
+    Play().Until([] { return TopScreen() == "UIAttendanceCheck" || TopScreen() == "UIEvAttendanceCheck"; },
+                 "a calendar at home");
+    drive::TakeAttendance(Play());
+    EXPECT_TRUE(Attendance().Taken);
+    EXPECT_EQ(Attendance().Day, 2);
+}
+
 struct LuckySpinJourney : TownWithHut {
     /// The hut on the land is the first errand done, and its popup may come at any reply.
     void CloseQuestResults() {

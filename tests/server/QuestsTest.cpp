@@ -84,6 +84,20 @@ TEST_F(Quests, TheDayTurnRenewsAttendanceEventsOrdersAndDraws) {
     EXPECT_EQ(marco_.State()["user_event_attends"]["1"]["AtdDay"], Json(2)) << "day 2 was not taken";
 }
 
+TEST_F(Quests, ADayThatBeginsOnAVisitTurnsWithTheNextReplyOfThePlayersOwn) {
+    EXPECT_FALSE(RefusalOf(marco_.Send("User/AttendRwd")));
+    Clock::Advance(TimeSpan::FromDays(1));
+    // The visit's sections are the town visited: the player's new day would have nowhere to go.
+    const Json visit = marco_.Send("User/GetUserInfos", {{"ChkUserID", 2}});
+    ASSERT_FALSE(RefusalOf(visit)) << visit.Dump();
+    EXPECT_EQ(visit["users"]["UserID"], Json(2));
+    const Json turned = marco_.Send("User/CheckDailyReset");
+    EXPECT_EQ(turned["user_attends"]["AtdDay"], Json(2));
+    EXPECT_EQ(turned["user_attends"]["RwdFlg"], Json(0));
+    EXPECT_EQ(turned["user_daily_quests"]["QstState"], Json(2));
+    EXPECT_EQ(turned["user_ads"]["6"]["ShowCnt"], Json(0));
+}
+
 TEST_F(Quests, DrawsCostTheirPriceAndTheAdDrawKeepsItsLimits) {
     const std::int64_t coins = marco_.Goods(GoodsType::LuckyCoin);
     const Json paid = marco_.Send("Inven/LukRandItem", {{"GetFlg", 1}});
