@@ -90,6 +90,28 @@ QuestWatch::QuestWatch(Call& call) : visit_(IsVisit(call)) {
         products_[product.Idx] = product.Cnt;
     for (const server::Count& goods : call.Player.Goods.All())
         goods_[goods.Idx] = goods.Cnt;
+    for (const Ship& ship : call.Player.Ships.All()) {
+        if (ship.Kind != TimeKind::InProgress)
+            continue;
+        Voyage& voyage = voyages_[ship.Idx];
+        voyage.PortIdx = ship.PortIdx;
+        if (const ShipCargo* cargo = call.Player.Cargo.Find(ship.Idx)) {
+            for (const ShipCargo::Slot& slot : cargo->Hold)
+                voyage.Cargo[slot.ItemIdx] += slot.ItemIdx != 0 ? slot.Count : 0;
+        }
+    }
+}
+
+std::optional<QuestWatch::Voyage> QuestWatch::SoldBy(const Call& call) const {
+    // The cargo is sold at the port when the ship that is back from it is collected.
+    if (call.Request.Command != "Ship/ShipTmCpt")
+        return std::nullopt;
+    const auto idx = static_cast<int>(Number(call, "SpIdx"));
+    const auto voyage = voyages_.find(idx);
+    const Ship* ship = call.Player.Ships.Find(idx);
+    if (voyage == voyages_.end() || !ship || ship->Kind != TimeKind::Wait)
+        return std::nullopt;
+    return voyage->second;
 }
 
 void QuestWatch::Count(Call& call) const {
@@ -110,6 +132,13 @@ void QuestWatch::Count(Call& call) const {
     };
     const bool harvest = command == "Build/BuildTmCpt";
     const bool trade = command == "Ship/ShipTrade";
+    const std::optional<Voyage> sale = SoldBy(call);
+    const auto sold = [&sale](int port, int product) -> std::int64_t {
+        if (!sale || sale->PortIdx != port)
+            return 0;
+        const auto found = sale->Cargo.find(product);
+        return found == sale->Cargo.end() ? 0 : found->second;
+    };
 
     for (const QuestRecord& quest : std::vector(player.Quests.All().begin(), player.Quests.All().end())) {
         if (quest.State != QuestState::InProgress)
@@ -140,6 +169,9 @@ void QuestWatch::Count(Call& call) const {
             case QuestKind::MakeShip:
                 now += command == "Ship/ShipMake" && Number(call, "SpTbIdx") == k0 ? 1 : 0;
                 break;
+            case QuestKind::Trade:
+                now += sold(row->Int("KindIdx2"), k0);
+                break;
             case QuestKind::TradeCumulativeCnt:
                 now += trade ? 1 : 0;
                 break;
@@ -160,7 +192,6 @@ void QuestWatch::Count(Call& call) const {
                        : command == "Social/SetLukHelp" || command == "Social/SetFriendBdHelp" ? 1
                                                                                                : 0;
                 break;
-            // TODO(voyage): sales, investment and the daily orders are counted where a voyage's outcome is known.
             // TODO(social): help received, help with a friend's building, friendship and nearby players likewise.
             default:
                 break;
@@ -171,14 +202,16 @@ void QuestWatch::Count(Call& call) const {
             player.Quests.Edit(quest.Idx).Cnt = static_cast<int>(now);
     }
 
-    // A specialty comes home only aboard a ship.
-    if (const DailyQuestRecord* daily = player.DailyQuest.Find(); daily && daily->State == QuestState::InProgress &&
-                                                                  daily->Kind == DailyQuestKind::ImportSpecialProduct &&
-                                                                  command.starts_with("Ship/")) {
+    // A specialty comes home only aboard a ship; an order is delivered by selling it at its port.
+    if (const DailyQuestRecord* daily = player.DailyQuest.Find();
+        daily && daily->State == QuestState::InProgress && command.starts_with("Ship/")) {
         DailyQuestRecord next = *daily;
-        for (std::size_t i = 0; i < next.Items.size(); ++i)
-            next.Cnt[i] = static_cast<int>(
-                std::min<std::int64_t>(next.Target[i], next.Cnt[i] + rise(products_, player.Products, next.Items[i])));
+        for (std::size_t i = 0; i < next.Items.size(); ++i) {
+            const std::int64_t done = daily->Kind == DailyQuestKind::ImportSpecialProduct
+                                          ? rise(products_, player.Products, next.Items[i])
+                                          : sold(daily->Port, next.Items[i]);
+            next.Cnt[i] = static_cast<int>(std::min<std::int64_t>(next.Target[i], next.Cnt[i] + done));
+        }
         if (next.Cnt != daily->Cnt)
             player.DailyQuest.Edit() = next;
     }

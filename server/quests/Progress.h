@@ -3,6 +3,7 @@
 #include "server/frame/Call.h"
 
 #include <map>
+#include <optional>
 
 namespace server {
 
@@ -17,8 +18,18 @@ public:
     void Count(Call& call) const;
 
 private:
+    /// A ship at sea before the command: where it sails, and what it will sell there.
+    struct Voyage {
+        int PortIdx = 0;
+        std::map<int, std::int64_t> Cargo;
+    };
+
     std::map<int, std::int64_t> products_;
     std::map<int, std::int64_t> goods_;
+    std::map<int, Voyage> voyages_;
+
+    /// The voyage whose cargo the command has sold, if it collected one.
+    std::optional<Voyage> SoldBy(const Call& call) const;
     bool visit_ = false;
     bool dayTurned_ = false;
 };
