@@ -17,6 +17,7 @@
 #include "tests/journeys/TownWithHut.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TownRoad.h"
+#include "ui/PopupManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 #include "voyage/trade/UITradeMap.h"
@@ -271,6 +272,27 @@ TEST_F(QuestJourney, ADayThatBeginsOnAVisitBringsTheCalendarHome) {
     drive::TakeAttendance(Play());
     EXPECT_TRUE(Attendance().Taken);
     EXPECT_EQ(Attendance().Day, 2);
+}
+
+TEST_F(QuestJourney, TodaysOrderIsClaimedOnceAndPaysEvenWhenItsPopupIsSweptAway) {
+    EnterTown();
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        server::DailyQuestRecord& order = call.Player.DailyQuest.Edit();
+        order.Cnt = order.Target;
+    });
+    // The login's replies all carry the order, finished and in progress, while its claim is on the way.
+    Main::Instance().ApplicationRestart();
+    ASSERT_EQ(Sent("User/QstRwd"), 0);
+    EnterTown("Marco", true);
+    Play().Until("PopupQuestResult/BtnOk");
+    PopupManager::Instance().CloseAll();
+    Play().Settle();
+    EXPECT_EQ(Sent("User/QstRwd"), 1);
+    EXPECT_EQ(Goods(GoodsType::Gold), ServerGoods(server::GoodsType::Gold)) << "the claim's reply is applied";
+    EXPECT_FALSE(QuestManager::Instance().DailyClaimPending());
+    EXPECT_TRUE(std::ranges::none_of(QuestManager::Instance().GetQuestDataList(), [](const QuestDataPtr& quest) {
+        return quest->QuestType == QuestType::DailyQuest;
+    }));
 }
 
 struct LuckySpinJourney : TownWithHut {
