@@ -1,8 +1,11 @@
 #include "base/Clock.h"
+#include "base/Numbers.h"
 #include "core/Main.h"
+#include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "engine/scene/Time.h"
+#include "platform/desktop/PlaceholderAds.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "ships/Port.h"
@@ -89,7 +92,7 @@ TEST_F(SeaRoadJourney, AVoyageMeetsPiratesComesHomeAndItsGoodsGoToTheExchange) {
     Play().Tap("BtnTreade");
     UntilOnTop("UITradeMap");
     Picture("chart");
-    Play().Tap(Label{"Olive Sound"});
+    Play().Tap(Label{TextData::GetItemTypeText(ItemType::Ports, OliveSound)});
     Play().Tap("BtnTrade");
     Play().Until("BtnSail");
     Picture("menu");
@@ -162,13 +165,26 @@ TEST_F(SeaRoadJourney, AVoyageMeetsPiratesComesHomeAndItsGoodsGoToTheExchange) {
     ASSERT_TRUE(report);
     EXPECT_EQ(report->TradeGold, promised);
     Picture("report");
+
+    // The ad pays the share that its button offers.
+    const std::string offer = Play().TextOf("rewardValeTxt");
+    ASSERT_TRUE(offer.starts_with('+') && offer.ends_with('%')) << offer;
+    const std::int64_t share = ParseInt(offer.substr(1, offer.size() - 2)).value_or(0);
+    EXPECT_GT(share, 0);
+    const int me = UserDataManager::Instance().UserID;
+    const std::int64_t beforeAd = ServerGold(me);
+    Play().Tap("BtnRward");
+    Play().Until("BtnAdSkip");
+    Play().Wait(platform::PlaceholderAds::VideoSeconds);
+    Play().Tap("BtnAdDone");
+    Play().Settle();
+    EXPECT_EQ(ServerGold(me) - beforeAd, promised * share / 100);
     Play().Tap("PopupTradeReport/BtnClose");
     Play().Settle();
     EXPECT_EQ(Sloop()->TimeKind, TimeKind::Wait);
     EXPECT_GT(Gold(), before) << "the voyage's gold, give or take a trade event";
 
-    // The sardines left in the warehouse is listed on the exchange.
-    const int me = UserDataManager::Instance().UserID;
+    // The sardines left in the warehouse are listed on the exchange.
     LookAt(BuildingManager::Instance().GetBuilding(ItemType::Etc_Builds, 2)->GetNode().Position());
     Play().Tap("etc_6002");
     Play().Until("ScrollBottom");
