@@ -26,6 +26,7 @@ void DrawList::Clear() {
     }
     used_ = 0;
     clip_.reset();
+    detail_ = 1;
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
@@ -60,6 +61,8 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
     if (clip_ && !clip_->Overlaps(bounds))
         return;
 
+    if (page)
+        page->DrawnAt(detail_);
     Batch& batch = BatchFor(page, bounds);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int PageSize = 1024;
 /// Shelves come in multiples of this height, so that glyphs of about one size share them.
 constexpr int ShelfStep = 8;
 
