@@ -30,7 +30,8 @@ public:
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
     const std::optional<Rect>& Clip() const { return clip_; }
     /// The scale, in screen pixels to a picture's own, at which what is added from now on draws its pictures: the
-    /// canvas's scale to the screen, or a camera's pixels to a unit. Pictures are decoded no larger than that.
+    /// canvas's scale to the screen, or a camera's pixels to a unit. A picture is decoded no larger than the largest
+    /// scale at which it is drawn: this, or that of a rectangle's own units.
     void SetDetail(float scale) { detail_ = scale; }
 
     /// A rectangle, mapped to the screen, that shows `uv` of the texture upright. No texture gives plain colour.
