@@ -9,6 +9,9 @@ namespace server {
 /// The chances of the four grades of a ship's luck, normal to unique, in hundredths of a percent.
 using GradeOdds = std::array<int, 4>;
 
+/// The chances of the grades that a package's or a reward's luck index gives; normal ones without its row.
+GradeOdds LuckOdds(const Tables& tables, int shipLukIdx);
+
 /// How many more ships the player has room for: at free berths, then in the ship storage.
 int RoomForShips(const Call& call);
 

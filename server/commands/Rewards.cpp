@@ -81,18 +81,23 @@ void CatchUpDay(Call& call) {
     CatchUpShopLimits(call);
 }
 
-void ShowADRwd(Call& call) {
-    const auto kind = call.Params["AdKnd"].As<ADKind>();
-    Require(call.Params["ShowAd"].Flag() || call.Player.Goods[GoodsType::AdSkip] > 0, Code::AdNotWatched);
-    CatchUpDay(call);
-
+const AdViews& TakeAdView(Call& call, ADKind kind) {
     const Row& ad = call.Tables["AdInfos"].Get(kind);
     AdViews& views = call.Player.Ads.Put(kind);
     Require(views.Cnt < ad.Int("DailyCnt"), Code::AdLimitReached);
     Require(views.NextTime <= call.Now, Code::AdCoolingDown);
     ++views.Cnt;
     views.NextTime = call.Now.AddSeconds(ad.Int("ClTmTime"));
-    PayAd(call, kind, ad.Int("RewardValue"));
+    return views;
+}
+
+void ShowADRwd(Call& call) {
+    const auto kind = call.Params["AdKnd"].As<ADKind>();
+    Require(call.Params["ShowAd"].Flag() || call.Player.Goods[GoodsType::AdSkip] > 0, Code::AdNotWatched);
+    CatchUpDay(call);
+
+    TakeAdView(call, kind);
+    PayAd(call, kind, call.Tables["AdInfos"].Get(kind).Int("RewardValue"));
 }
 
 void GetCooponReward(Call& call) {

@@ -13,6 +13,9 @@ void Grant(Call& call, const Row& reward);
 /// Starts the daily counters afresh if they belong to an earlier day.
 void CatchUpDay(Call& call);
 
+/// Counts a view of the kind's video, which the day's count and the pause after the last view must allow.
+const AdViews& TakeAdView(Call& call, ADKind kind);
+
 void ShowADRwd(Call& call);
 void GetCooponReward(Call& call);
 void GetPushRwd(Call& call);

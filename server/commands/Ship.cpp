@@ -414,6 +414,13 @@ int RoomForShips(const Call& call) {
                             std::max<std::int64_t>(StorageSlots(call.Tables, player) - stored, 0));
 }
 
+GradeOdds LuckOdds(const Tables& tables, int shipLukIdx) {
+    const Row* odds = tables["ShopShipLukpers"].Find(shipLukIdx);
+    if (!odds)
+        return {10000, 0, 0, 0};
+    return {odds->Int("Normal"), odds->Int("Magic"), odds->Int("Rare"), odds->Int("Unique")};
+}
+
 void GiveShip(Call& call, int tableIdx, const GradeOdds& odds) {
     Player& player = call.Player;
     const Row& type = call.Tables["Ships"].Get(tableIdx);

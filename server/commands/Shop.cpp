@@ -91,10 +91,7 @@ int ShipsOf(const Call& call, int shopIdx) {
 
 /// The chances of the grades of the row's ships; a row without any gives normal ones.
 GradeOdds ShipOddsOf(const Call& call, const Row& shop) {
-    const Row* odds = call.Tables["ShopShipLukpers"].Find(shop.Int("ShipLukIdx"));
-    if (!odds)
-        return {10000, 0, 0, 0};
-    return {odds->Int("Normal"), odds->Int("Magic"), odds->Int("Rare"), odds->Int("Unique")};
+    return LuckOdds(call.Tables, shop.Int("ShipLukIdx"));
 }
 
 /// Everything that decides whether the row may be bought now, before the price.
@@ -203,6 +200,8 @@ void PutOffer(Call& call, int shopIdx) {
     PopupOffer& offer = call.Player.PopupShop.Edit();
     offer.ShopIdx = shopIdx;
     offer.End = shopIdx == 0 ? DateTime::MinValue() : call.Now.AddHours(OfferHours);
+    if (shopIdx != 0)
+        offer.Day = call.Now.Date();
 }
 
 } // namespace
@@ -211,6 +210,9 @@ void OfferPopupShop(Call& call) {
     const PopupOffer* offer = call.Player.PopupShop.Find();
     if (!offer)
         return PutOffer(call, NextOffer(call, 0));
+    // A new day brings a new offer once the last one is over; an offer that ran out today leaves none until then.
+    if (!RunningOffer(call) && offer->Day < call.Now.Date())
+        return PutOffer(call, NextOffer(call, offer->ShopIdx));
     if (offer->ShopIdx != 0 && call.Now > offer->End)
         PutOffer(call, 0);
 }
@@ -227,9 +229,6 @@ void CatchUpShopLimits(Call& call) {
         bought.Since = PeriodStart(call, idx);
     }
     PayTerms(call);
-    // A new day brings a new offer once the last one is over.
-    if (!RunningOffer(call))
-        PutOffer(call, NextOffer(call, call.Player.PopupShop.Find() ? call.Player.PopupShop.Find()->ShopIdx : 0));
 }
 
 void ChkShopIdx(Call& call) {

@@ -6,6 +6,7 @@
 #include "server/commands/Shop.h"
 #include "server/commands/Voyage.h"
 #include "server/frame/Commands.h"
+#include "server/quests/Progress.h"
 #include "server/social/Friends.h"
 #include "server/social/Mailbox.h"
 #include "server/social/Rankings.h"
@@ -54,7 +55,9 @@ void SendSocialCounts(Call& call) {
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");
     Player& host = call.Store.Open(userId);
+    // The host's day turns on the visit as on the host's own command, so that yesterday's lucky draw is not shown.
     Call asHost{static_cast<const PublicCall&>(call), host};
+    TurnDayIfDue(asHost);
     OpenExchange(asHost);
     KeepAtWork(call, host);
     for (const Section* section : host.Sections) {
@@ -65,7 +68,7 @@ void VisitTown(Call& call, int userId) {
     call.Reply.Set("users", std::move(profile));
     call.Reply.Set("user_build_help_infos", HelpersOf(call, host));
     call.Reply.Set("user_luk_help_cnt", 0);
-    call.Reply.Set("friend_infos", Json::Map({{"user_luk_get", 0}, {"user_luk_helps", Json::Map()}}));
+    SendFriendInfos(call, host);
     Counts& visits = host.Visits;
     visits.Set(Visit::Today, visits[Visit::Today] + 1);
     visits.Set(Visit::Total, visits[Visit::Total] + 1);
@@ -108,6 +111,7 @@ void SetCmpItem(Call& call) {
 /// Serves the daily reset and the return from the background alike: either may be the first command of a new day.
 void Refresh(Call& call) {
     CatchUpDay(call);
+    OfferPopupShop(call);
     call.Send(call.Player.Ads);
     SendSocialCounts(call);
     call.SendTime();

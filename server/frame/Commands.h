@@ -23,6 +23,7 @@ Commands GuildCommands();
 Commands InfoCommands();
 Commands InvenCommands();
 Commands MemberCommands();
+Commands QuestCommands();
 Commands ShipCommands();
 Commands SocialCommands();
 Commands UserCommands();

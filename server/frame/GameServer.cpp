@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "server/quests/Progress.h"
 #include "server/social/Residents.h"
 
 namespace server {
@@ -16,7 +17,7 @@ Commands AllCommands() {
     Commands all;
     for (const auto category :
          {BattleCommands, BuildCommands, ExchangeCommands, GpsCommands, GuildCommands, InfoCommands, InvenCommands,
-          MemberCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
+          MemberCommands, QuestCommands, ShipCommands, SocialCommands, UserCommands, VoyageCommands})
         all.merge(category());
     return all;
 }
@@ -111,7 +112,13 @@ Json GameServer::Run(const PublicCall& publicCall, int userId, const std::functi
     Json reply;
     store_.Transact([&] {
         Call call{publicCall, store_.Open(userId)};
+        // Every command of a player may turn the day and serve an errand, whoever wrote its handler.
+        std::optional<QuestWatch> quests;
+        if (!call.Request.Command.empty())
+            quests.emplace(call);
         handler(call);
+        if (quests)
+            quests->Count(call);
         for (const Section* section : call.Player.Sections) {
             if (section->IsSent() && section->HasChanges() && !call.Reply.Has(section->Name))
                 call.Reply.Set(section->Name, section->Changes());

@@ -24,9 +24,10 @@ NAMED_ENUM(ConstValueKind, BuildSellPer = 101, BuildTreeMax, BlockUserCntMax, St
            CrazeTradeLowGradeCntMax = 303, CrazeTradeHighGradeCntMax1, CrazeTradeHighGradeCntMax2,
            CrazeTradeDurationHour, TradePreferredProductAddPer, FriendChargeHeartSec = 401, ExchangeProductCntMax = 405,
            ExchangeBuyCntMax, LuckySpinPerOnProductionComplete = 408, LuckySpinNeedCoinCnt, FriendInviteCntMax,
-           FriendSetLukHelpCoinCnt = 415, FriendCntMax, GpsLocationAreaSize = 501, GpsMoveRewardDailyNum,
-           BattleAtkBuffPer = 601, BattleDefBuffPer, BattleAtkDefBuffPer, BattleEscapeDurabilityReducePer,
-           NickChangeDelayDay = 702, GuildMakeGold = 801, GuildOpenLevel);
+           FriendSetLukHelpCoinCnt = 415, FriendCntMax, FriendLukHelpCnt, FriendLukHelpCoinCnt = 419,
+           GpsLocationAreaSize = 501, GpsMoveRewardDailyNum, BattleAtkBuffPer = 601, BattleDefBuffPer,
+           BattleAtkDefBuffPer, BattleEscapeDurabilityReducePer, NickChangeDelayDay = 702, GuildMakeGold = 801,
+           GuildOpenLevel);
 NAMED_ENUM(ClientConstKind, ThumbnailSize = 301);
 /// The rows of Calculus_Datas that the rules read.
 NAMED_ENUM(CalculusKind, ShipTradeReduceDurability = 201, TradeTimeSec = 301, TradeStoreGoodsProfit,

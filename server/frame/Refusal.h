@@ -20,7 +20,7 @@ NAMED_ENUM(Code,
     LimitReached,
     PlaceTaken = 301, NotFinished, Busy, BuildStorageFull, HarvestFirst,
     GuildNameTaken = 601, GuildNameMalformed, GuildIntroductionMalformed, InAGuild, GuildFull, NotInAGuild,
-    TooNearStart = 701);
+    TooNearStart = 701, LuckHelpedToday = 809);
 // clang-format on
 
 /// Ends a command from any depth. Whatever the command has changed is undone.

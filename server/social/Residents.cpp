@@ -1,6 +1,7 @@
 #include "server/social/Residents.h"
 
 #include "server/commands/Nickname.h"
+#include "server/quests/Progress.h"
 #include "server/social/Friends.h"
 #include "server/social/Mailbox.h"
 #include "server/state/Store.h"
@@ -260,6 +261,40 @@ void CatchUpResidents(Call& call) {
             AddFriendship(neighbour, player);
             SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 12, 1}});
         }
+    }
+}
+
+void LendResidentsLuck(Call& call) {
+    Player& player = call.Player;
+    const DayRecord* day = player.Days.Find();
+    if (!day)
+        return;
+    std::vector<int> neighbours;
+    for (const Friendship& friendship : player.Friends.All()) {
+        if (friendship.UserId != GameAccount && IsResident(friendship.UserId))
+            neighbours.push_back(friendship.UserId);
+    }
+    const auto lent = [&player](int userId) {
+        return std::ranges::any_of(player.LuckHelps.All(),
+                                   [userId](const LuckHelp& help) { return help.UserId == userId; });
+    };
+    base::DateTime due = day->Began;
+    for (const int userId : neighbours) {
+        due = due + AnswerDelay;
+        if (due > call.Now || LuckSlotsFull(player))
+            return;
+        if (lent(userId))
+            continue;
+        int slot = 1;
+        while (player.LuckHelps.Find(slot))
+            ++slot;
+        Call neighbourCall{call, call.Store.Open(userId)};
+        TurnDayIfDue(neighbourCall);
+        // A neighbour who has lent all the luck of the day to others has none left for the player.
+        const Player& neighbour = neighbourCall.Player;
+        if (!neighbour.LuckGiven.Find(player.Id) &&
+            std::ranges::distance(neighbour.LuckGiven.All()) < call.Tables.Const(ConstValueKind::FriendLukHelpCnt))
+            LendLuck(neighbourCall, player, slot);
     }
 }
 

@@ -35,4 +35,8 @@ void KeepAtWork(const Call& call, Player& resident);
 /// while, and each neighbour who is a friend helps one of the player's buildings at work.
 void CatchUpResidents(Call& call);
 
+/// The neighbours among the player's friends lend their luck to the player's lucky draw, one after another as the
+/// player's day goes on.
+void LendResidentsLuck(Call& call);
+
 } // namespace server

@@ -2,6 +2,7 @@
 
 #include "server/state/BattleRecords.h"
 #include "server/state/Counts.h"
+#include "server/state/QuestRecords.h"
 #include "server/state/ShipRecords.h"
 #include "server/state/SocialRecords.h"
 #include "server/state/TownRecords.h"
@@ -72,6 +73,14 @@ public:
     Records<GuildJoin> GuildJoins{Sections, "user_guild_joins"};
     OneRecord<server::GpsMove> GpsMove{Sections, "user_move_gps", 1};
     OneRecord<server::GpsShows> GpsShows{Sections, "user_gps_shows", 1};
+
+    Records<QuestRecord> Quests{Sections, "user_quests"};
+    OneRecord<DailyQuestRecord> DailyQuest{Sections, "user_daily_quests", 1};
+    OneRecord<AttendRecord> Attendance{Sections, "user_attends", 1};
+    Records<EventAttendRecord> EventAttends{Sections, "user_event_attends"};
+    OneRecord<DayRecord> Days{Sections, "_days", 1};
+    Records<LuckHelp> LuckHelps{Sections, "_luk_helps"};
+    Records<HelpGiven> LuckGiven{Sections, "_luk_given"};
 };
 
 } // namespace server

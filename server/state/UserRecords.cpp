@@ -49,6 +49,7 @@ void PopupOffer::Describe(Fields& fields) {
     fields.Private("Idx", Idx);
     fields("ShopIdx", ShopIdx);
     fields("ChkETm", End);
+    fields.Private("Day", Day);
 }
 
 void GrantedReceipt::Describe(Fields& fields) {

@@ -70,6 +70,8 @@ struct PopupOffer {
     int Idx = 0;
     int ShopIdx = 0;
     base::DateTime End;
+    /// The day on which the offer was put up, so that the next waits for the next day.
+    base::DateTime Day;
 
     void Describe(Fields& fields);
 };

@@ -4,8 +4,20 @@
 
 namespace game {
 
-/// The notice over the lucky-draw raft.
-// TODO(quests): only what others call is declared, and it does nothing yet.
-class UILuckyDrawNotice : public Component {};
+class LuckyDraw;
+
+/// The marker over the barge: a free draw at home, or a slot to help with in a friend's town.
+class UILuckyDrawNotice : public Component {
+public:
+    void set_Data();
+    void Follow(Handle<LuckyDraw> luckyDraw) { target_ = std::move(luckyDraw); }
+
+    BoundList<Node> m_allamIconObj{this, "Icon"};
+
+private:
+    void LateUpdate() override;
+
+    Handle<LuckyDraw> target_;
+};
 
 } // namespace game

@@ -20,6 +20,8 @@ public:
     void StartStory(STORY_START_POINT /*point*/, const std::string& /*key*/) {}
     /// Starts that tutorial, unless it was passed.
     void Chk_TutoBit(int /*idx*/) {}
+    /// Whether a tutorial story waits to be played.
+    bool check_StoryWaiting() const { return false; }
     void EndStory() {}
     void next_BUILDING_TOUCH() {}
     /// Whether the story drops a tap on that building, or on a collider with that tag.

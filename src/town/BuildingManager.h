@@ -123,6 +123,7 @@ public:
     bool bRunDecoAutoGet = false;
     std::vector<Handle<UIBuildingHelpNotice>> buildingHelpList;
     Handle<game::Shipyard> Shipyard;
+    Handle<LuckyDraw> luckyDraw;
 
     Bound<Node> buildingTr{this, "Buildings", Binding::Optional};
     /// The edit grid, which is lent to the lifted building.
@@ -165,7 +166,6 @@ private:
     bool HarvestAll();
     bool StartAll();
 
-    Handle<LuckyDraw> luckyDraw;
     Bound<SpriteRenderer> buildingPointer{this, "Ghost", Binding::Optional};
     std::map<DecoKind, DateTime> decoKindEndTimeDic;
     std::vector<int> m_RemoveList;

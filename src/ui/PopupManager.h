@@ -30,6 +30,8 @@ public:
     PopupBase* GetFirstPopupBase() const;
     int GetPopupCnt() const { return static_cast<int>(popupBaseList.size()); }
     bool bOpenAppQuit() const { return m_bOpenAppQuit; }
+    /// Shows what lies under the top popup undimmed, until the popups change.
+    void HideBackground() { PopupBackgroundTr->SetActive(false); }
     /// Hands the back key to the top popup; false when there is none.
     bool CheckDeviceBackKey();
 

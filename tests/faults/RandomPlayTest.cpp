@@ -2,6 +2,9 @@
 #include "core/Main.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
+#include "ships/Ship.h"
+#include "ships/ShipManager.h"
+#include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/Eventually.h"
 #include "town/BuildingManager.h"
@@ -37,8 +40,14 @@ int ObjectsBesideTheTown() {
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
     }
+    // A ship that the player is given shows its notice over the town, as a building does.
+    for (const auto& [idx, ship] : ShipManager::Instance().GetShipObjects()) {
+        if (ship)
+            explain(ship->uiShipNotice.Get());
+    }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
+    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     // A visit leaves the notices of the host's buildings in their pool.
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);

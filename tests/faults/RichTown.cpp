@@ -80,6 +80,8 @@ struct LedgerWriter {
 void RichTown::Found() {
     EnterTown();
     Server().WithPlayer(UserDataManager::Instance().UserID, Enrich);
+    // The riches finish some errands, whose rewards the first start in the rich town claims.
+    Relaunch();
     Quit();
     fs::copy(Folder.Path, founded_.Path, fs::copy_options::recursive);
     Relaunch();

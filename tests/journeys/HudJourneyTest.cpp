@@ -15,6 +15,7 @@
 #include "shell/hud/UIHud.h"
 #include "shell/hud/UIImgNotice.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/TownRoad.h"
 #include "town/GridManager.h"
 #include "ui/UIManager.h"
 #include "voyage/TradeManager.h"
@@ -69,7 +70,10 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
     Start();
     WatchCommands();
     EnterTown("Marco", true);
+    drive::TakeAttendance(Play());
     Play().Tap("UIImgNotice/BtnClose");
+    // The daily calendar comes once the HUD is uncovered, with the first tutorial passed.
+    drive::TakeAttendance(Play());
     // The server's pop-up offer comes once the news are away, and then waits behind its button.
     Play().Tap("PopupPackageShop/BtnClose");
     Play().Wait(2);
@@ -79,7 +83,7 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
                                       {"TxtUserLevel", "1"},
                                       {"TxtUserExp", "0/15"},
                                       {"TxtDevLevelName", "Sandbank"},
-                                      {"TxtGold", "1,500"},
+                                      {"TxtGold", "3,000"}, // with the first day of both calendars
                                       {"TxtLuckyCoin", "30"},
                                       {"TxtStroage", "0 / 100"},
                                       {"TxtInvestNew", "2"}})
@@ -252,6 +256,7 @@ TEST_F(HudJourney, ALevelUpLeadsHomeToTheBuildTreeAndLevelThreeShowsTheRewards) 
 
 TEST_F(HudJourney, NoticesTurnByThemselvesAndByDrags) {
     EnterTown("Marco", true);
+    drive::TakeAttendance(Play());
     const Handle<PageStrip> strip = UIImgNotice::Instance()->GetNode().GetInChildren<PageStrip>();
     for (const float page : {1, 0}) {
         Play().Wait(page == 1 ? 8 : 5);
@@ -267,6 +272,7 @@ TEST_F(HudJourney, NoticesTurnByThemselvesAndByDrags) {
     }
     EXPECT_THAT(Launched(), testing::IsEmpty());
     Play().Tap(Vec2(20, 360));
+    drive::TakeAttendance(Play());
     EXPECT_EQ(TopScreen(), "");
 }
 
@@ -291,11 +297,15 @@ TEST_F(HudJourney, ASingleNoticeStandsStillAndOpensItsLink) {
 
 TEST_F(HudJourney, NoticesPutAwayForTodayComeBackTomorrow) {
     EnterTown("Marco", true);
+    drive::TakeAttendance(Play());
     Play().Tap("NotShowMoreTodayToggle");
+    drive::TakeAttendance(Play());
     EnterTown("Marco", true);
+    drive::TakeAttendance(Play());
     EXPECT_EQ(TopScreen(), "");
     SkipToNext(8);
     EnterTown("Marco", true);
+    drive::TakeAttendance(Play());
     EXPECT_EQ(TopScreen(), "UIImgNotice");
 }
 

@@ -87,11 +87,13 @@ TEST_F(MarketJourney, ALockedBuildingIsResearchedBoughtAndPlaced) {
     Play().Tap("UIMarketBuildingListItem0");
     Play().Tap(Label{"110"});
     Play().Tap("BtnBuild");
+    // The first hut is also the first errand, which pays 100 gold.
+    Play().Tap("PopupQuestResult/BtnOk");
     Play().Settle();
 
     EnterTown();
     EXPECT_EQ(Copies(ItemType::Builds, Hut), 1);
-    EXPECT_EQ(Goods(GoodsType::Gold), gold - 110);
+    EXPECT_EQ(Goods(GoodsType::Gold), gold - 110 + 100);
 }
 
 TEST_F(MarketJourney, ADecorationGoesStraightToPlacement) {
@@ -105,10 +107,12 @@ TEST_F(MarketJourney, ADecorationGoesStraightToPlacement) {
 
     Play().Tap(Label{"Geranium Pot"});
     Play().Tap("BtnBuild");
+    // The second pot is the errand of the colour for the houses, which pays 180 gold.
+    Play().Tap("PopupQuestResult/BtnOk");
     Play().Tap("BtnCancel");
     Play().Until("BtnMenu");
     EXPECT_EQ(Copies(ItemType::Decos, GeraniumPot), pots + 1);
-    EXPECT_EQ(Goods(GoodsType::Gold), gold - 30);
+    EXPECT_EQ(Goods(GoodsType::Gold), gold - 30 + 180);
 }
 
 TEST_F(MarketJourney, ExpandsTheLandAfterARefusalThatChangedNothing) {

@@ -2,6 +2,7 @@
 #include "core/TextData.h"
 #include "server/town/Levels.h"
 #include "tests/journeys/TownWithHut.h"
+#include "tests/support/TownRoad.h"
 #include "town/CameraManager.h"
 #include "town/GridManager.h"
 #include "ui/PopupManager.h"
@@ -35,7 +36,7 @@ struct WholeTownJourney : TownWithHut {
 
     void Click(const drive::Target& target) {
         Play().Tap(target);
-        Play().Settle();
+        drive::CloseErrandPopups(Play());
     }
     void OpenMenu(const char* entry) {
         Play().Until("BtnMenu");
@@ -92,13 +93,15 @@ struct WholeTownJourney : TownWithHut {
         Click("PopupNewBuild/BtnOk");
         Click("BtnClose");
         BuyHut();
+        // The hut is the first errand, whose reward brings the second level.
+        Play().Until("PopupUserLevelUp");
+        DismissNews();
         Click(TheHut().GetNode());
         if (TheHut().BuildingData->TimeKind == TimeKind::Wait)
             Click("BtnCommand1");
         Click("BtnCommand2");
         Play().Until("BtnProduct");
         Click("BtnProduct");
-        Play().Until("PopupUserLevelUp");
         DismissNews();
         EXPECT_EQ(Stock(Fish), 5);
         EXPECT_EQ(Goods(GoodsType::UserLevel), 2);

@@ -19,6 +19,11 @@
 #include "platform/Gallery.h"
 #include "platform/Permissions.h"
 #include "platform/WebView.h"
+#include "quests/LuckyDraw.h"
+#include "quests/PopupQuestResult.h"
+#include "quests/QuestManager.h"
+#include "quests/UIEvAttendanceCheck.h"
+#include "quests/UILuckySpin.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/social/Rankings.h"
@@ -336,11 +341,33 @@ protected:
                  SocketManager::Instance().ChatMessageDel.Invoke(lines.at(lines.size() - 2));
              }},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
+            {"quests", Taps({"BtnQuest"})},
+            {"quest-done", [] { QuestPopup(); }},
+            {"level-rewards", Opens("LevelReward", "Quest")},
+            {"lucky-draw", [] { BuildingManager::Instance().luckyDraw->OnClickAction(); }},
+            {"lucky-prize", Popup("PopupLuckyDrawResult", ItemData(GoodsType::LuckyCoin, 10))},
+            {"lucky-spin", [] { Spin(rewards_); }},
+            {"lucky-spin-turning", [this] { Spin(rewards_), Play().Tap("StartButton"), Play().Wait(0.3); }},
+            {"lucky-spin-prize",
+             [this] {
+                 game::PopupData data;
+                 data.PopupObject = rewards_.front();
+                 data.AddHash("RateIdx", 3);
+                 PopupManager::Instance().Open<PopupLuckySpinDrawResult>(std::move(data));
+             }},
             {"harvest",
              [=, this] {
                  Clock::Advance(TimeSpan::FromHours(1));
                  Play().Wait(2);
                  workshop()->OnClickBuildingAction();
+             }},
+            // The calendars of the next day come last, since the HUD offers them whenever it opens.
+            {"attendance", [this] { NextDay(), Opens("UIAttendanceCheck", "Quest")(); }},
+            {"event-attendance",
+             [this] {
+                 if (!UIEvAttendanceCheck::Instance())
+                     Opens("UIEvAttendanceCheck", "Quest")();
+                 Play().Settle();
              }},
         };
     }
@@ -556,6 +583,30 @@ protected:
             host->RecvBaseData(reply["users"]);
             FriendManager::Instance().VisitFriend(host, reply, RunAfterReturnMyCity::None);
         });
+    }
+
+    static inline const std::vector<ItemData> rewards_{{GoodsType::Gold, 3'000}};
+
+    static void Spin(const std::vector<ItemData>& rewards) {
+        UIManager::Instance().OpenUI<UILuckySpin>(
+            UIManager::Hash("path", "MiniGame", "itemList", rewards, "rewardRate", 10));
+    }
+
+    /// The popup of the first errand in progress, as if it had just been claimed.
+    static void QuestPopup() {
+        game::PopupData data;
+        data.PopupObject = QuestManager::Instance().GetQuestDataList().front();
+        PopupManager::Instance().Open<PopupQuestResult>(std::move(data));
+    }
+
+    /// A day later, so that the calendars have a day to claim.
+    void NextDay() {
+        Clock::Advance(TimeSpan::FromDays(1));
+        NetManager::Instance().CheckDailyReset(
+            [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
+        Play().Settle();
+        PopupManager::Instance().CloseAll();
+        UIManager::Instance().CloseAll(false);
     }
 
     /// A ship back from its voyage, waiting at the first berth to be collected; type 0 takes it away again.

@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "core/Main.h"
 #include "shell/TitleManager.h"
+#include "tests/support/Driver.h"
 #include "ui/PopupManager.h"
+#include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
 namespace drive {
@@ -40,6 +42,7 @@ void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens)
     play.Settle();
     if (keepOpeningScreens)
         return;
+    TakeAttendance(play);
     PopupManager::Instance().CloseAll();
     while (UIManager::Instance().get_UIStackCount() > 0) {
         UIManager::Instance().CloseUI();
@@ -48,6 +51,30 @@ void EnterTown(Driver& play, std::string_view nickname, bool keepOpeningScreens)
     }
     // The HUD that comes back puts up the pop-up offer.
     PopupManager::Instance().CloseAll();
+}
+
+void TakeAttendance(Driver& play) {
+    const auto top = [] {
+        const UIBase* screen = UIManager::Instance().GetUIBaseNow();
+        return screen ? screen->Name : std::string();
+    };
+    // The errands that the town finished by itself are claimed over the calendars, one popup each.
+    for (;;) {
+        // The HUD may open the daily calendar only once the first tutorial's bit has come back.
+        play.Settle();
+        play.Wait(1);
+        if (Driver::Sees("PopupQuestResult/BtnOk"))
+            play.Tap("PopupQuestResult/BtnOk");
+        else if (top() == "UIAttendanceCheck" || top() == "UIEvAttendanceCheck")
+            play.Tap(top() + "/BtnOk");
+        else
+            return;
+    }
+}
+
+void CloseErrandPopups(Driver& play) {
+    for (play.Settle(); Driver::Sees("PopupQuestResult/BtnOk"); play.Settle())
+        play.Tap("PopupQuestResult/BtnOk");
 }
 
 void FillIn(Driver& play, std::string_view text) {

@@ -304,6 +304,19 @@ OTHERS = {
     "Login_Icon_Apple": disc(WHITE, letters(50, 69, 60, "A", INK)),
     "Login_Icon_Dev": disc(NAVY, put(50, 50, 0.68, cog(SILVER))),
 }
+# The pictures of the kinds of quest condition.
+QUEST_ICONS = {
+    "b_production_15": cornered(ICONS["deco"], STAR),
+    "sailing_ship": put(50, 50, 1, ship(CREAM), turn=-6) + sparkle(80, 20, 9, GOLD),
+    "mmm06": cornered(ICONS["tree"], ICONS["basic"]),
+    "mmm07": cornered(ICONS["tree"], ICONS["food"]),
+    "mmm08": cornered(ICONS["tree"], ICONS["crafts"]),
+    "nshop_03": cornered(put(50, 56, 0.9, person(GREEN, BARK)), ICONS["tree"]),
+    "cashitem_12": cornered(ICONS["gold"], put(50, 50, 1, arrow(GREEN), turn=-45)),
+    "mi_2": cornered(ICONS["friend"], ICONS["heart"]),
+    "fui_1": cornered(ICONS["hand"], ICONS["heart"]),
+    "help_icon": cornered(ICONS["heart"], ICONS["hand"]),
+}
 GOODS = {1: "dia", 2: "gold", 5: "exp", 7: "star", 12: "luckycoin"}
 
 
@@ -312,5 +325,7 @@ def pictures():
         yield icon("UI_New", f"icon_{name}", drawing)
     for name, drawing in OTHERS.items():
         yield icon("UI_New", name, drawing, pixels=224 if name == "lucky_icon" else 128)
+    for name, drawing in QUEST_ICONS.items():
+        yield icon("UI_New", name, drawing)
     for index, name in GOODS.items():
         yield icon("MarketIcon", f"item_{index}", ICONS[name], 128)

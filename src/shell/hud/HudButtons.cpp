@@ -12,8 +12,10 @@
 #include "net/NetManager.h"
 #include "net/SocketManager.h"
 #include "platform/Permissions.h"
+#include "quests/LevelReward.h"
 #include "quests/PopupGetItem.h"
 #include "quests/QuestManager.h"
+#include "quests/UIQuest.h"
 #include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "shell/options/UIOption.h"
@@ -65,9 +67,6 @@ struct LaterScreen {
         };
     }
 };
-
-constexpr LaterScreen Quests{"UIQuest", "Quest"};           // TODO(quests)
-constexpr LaterScreen LevelRewards{"LevelReward", "Quest"}; // TODO(quests)
 
 void OnClickMarket() {
     UIHud::CancelPlacement();
@@ -121,16 +120,14 @@ void OnClickFriend() {
 }
 
 void OnClickLevelReward() {
-    LevelRewards.Open();
+    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", "Quest"));
 }
 
 void OnClickQuest() {
-    if (!Quests.Check())
-        return;
     if (QuestManager::Instance().GetQuestDataList().empty())
         PopupNormal::Tell(TextData::GetText(TextCategory::Quest, 10));
     else
-        Quests.Open();
+        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", "Quest"));
 }
 
 void OnClickPost() {

@@ -5,7 +5,7 @@
 namespace game {
 
 /// Whether the game has a screen or popup of that class; if not, a toast says that it is not open yet.
-// TODO(quests) TODO(social): whoever builds such a screen opens it by its type instead. This
+// TODO(social): whoever builds such a screen opens it by its type instead. This
 // file goes with the last of them.
 bool CheckOpenYet(std::string_view className);
 /// Opens the popup of that class, if the game has it.

@@ -1,5 +1,7 @@
 // What a tap on a building does, at home and on a visit.
 
+#include "core/JsonDecode.h"
+#include "core/JsonKey.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
@@ -7,7 +9,7 @@
 #include "data/UserDataManager.h"
 #include "data/rows/BuildingTableData.h"
 #include "net/NetManager.h"
-#include "quests/PopupGetItem.h"
+#include "quests/UILuckySpin.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/WorldUIManager.h"
@@ -83,8 +85,8 @@ void Building::RecvLucSpinServerData(const Json& reply) {
     user.RecvServerData(reply);
     if (IsAlive())
         UpdateActiveState();
-    // TODO(quests): open UILuckySpin instead, with "path" "MiniGame", "itemList" and LukRouletNum as "rewardRate".
-    PopupGetItem::Present(gains);
+    UIManager::Instance().OpenUI<UILuckySpin>(UIManager::Hash("path", "MiniGame", "itemList", gains, "rewardRate",
+                                                              JsonDecode::To<int>(JsonKey::LukRouletNum, reply)));
 }
 
 void Building::OnClickVisited() {

@@ -1,0 +1,86 @@
+#include "quests/UIAttendanceCheck.h"
+
+#include "core/TextData.h"
+#include "data/TableDataManager.h"
+#include "data/UserDataManager.h"
+#include "data/rows/AttendanceRewardTableData.h"
+#include "net/NetManager.h"
+#include "quests/QuestManager.h"
+#include "story/StoryManager.h"
+#include "ui/PopupManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(UIAttendanceCheck);
+
+void UIAttendanceCheck::Init() {
+    UIBase::Init();
+    BtnOk->AddOnPointClick([this] { CloseUI(); });
+    BtnClose->AddOnPointClick([this] { CloseUI(); });
+    TxtTitle->SetText(TextData::GetText(TextCategory::Quest, 6));
+    TxtOk->SetText(TextData::GetText(TextCategory::Common, 24));
+    if (StoryManager::instance().isPlay())
+        PopupManager::Instance().CloseAll();
+}
+
+void UIAttendanceCheck::Open() {
+    UIBase::Open();
+    if (std::exchange(bInit, true))
+        return;
+    attendanceData = QuestManager::Instance().GetAttendacneData();
+    RefreshAttendanceList();
+    bRewardGet = false;
+    NetManager::Instance()
+        .AttendRwd(KeepAlive([this](const Json& reply) {
+            UserDataManager::Instance().RecvServerData(reply);
+            if (!IsAlive())
+                return;
+            attendanceData = QuestManager::Instance().GetAttendacneData();
+            RefreshAttendanceList();
+            bRewardGet = true;
+        }))
+        .OnFailure(WhileAlive([this] { bRefused = true; }));
+}
+
+void UIAttendanceCheck::RefreshAttendanceList() {
+    if (!attendanceData)
+        return;
+    const auto& tables = TableDataManager::Instance();
+    const auto rows = tables.GetAttendanceRewardTableDatas(attendanceData->AttendanceIdx);
+    const int cells = ObjAttendanceList.Count();
+    for (int i = 0; i < cells; ++i) {
+        ObjAttendanceList[i]->SetActive(false);
+        if (i >= std::ssize(rows))
+            continue;
+        const ItemData& reward = rows[i]->RewardItem;
+        ImgAttendanceList[i]->SetSprite(reward.GetSprite());
+        TxtAttendanceList[i]->SetText(Format("x{0}", reward.Cnt));
+    }
+    // A day beyond the calendar stamps every cell, and today is the last.
+    const int taken = attendanceData->RewradFlag ? attendanceData->AttendanceDay : attendanceData->AttendanceDay - 1;
+    for (int i = 0; i < std::min(taken, cells); ++i)
+        ObjAttendanceList[i]->SetActive(true);
+
+    const auto today =
+        tables.GetAttendanceRewardTableData(attendanceData->AttendanceIdx, attendanceData->AttendanceDay);
+    if (!today) {
+        TxtMsg->SetText("");
+        return;
+    }
+    const ItemData& reward = today->RewardItem;
+    TxtMsg->SetText(TextData::AppendFormat(TextData::GetText(TextCategory::Quest, 8), attendanceData->AttendanceDay,
+                                           reward.ItemName(), reward.Cnt));
+    ImgReward->SetSprite(reward.GetSprite());
+    TxtRewardCnt->SetText(Format("X{0}", reward.Cnt));
+}
+
+void UIAttendanceCheck::CloseUI() {
+    if (bRewardGet || bRefused)
+        UIBase::OnClickCloseUI();
+}
+
+bool UIAttendanceCheck::CheckDeviceBack() {
+    return bRewardGet || bRefused;
+}
+
+} // namespace game
