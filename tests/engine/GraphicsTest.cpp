@@ -121,13 +121,14 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLar
     WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
     const auto page = Texture::FromFile(folder.Path / "stripes.png");
     Window window({.Offscreen = true, .SoftwareRenderer = true});
-    const auto draw = [&](float detail) {
+    // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
+    const auto draw = [&](float scale) {
         DrawList list;
-        list.SetDetail(detail);
-        list.AddQuad(page, {}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
+        list.SetDetail(scale);
+        list.AddQuad(page, {scale, 0, 0, scale, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
         return window.GetRenderer().Snapshot(list, Size, Size);
     };
-    const auto red = [](const Bitmap& shot, int x) { return shot.Pixels[4 * (Size / 2 * Size + x)]; };
+    const auto red = [](const Bitmap& shot, int x) { return shot.Pixels[4 * ((Size - 2) * Size + x)]; };
 
     const Bitmap half = draw(0.5f);
     for (int x = 0; x < 4; ++x)
