@@ -36,8 +36,6 @@ constexpr float FoldSeconds = 0.35f;
 constexpr float FadeSeconds = 0.1f;
 constexpr float ZoomStepMax = 0.1f;
 constexpr float ZoomMin = 1;
-/// The sails that a ship on the chart shows, "sail_1" to "sail_8".
-constexpr int SailStates = 8;
 constexpr float ZoomMax = 4;
 constexpr Vec2 RouteDotSize{5};
 /// The command panel stands this far above its port, in chart units, clear of the port's picture.
@@ -60,13 +58,12 @@ void TradeMapScroll::OnWheel(float steps) {
 }
 
 void UITradeMap::BringInChart() {
-    // The chart's two halves, and the sails of the ships on it, which lie on the ships' pages.
-    std::vector<std::string> sprites{"chart_north", "chart_south"};
-    for (int state = 1; state <= SailStates; ++state)
-        sprites.push_back(Format("sail_{0}", state));
-    for (const std::string& name : sprites) {
-        if (const SpritePtr sprite = ResourceManager::Instance().GetSprite(AtlasName::Ship, name))
-            engine::Resources::Get().BringIn(sprite->Page);
+    // The chart and its ships' markers have an atlas of their own: with the interface's page, which is in by then,
+    // that is all the map draws.
+    engine::Resources& resources = engine::Resources::Get();
+    if (const auto atlas = resources.LoadAtlas(EnumName(AtlasName::Chart))) {
+        for (const auto& page : atlas->Pages())
+            resources.BringIn(page);
     }
 }
 
