@@ -38,7 +38,7 @@ talk 7 right
 tap Port_2
 wait 0.5
 tap BtnTrade
-wait 0.8
+until UITradeMenu
 talk 7 right
     en     Here you see what the port pays. Set sail!
     ko     항구가 쳐주는 값이 여기 보여요. 출항하세요!

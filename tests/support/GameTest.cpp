@@ -4,9 +4,11 @@
 #include "base/Clock.h"
 #include "core/Main.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "tests/support/TownRoad.h"
 
 #include <mutex>
+#include <set>
 
 namespace game {
 
@@ -15,7 +17,16 @@ struct GameTest::Watch {
     std::mutex Mutex;
     std::map<std::string, int> Refusals;
     std::map<std::string, int> Sent;
+    /// The accounts that have been seen, and given their tutorials unless they are newcomers.
+    std::set<std::int64_t> Accounts;
 };
+
+namespace {
+
+/// The tutorials that have a story; the others are set by what they stand for.
+constexpr std::int64_t StoryTutorials = (std::int64_t{1} << 16) - 1;
+
+} // namespace
 
 app::Options TestOptions(const std::filesystem::path& folder) {
     app::Options options;
@@ -44,6 +55,9 @@ void GameTest::Start() {
     Quit();
     application_ = std::make_unique<app::Application>(Options);
     driver_.emplace(application_->GetEngine());
+    // The accounts are watched from the start, unless the game plays on a server of the test's own.
+    if (Options.Settings.ServerListUrlLive.empty() && Options.Settings.ServerListUrlDev.empty())
+        Watched();
     UntilState(MainState::Title);
 }
 
@@ -81,18 +95,26 @@ void GameTest::Quit() {
 GameTest::Watch& GameTest::Watched() {
     if (!watch_) {
         watch_ = std::make_shared<Watch>();
-        Server().Intercept([watch = watch_](const std::string& command, const Json&) {
-            const std::scoped_lock lock(watch->Mutex);
-            ++watch->Sent[command];
-            for (const std::string& refused : {command, std::string()}) {
-                if (const auto refusal = watch->Refusals.find(refused);
-                    refusal != watch->Refusals.end() && refusal->second > 0) {
-                    --refusal->second;
-                    return server::Fate::Refuse;
+        Server().Intercept(
+            [watch = watch_, server = &Server(), newcomer = Newcomer](const std::string& command, const Json& params) {
+                const std::scoped_lock lock(watch->Mutex);
+                ++watch->Sent[command];
+                // An account's first command after its login comes before any reply that shows its tutorials.
+                if (const std::int64_t* user = params.IsMap() ? params["UserID"].IfInteger() : nullptr;
+                    user && watch->Accounts.insert(*user).second && !newcomer) {
+                    server->WithPlayer(static_cast<int>(*user), [](server::Call& call) {
+                        call.Player.Goods.Put(server::GoodsType::TutoBit).Cnt |= StoryTutorials;
+                    });
                 }
-            }
-            return server::Fate::Serve;
-        });
+                for (const std::string& refused : {command, std::string()}) {
+                    if (const auto refusal = watch->Refusals.find(refused);
+                        refusal != watch->Refusals.end() && refusal->second > 0) {
+                        --refusal->second;
+                        return server::Fate::Refuse;
+                    }
+                }
+                return server::Fate::Serve;
+            });
     }
     return *watch_;
 }

@@ -61,6 +61,9 @@ public:
 
     const base::TemporaryDirectory Folder;
     app::Options Options = TestOptions(Folder.Path);
+    /// Whether new accounts meet the tutorial's stories. If not, they have passed every tutorial that has a story, as
+    /// a player who knows the game, and the harbour is open to them.
+    bool Newcomer = false;
 
 private:
     struct Watch;
