@@ -141,6 +141,8 @@ TEST_F(QuestJourney, AnEventDayIsDoubledAfterAnAdOnce) {
 
 TEST_F(QuestJourney, AShortcutLeadsToTheErrandsWorkAndAnErrandIsSkippedForDiamonds) {
     EnterTown();
+    // While a tutorial of the first levels waits, the screen offers no shortcuts.
+    PassTutorials(12);
     OpenQuest(1);
     Play().Tap("BtnShortcut");
     Play().Until("TabBuildings");

@@ -3,6 +3,8 @@
 #include "app/Application.h"
 #include "base/Clock.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
+#include "net/NetManager.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "tests/support/TownRoad.h"
@@ -84,6 +86,13 @@ void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
     if (!driver_ || Main::Instance().State != MainState::Title)
         Start();
     drive::EnterTown(Play(), nickname, keepOpeningScreens);
+}
+
+void GameTest::PassTutorials(int last) {
+    for (int tutorial = 1; tutorial <= last; ++tutorial)
+        NetManager::Instance().SetTutoBit(tutorial,
+                                          [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
+    Play().Settle();
 }
 
 void GameTest::Quit() {

@@ -21,6 +21,9 @@ namespace game {
 using drive::Driver;
 using drive::Label;
 
+/// The tutorial of the harbour, which opens the harbour, the packages, the mailbox and the coupons.
+inline constexpr int PortTutorial = 6;
+
 /// A headless client's options, with its data in that folder: English, in the United States, at 1280 x 720.
 app::Options TestOptions(const std::filesystem::path& folder);
 
@@ -44,6 +47,9 @@ public:
     /// Types the text into the field of the popup that asks for one, and confirms it.
     void FillIn(std::string_view text);
     void UntilState(MainState state);
+    /// Plays the tutorials up to that one as their stories would end, by the command that records them, so that what
+    /// they open is open.
+    void PassTutorials(int last);
 
     /// From now on, until the next start, the server refuses that command, or every command if it is empty, so many
     /// times over.
