@@ -1,5 +1,7 @@
 # Research. A new player, who has researched nothing yet, spends a craft point on the fisherman's hut.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 1 left
     en     Welcome to Tessara! I keep the town's books, and I will show you around.

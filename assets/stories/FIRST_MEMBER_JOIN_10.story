@@ -1,6 +1,10 @@
 # A bigger warehouse. Starts once, on reaching level 7 with the warehouse at its first level, so it is recorded first.
 
 done 10
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
+# The level-up may have come over a screen: back to the town, where the warehouse is.
+home
 lock
 talk 6 left
     en     Business is growing! The warehouse is getting full.

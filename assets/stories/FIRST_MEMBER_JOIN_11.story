@@ -1,6 +1,8 @@
 # Pirates and battles. Starts once, on reaching level 8, when the far routes open, so it is recorded first.
 
 done 11
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 3 right
     en     Har! Your ships sail farther now, and so do we.

@@ -1,5 +1,7 @@
 # Decorations and rank: a flower pot bought, placed and moved. Starts for a young town with at most one hut.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 9 left
     en     Charmed! A pretty town draws fine folk. Let us buy a decoration.
@@ -30,6 +32,9 @@ talk 9 left
 tap BtnBuild
 net
 wait 0.5
+# The second pot is an errand, which pays at once.
+tap BtnOk
+wait 0.3
 tap BtnCancel
 wait 0.5
 talk 9 left
@@ -45,12 +50,29 @@ talk 9 left
     zh_cn  换个地方会更好看吗？拖动花盆试试。
     zh_tw  換個地方會更好看嗎？拖動花盆試試。
 deco-move
-popups-closed
+wait 0.3
 talk 9 left
-    en     Lovely. You can rearrange the whole town in edit mode.
-    ko     멋져요. 편집 모드에서는 도시 전체를 꾸밀 수 있어요.
-    ja     すてき。編集モードなら町全体を並べ替えられます。
-    zh_cn  真漂亮。在编辑模式里可以重新布置整座城镇。
-    zh_tw  真漂亮。在編輯模式裡可以重新佈置整座城鎮。
+    en     Happy with it? Set it down here.
+    ko     마음에 드세요? 여기에 내려놓으세요.
+    ja     気に入りましたか？ここに置きましょう。
+    zh_cn  满意吗？就放在这里吧。
+    zh_tw  滿意嗎？就放在這裡吧。
+tap BtnBuild
+wait 0.3
+talk 9 left
+    en     Done keeps the new look of your town.
+    ko     완료를 누르면 새 모습이 저장돼요.
+    ja     完了を押すと町の新しい姿が保存されます。
+    zh_cn  点完成，城镇的新样子就保存下来了。
+    zh_tw  點完成，城鎮的新樣子就儲存下來了。
+tap BtnComplete
+net
+wait 0.5
+talk 9 left
+    en     Lovely. Tap the edit button whenever you want to rearrange.
+    ko     멋져요. 다시 꾸미고 싶으면 언제든 편집 버튼을 누르세요.
+    ja     すてき。並べ替えたくなったら、いつでも編集ボタンをどうぞ。
+    zh_cn  真漂亮。想重新布置时，随时点编辑按钮。
+    zh_tw  真漂亮。想重新佈置時，隨時點編輯按鈕。
 done 12
 then FIRST_MEMBER_JOIN_13

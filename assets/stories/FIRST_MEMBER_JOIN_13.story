@@ -1,5 +1,7 @@
 # Quests: the list of errands and their rewards. Follows the decorations.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 1 left
     en     The townsfolk have errands for you. Each one pays a reward.

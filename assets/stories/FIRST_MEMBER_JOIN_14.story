@@ -1,5 +1,7 @@
 # The Market's store and goods. Follows the pirates.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 6 left
     en     Before a long voyage, stock up. The Market sells more than buildings.

@@ -1,5 +1,7 @@
 # Land: the town grows by buying land. Starts from level 4 while the first land is still small.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 1 left
     en     The town is getting crowded! More land gives room to build.

@@ -1,5 +1,7 @@
 # The first building. Starts while the player has no workshop, and follows the research.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 market
 wait 0.5
 tap TabBuildings
@@ -29,6 +31,9 @@ talk 1 left
 tap BtnBuild
 net
 wait 0.5
+# The hut is the first errand, which pays at once.
+tap BtnOk
+wait 0.3
 talk 1 left
     en     Your first workshop stands. Let us put it to work.
     ko     첫 번째 공방이 섰어요. 이제 일을 시켜 봐요.

@@ -1,5 +1,7 @@
 # Production and harvest: a run of the hut, finished at once, and its catch taken in.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 8 left
     en     Ahoy! I fish for the hut. Tap the hut to give me work.

@@ -1,5 +1,7 @@
 # Selling: the warehouse keeps what the town makes, and sells it in its selling mode.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 6 left
     en     Good day! Goods go to the warehouse. Let us look inside.

@@ -1,6 +1,8 @@
 # The harbour and the first ship. Starts when the quest screen closes on the errand of the first ship, and the player
 # has none.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 5 left
     en     Welcome to the harbour! A town of traders needs a ship.
@@ -28,8 +30,8 @@ wait 0.5
 tap BtnYes
 net
 wait 0.5
-tap BtnOk
-wait 0.5
+# The shipwright's note, and the errand of the first ship, which pays at once.
+popups-closed
 talk 5 left
     en     Building takes a while. Let us hurry it along this once.
     ko     배를 만드는 데는 시간이 걸리지. 이번만은 서둘러 보세.

@@ -1,6 +1,8 @@
 # Loading cargo and the first voyage. Starts when the quest screen closes on the errand of the first voyage, while the
 # first ship waits at home.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 2 left
     en     Our ship waits at the dock. Tap the dock to load her.
@@ -48,6 +50,8 @@ talk 7 right
 tap BtnSail
 net
 wait 0.5
+# The errand of the first voyage may pay at once.
+popups-closed
 talk 2 left
     en     We are off! When we are back, a report tells what we earned.
     ko     출발이에요! 돌아오면 번 돈을 보고서로 알려 드릴게요.

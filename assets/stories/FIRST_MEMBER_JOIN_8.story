@@ -1,5 +1,7 @@
 # Prices and the report. Starts when the quest screen closes on the errand of a chosen cargo.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 6 left
     en     A good trader sells where the price is best. Let us compare the ports.

@@ -1,6 +1,8 @@
 # Friends and a visit: the friend list, and a walk through the town of the game's own resident. Starts when the quest
 # screen closes on the errand of the first friend.
 
+# What came before the story, an errand's reward or a level, is put away first.
+popups-closed
 lock
 talk 1 left
     en     Trade goes better with friends. Let us meet one.

@@ -284,13 +284,14 @@ void StoryManager::set_ObjectUITrans(Node& node) {
 Node* StoryManager::FindActive(Node& node, std::string_view name) {
     if (!node.ActiveInHierarchy())
         return nullptr;
-    if (node.Name == name)
-        return &node;
-    for (const auto& child : node.Children()) {
-        if (Node* found = FindActive(*child, name))
+    // Of several objects of that name, the one drawn last is on top, where the player sees it: the button of an open
+    // screen rather than the HUD's of the same name below it.
+    const auto& children = node.Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if (Node* found = FindActive(**child, name))
             return found;
     }
-    return nullptr;
+    return node.Name == name ? &node : nullptr;
 }
 
 Node* StoryManager::TargetOf(int key) const {

@@ -88,6 +88,8 @@ public:
     /// Logs a fault of the current step's data.
     void Func_Error(std::string_view msg) const;
 
+    /// The key of the story started last.
+    const std::string& StoryKey() const { return m_sTutoKey; }
     /// The story's own widgets, for those who look at them.
     UIStoryTalk* TalkBox() const { return uiStoryTalk.Get(); }
     TutoTouchAni* Hand() const { return touchAni.Get(); }
@@ -120,7 +122,7 @@ private:
     void make_touchAni();
     void hide_touchAni();
     Node* TargetOf(int key) const;
-    /// The first object of that name that is active in the scene.
+    /// The object of that name that is active in the scene; of several, the one on top.
     static Node* FindActive(Node& node, std::string_view name);
 
     // The step kinds.

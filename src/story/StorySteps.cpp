@@ -37,6 +37,17 @@ constexpr float DefaultFade = 0.5f;
 /// A fade time of -1 shows or hides the veil at once.
 constexpr float NoFade = -1;
 
+/// The button or toggle that a target stands for: its own, or, for a list row named for the stories, its first one.
+std::pair<Button*, Toggle*> ControlOf(Node& target) {
+    if (auto* button = target.Get<Button>())
+        return {button, nullptr};
+    if (auto* toggle = target.Get<Toggle>())
+        return {nullptr, toggle};
+    if (auto* button = target.GetInChildren<Button>())
+        return {button, nullptr};
+    return {nullptr, target.GetInChildren<Toggle>()};
+}
+
 } // namespace
 
 void StoryManager::StartStep() {
@@ -127,7 +138,8 @@ void StoryManager::set_TutoBtnEnable() {
     Node* target = TargetOf(current->IntBtnIdx());
     if (!target)
         return;
-    if (auto* button = target->Get<Button>()) {
+    const auto [button, toggle] = ControlOf(*target);
+    if (button) {
         button->SetEnabled(true);
         // The game's buttons hear this on the press. Moving on disables the button, so that its own action runs
         // here and only here.
@@ -136,7 +148,7 @@ void StoryManager::set_TutoBtnEnable() {
             if (auto* custom = dynamic_cast<CustomButton*>(handle.Get()))
                 custom->EventTriggerAction(EventTriggerType::PointerClick);
         });
-    } else if (auto* toggle = target->Get<Toggle>()) {
+    } else if (toggle) {
         toggle->SetEnabled(true);
         toggle->OnValueChanged.Add(this, [this, handle = Handle<Toggle>(toggle)](bool isOn) {
             if (handle)
@@ -170,10 +182,10 @@ void StoryManager::RemoveAllBtnListeners() {
     Node* target = current ? TargetOf(current->IntBtnIdx()) : nullptr;
     if (!target)
         return;
-    if (auto* button = target->Get<Button>()) {
+    if (const auto [button, toggle] = ControlOf(*target); button) {
         button->OnPress.Remove(this);
         button->SetEnabled(false);
-    } else if (auto* toggle = target->Get<Toggle>()) {
+    } else if (toggle) {
         toggle->OnValueChanged.Remove(this);
         toggle->SetEnabled(false);
     }
