@@ -6,6 +6,7 @@
 #include "core/MyDebug.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/host/Screen.h"
 #include "engine/resources/Resources.h"
@@ -107,6 +108,8 @@ void StoryManager::set_UNIT_TALK_BOX() {
     }
     uiStoryTalk->GetNode().SetActive(true);
     uiStoryTalk->GetNode().SetAsLastSibling();
+    // The line is broken to the width that the text has on the screen.
+    Layout::Rebuild(uiStoryTalk->GetNode());
     uiStoryTalk->set_Data(*step(), [this] { Next(); });
 }
 
