@@ -43,7 +43,9 @@ def play(programs, folder):
     driver = [programs / "tessara-drive", *options]
     title, town = folder / "title.png", folder / "town.png"
     drive(driver, Path("tests/support/new-player.drive").read_text())
-    tree = drive(driver, f"until BtnGameStart\nwait 1\nshot {title}\ntree\ntap BtnGameStart\nwait 5\nshot {town}\n")
+    tree = drive(driver, f"until BtnGameStart\nwait 1\nshot {title}\ntree\ntap BtnGameStart\nwait 5\n")
+    # The day's first start into the town shows the attendance calendars; the window's start is a later one.
+    drive(driver, f"until BtnGameStart\ntap BtnGameStart\nwait 5\nshot {town}\n")
     x, y, width, height = map(int, re.search(r"BtnGameStart +(\d+) (\d+) (\d+)x(\d+)", tree).groups())
 
     with subprocess.Popen([programs / "tessara", *options]) as game:

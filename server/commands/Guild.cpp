@@ -115,10 +115,11 @@ void GuildJoinGuildList(Call& call) {
     SetList(call, asked);
 }
 
+/// A request that is no longer pending, withdrawn twice or taken by a guild since, is withdrawn all the same.
 void GuildJoinCancle(Call& call) {
     const int guildId = call.Params["GuildID"].Int(1);
-    call.Player.GuildJoins.Get(guildId);
-    call.Player.GuildJoins.Remove(guildId);
+    if (call.Player.GuildJoins.Find(guildId))
+        call.Player.GuildJoins.Remove(guildId);
 }
 
 /// The newest guilds that have room.

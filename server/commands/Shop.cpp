@@ -94,8 +94,9 @@ GradeOdds ShipOddsOf(const Call& call, const Row& shop) {
     return LuckOdds(call.Tables, shop.Int("ShipLukIdx"));
 }
 
-/// Everything that decides whether the row may be bought now, before the price.
-void CheckOnSale(const Call& call, const Row& shop) {
+/// Everything that decides whether the row may be bought now, before the price. A store purchase that was paid for
+/// is still granted when its pop-up offer ended while the buyer was on the store's sheet.
+void CheckOnSale(const Call& call, const Row& shop, bool paid = false) {
     const int idx = shop.Int("Idx");
     const ShopType kind = KindOf(idx);
     Require(kind != ShopType::Package || LimitsOf(call, idx), Code::NotOnSale);
@@ -103,7 +104,7 @@ void CheckOnSale(const Call& call, const Row& shop) {
         Require(limits->Time("BuyStartTime") <= call.Now && call.Now <= limits->Time("BuyEndTime"), Code::NotOnSale);
         Require(call.Player.Goods[GoodsType::UserLevel] >= limits->Int("UnlockLevel"), Code::Locked);
     }
-    if (kind == ShopType::RndPopPackage) {
+    if (kind == ShopType::RndPopPackage && !paid) {
         const PopupOffer* offer = RunningOffer(call);
         Require(offer && offer->ShopIdx == idx, Code::NotOnSale);
     }
@@ -261,7 +262,7 @@ void BuyShopIdx(Call& call) {
         }
         const Row& shop = call.Tables["Shops"].Get(idx);
         Require(ProductOf(call, idx) == product, Code::BadReceipt, "ProductID");
-        CheckOnSale(call, shop);
+        CheckOnSale(call, shop, true);
         GrantedReceipt& granted = call.Player.Receipts.Add(std::numeric_limits<int>::max());
         granted.Transaction = transaction;
         granted.ShopIdx = idx;

@@ -223,7 +223,11 @@ std::pair<int, std::int64_t> TradeEvent(Call& call, Ship& ship, std::int64_t pro
         call.Player.Goods.Add(GoodsType::Dia, std::max<std::int64_t>(result, 0));
         break;
     case TradeEventKind::Gold:
-        call.Player.Goods.Add(GoodsType::Gold, std::max(result, -call.Player.Goods[GoodsType::Gold]));
+        // Bad luck takes gold, never more than there is.
+        if (result >= 0)
+            call.Player.Goods.Add(GoodsType::Gold, result);
+        else
+            call.Player.Pay(GoodsType::Gold, std::min(-result, call.Player.Goods[GoodsType::Gold]));
         break;
     case TradeEventKind::Durability: {
         const int full = call.Tables["Ships"].Get(ship.TableIdx).Int("Durability");

@@ -8,6 +8,7 @@
 #include "core/TimeManager.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/rows/ImmediateCompleteTableData.h"
 #include "ships/ShipManager.h"
 
 #include <cmath>
@@ -101,6 +102,20 @@ bool ShipData::TimeKindComplete() const {
     const bool settled = BattleTimePer == 0 || BattleResult == BattleResult::Win ||
                          BattleResult == BattleResult::Lose || BattleResult == BattleResult::Escape;
     return KindEndTime < TimeManager::Now() && settled;
+}
+
+ImmediateCompleteQuote ShipData::GetImmediateCompleteQuote() const {
+    ImmediateCompleteQuote quote;
+    if (TimeKindComplete())
+        return quote;
+    const TableDataManager& tables = TableDataManager::Instance();
+    quote.Row = tables.GetImmediateCompleteTableData((KindEndTime - TimeManager::Now()).TotalMinutes());
+    if (!quote.Row)
+        return quote;
+    quote.Price = quote.Row->BuyItem.Cnt;
+    if (quote.Row->Idx >= 2)
+        quote.NextRow = tables.GetImmediateCompleteTableData(quote.Row->Idx - 1);
+    return quote;
 }
 
 bool ShipData::CheckBattle() const {

@@ -16,6 +16,15 @@ NAMED_ENUM(ShipOptionPercentType, None, Speed, MaxLoad, RepairPer, Max);
 
 class ShipData;
 using ShipDataPtr = std::shared_ptr<ShipData>;
+class ImmediateCompleteTableData;
+
+/// What bringing a ship's timer to its end at once costs now: the price row for the time left, the next cheaper row,
+/// which the price drops to once the time left is below it, and the price.
+struct ImmediateCompleteQuote {
+    RowPtr<ImmediateCompleteTableData> Row;
+    RowPtr<ImmediateCompleteTableData> NextRow;
+    std::int64_t Price = 0;
+};
 
 /// A ship of the fleet: at a dock (idle, being built, or away on a voyage), or in the ship storage. Built from the
 /// server's records only; a record that arrives for a held ship replaces the object, so look a ship up again by `Idx`
@@ -75,6 +84,8 @@ public:
     int GetRepairPrice(GoodsType goods) const;
     /// In gold.
     std::int64_t SellPrice() const;
+    /// Nothing once the timer is over.
+    ImmediateCompleteQuote GetImmediateCompleteQuote() const;
     /// The type's price rows, none when the tables lack them.
     std::vector<ItemData> PriceList() const;
 

@@ -85,7 +85,9 @@ TEST_F(Guilds, AGuildThatChecksKeepsTheRequestAndAFreeOneTakesThePlayerAtOnce) {
     EXPECT_EQ(ByName(marco_.Send("Guild/GuildJoinGuildList")).size(), 1u);
     EXPECT_FALSE(RefusalOf(marco_.Send("Guild/GuildJoinCancle", {{"GuildID", lanternsId}})));
     EXPECT_TRUE(ByName(marco_.Send("Guild/GuildJoinGuildList")).empty());
-    EXPECT_EQ(RefusalOf(marco_.Send("Guild/GuildJoinCancle", {{"GuildID", lanternsId}})), Code::NotFound);
+    // The client does not read the reply, so a second withdrawal, as of a row still shown, succeeds too.
+    EXPECT_FALSE(RefusalOf(marco_.Send("Guild/GuildJoinCancle", {{"GuildID", lanternsId}})));
+    EXPECT_EQ(RefusalOf(marco_.Send("Guild/GuildJoinCancle", {{"GuildID", 0}})), Code::BadRequest);
 
     const int coral = IdOf(marco_, "Coral Traders");
     EXPECT_EQ(marco_.Send("Guild/GuildJoin", {{"GuildID", coral}})["JoinRule"], Json(0));

@@ -197,6 +197,26 @@ TEST_F(Shop, TheLoginNamesOnePopUpOfferWhichEndsWithItsLimitOrItsTime) {
     EXPECT_EQ(marco_.Send("User/NextPopShop")["user_popup_shops"]["ShopIdx"], Json(70002));
 }
 
+TEST_F(Shop, AnOfferPaidForAsItEndedIsGrantedOnceAtTheNextStart) {
+    marco_.State();
+    EXPECT_FALSE(Check(70001)) << "the store's sheet opens";
+    Clock::Advance(TimeSpan::FromHours(25));
+    const Json start = marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
+    EXPECT_EQ(start["user_popup_shops"]["ShopIdx"], Json(70002)) << "the offer is over, and the next day's is on";
+    EXPECT_EQ(Check(70001), Code::NotOnSale);
+
+    const std::int64_t gold = marco_.Goods(GoodsType::Gold);
+    const Json receipt = Receipt("tessara.offer_builder", "t-1");
+    const Json paid = Buy(70001, receipt);
+    ASSERT_FALSE(RefusalOf(paid)) << paid.Dump();
+    EXPECT_EQ(marco_.Goods(GoodsType::Gold), gold + 50'000);
+    EXPECT_EQ(paid["user_shop_limits"]["70001"]["LimitCnt"], Json(1));
+    EXPECT_FALSE(RefusalOf(Buy(70001, receipt)));
+    EXPECT_EQ(marco_.Goods(GoodsType::Gold), gold + 50'000) << "granted once";
+    EXPECT_EQ(Check(70001), Code::NotOnSale) << "nor does it open the offer again";
+    EXPECT_EQ(RefusalOf(Buy(70001, Receipt("tessara.offer_builder", "t-2"))), Code::LimitReached);
+}
+
 TEST_F(Shop, ProductsAreSoldForGoldOnceResearchedAndAsFarAsTheWarehouseHolds) {
     const auto buy = [this](int count) {
         return RefusalOf(marco_.Send("Inven/BuyNdItem", {{"ItIdx", 1202}, {"ItNum", count}}));

@@ -1,6 +1,9 @@
 #include "tests/server/ServerTest.h"
 
 #include "base/Clock.h"
+#include "base/Numbers.h"
+
+#include <set>
 
 namespace server {
 namespace {
@@ -12,6 +15,14 @@ constexpr int NearPort = 2, PiratePort = 19;
 
 class VoyageTest : public ServerTest {
 protected:
+    /// The server's luck is fixed, so that each run meets the same trade events.
+    VoyageTest() {
+        base::SeedRandom(Luck);
+        Restart();
+    }
+
+    static constexpr unsigned Luck = 17;
+
     Json Try(const std::string& command, Members keys = {}) { return marco_.Send("Ship/" + command, keys); }
     Json Ok(const std::string& command, Members keys = {}) {
         Json reply = Try(command, keys);
@@ -34,6 +45,18 @@ protected:
             for (const auto& [item, count] : cargo)
                 hold.Hold.at(slot++) = {item, count};
         });
+    }
+
+    struct Purse {
+        std::int64_t Gold = 0;
+        std::int64_t Dia = 0;
+    };
+    Purse Held() {
+        Purse purse;
+        server_->WithPlayer(marco_.UserId, [&](Call& call) {
+            purse = {call.Player.Goods[Gold], call.Player.Goods[Dia]};
+        });
+        return purse;
     }
 
     Json Sail(int port, int safe) { return Ok("ShipTrade", {{"SpIdx", 1}, {"PtIdx", port}, {"SafeSail", safe}}); }
@@ -76,6 +99,30 @@ TEST_F(VoyageTest, AVoyageSailsAtTheDaysQuoteAndSellsItsCargoByTheSameFormulasAt
     EXPECT_TRUE(back.Has("craze_trade"));
 
     EXPECT_EQ(RefusalOf(Try("ShipTmCpt", {{"SpIdx", 1}})), Code::NotAllowed) << "collected once";
+}
+
+TEST_F(VoyageTest, EveryTradeEventAtAVoyagesEndPaysOrTakesWhatItSays) {
+    std::set<std::int64_t> met;
+    for (int voyage = 0; voyage < 80; ++voyage) {
+        Loaded({{Sardines, 10}});
+        const Purse before = Held();
+        Arrive(Sail(NearPort, 0));
+        const Json back = Ok("ShipTmCpt", {{"SpIdx", 1}});
+        if (RefusalOf(back))
+            break;
+        const std::int64_t event = back.Has("TrdEvtIdx") ? Number(back["TrdEvtIdx"]) : 0;
+        const std::int64_t result = event ? Number(back["TrdEvResult"]) : 0;
+        met.insert(event);
+        const bool gilded = event == 102 || event == 103 || event == 201 || event == 202;
+        const Purse after = Held();
+        EXPECT_EQ(after.Gold, before.Gold + Number(back["TradeGold"]) + (gilded ? result : 0)) << "event " << event;
+        EXPECT_EQ(after.Dia, before.Dia + (event == 101 ? result : 0)) << "event " << event;
+        if (event / 100 == 2) {
+            EXPECT_LE(result, 0) << "bad luck gives nothing";
+        }
+    }
+    EXPECT_TRUE(met.contains(0) && met.contains(101) && met.contains(102)) << "no luck, and good luck of both kinds";
+    EXPECT_TRUE(met.contains(201) || met.contains(202)) << "bad luck took gold";
 }
 
 TEST_F(VoyageTest, SafeSailingCostsThePortsLevelInDiamondsAndKeepsPiratesAway) {

@@ -1,6 +1,7 @@
 #include "core/Define.h"
 #include "core/TextData.h"
 #include "data/UserData.h"
+#include "data/rows/ImmediateCompleteTableData.h"
 #include "tests/ships/FleetTest.h"
 
 namespace game {
@@ -64,6 +65,25 @@ TEST_F(Store, ATimerEndsStrictlyAfterItsEndAndAVoyageWaitsForItsBattle) {
     EXPECT_TRUE(ShipData(Sailing(1, -5, 40, 2), false).TimeKindComplete());
     EXPECT_FALSE(ShipData(Sailing(1, 90, 40), false).CheckBattle());
     EXPECT_FALSE(ShipData(Sailing(1, -5, 0, 1), false).CheckBattle());
+}
+
+TEST_F(Store, FinishingAtOnceCostsTheRowOfTheTimeLeftWhichKnowsTheCheaperOneBelow) {
+    EnterHarbour({});
+    const ImmediateCompleteQuote quote = ShipData(Sailing(1, 25 * 60), false).GetImmediateCompleteQuote();
+    ASSERT_TRUE(quote.Row && quote.NextRow);
+    EXPECT_GT(quote.Row->CompleteTime, 25);
+    EXPECT_EQ(quote.Price, quote.Row->BuyItem.Cnt);
+    EXPECT_EQ(quote.NextRow->Idx, quote.Row->Idx - 1);
+    EXPECT_LE(quote.NextRow->CompleteTime, 25);
+    EXPECT_LT(quote.NextRow->BuyItem.Cnt, quote.Price);
+
+    const ImmediateCompleteQuote last = ShipData(Building(1, 30), false).GetImmediateCompleteQuote();
+    ASSERT_TRUE(last.Row);
+    EXPECT_EQ(last.Row->Idx, 1);
+    EXPECT_FALSE(last.NextRow) << "nothing is cheaper than the first row";
+    const ImmediateCompleteQuote over = ShipData(Sailing(1, -5), false).GetImmediateCompleteQuote();
+    EXPECT_FALSE(over.Row);
+    EXPECT_EQ(over.Price, 0);
 }
 
 TEST_F(Store, DurabilityBelowHalfHalvesTheSpeedAndNamesTakeTheirGradesColour) {

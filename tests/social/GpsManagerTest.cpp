@@ -140,10 +140,9 @@ TEST_F(GpsModel, ALatePhotoGoesOnlyWhereItsPlayerStillIs) {
     const std::string picture = ReadFile(AssetDirectory() / "Icon.png").value();
     photos.Answer(picture);
     photos.Answer(picture);
-    Until([&photos] { return photos.Requests().size() == 2; });
-    Pass(1);
+    // Pictures are fetched one at a time, so the first has been handled once the second has landed.
+    Until([&] { return photos.Requests().size() == 2 && stayed.GetSprite() != placeholder; });
     EXPECT_EQ(moved.GetSprite(), placeholder);
-    EXPECT_NE(stayed.GetSprite(), placeholder);
     EXPECT_EQ(photos.Requests().front().path, "/portraits/7.png");
     node.Destroy();
     // The fixture loads no atlas, so the stand-in portrait is missing.

@@ -16,12 +16,21 @@
 
 namespace game {
 
+/// Holds time at nine in the morning of today, so that the HUD's hourly windows, such as the visit reward's, stay shut
+/// whatever the hour the tests run at.
+struct MorningClock {
+    MorningClock() {
+        Clock::Hold();
+        const DateTime now = Clock::LocalNow();
+        Clock::Advance(now.Date().AddHours(9) - now);
+    }
+};
+
 /// The real client with a player logged in, but with the title sequence held back, so that the wire carries only what
 /// the test sends. Time moves only in `Pass`.
 class ClientFixture : public testing::Test {
 protected:
     ClientFixture() {
-        Clock::Hold();
         Until([] {
             const Main* main = Scene::Get().Find<Main>();
             return main && main->State == MainState::Title;
@@ -75,6 +84,8 @@ private:
         return options;
     }
 
+    // Before the client starts.
+    const MorningClock clock_;
     const TemporaryDirectory folder_;
     app::Application application_{MakeOptions()};
 };

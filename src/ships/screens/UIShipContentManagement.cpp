@@ -244,21 +244,11 @@ void UIShipContentManagement::RefreshShipName() {
 }
 
 void UIShipContentManagement::RefreshImmediateCompletePrice() {
-    targetImmediateCompleteTableData = nullptr;
-    nextImmediateCompleteTableData = nullptr;
-    immediateCompletePrice = 0;
     const ShipData& ship = *targetShipData;
-    if (!ship.TimeKindComplete()) {
-        const TableDataManager& tables = TableDataManager::Instance();
-        targetImmediateCompleteTableData =
-            tables.GetImmediateCompleteTableData((ship.KindEndTime - TimeManager::Now()).TotalMinutes());
-        if (targetImmediateCompleteTableData) {
-            immediateCompletePrice = targetImmediateCompleteTableData->BuyItem.Cnt;
-            if (targetImmediateCompleteTableData->Idx >= 2)
-                nextImmediateCompleteTableData =
-                    tables.GetImmediateCompleteTableData(targetImmediateCompleteTableData->Idx - 1);
-        }
-    }
+    const ImmediateCompleteQuote quote = ship.GetImmediateCompleteQuote();
+    targetImmediateCompleteTableData = quote.Row;
+    nextImmediateCompleteTableData = quote.NextRow;
+    immediateCompletePrice = quote.Price;
     Text& price = ship.TimeKind == TimeKind::InProgress ? *TxtImmediateCompletePrice : *TxtBuildImmediateCompletePrice;
     price.SetText(std::to_string(immediateCompletePrice));
 }

@@ -3,7 +3,6 @@
 #include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "core/Util.h"
-#include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/rows/ImmediateCompleteTableData.h"
 #include "data/rows/ShipTableData.h"
@@ -100,21 +99,10 @@ void PopupTradeShipView::RefreshDestination() {
 }
 
 void PopupTradeShipView::RefreshImmediateCompletePrice() {
-    targetImmediateCompleteTableData = nullptr;
-    nextImmediateCompleteTableData = nullptr;
-    immediateCompletePrice = 0;
-    const ShipData& ship = *targetShipData;
-    if (!ship.TimeKindComplete()) {
-        const TableDataManager& tables = TableDataManager::Instance();
-        targetImmediateCompleteTableData =
-            tables.GetImmediateCompleteTableData((ship.KindEndTime - TimeManager::Now()).TotalMinutes());
-        if (targetImmediateCompleteTableData) {
-            immediateCompletePrice = targetImmediateCompleteTableData->BuyItem.Cnt;
-            if (targetImmediateCompleteTableData->Idx > 1)
-                nextImmediateCompleteTableData =
-                    tables.GetImmediateCompleteTableData(targetImmediateCompleteTableData->Idx - 1);
-        }
-    }
+    const ImmediateCompleteQuote quote = targetShipData->GetImmediateCompleteQuote();
+    targetImmediateCompleteTableData = quote.Row;
+    nextImmediateCompleteTableData = quote.NextRow;
+    immediateCompletePrice = quote.Price;
     TxtImmediateCompletePrice->SetText(Format("{0:#,##0}", immediateCompletePrice));
 }
 
