@@ -377,8 +377,9 @@ void StoryManager::set_MAIN_CAMERA_MOVE() {
         Log::Info(Format("ERROR CAMRA MOVE TEXT {0}", current.Text));
         return;
     }
+    // The camera keeps its own depth.
     const Vec3 at = target->Position();
-    TransAni::position(eye).set(false, Vec3(at.x, at.y, -2000), current.delayTtime());
+    TransAni::position(eye).set(false, Vec3(at.x, at.y, eye.Position().z), current.delayTtime());
 }
 
 void StoryManager::update_MAIN_CAMERA_MOVE() {
