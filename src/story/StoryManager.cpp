@@ -41,20 +41,26 @@ StoryManager& StoryManager::instance() {
 void StoryManager::Init() {
     Singleton::Init();
     Func_Init();
-    if (!m_pInputLock) {
-        // Catches every touch on the interface, and so on the town below it, for the moment after a story ends.
-        if (Node* widgets = UIManager::Instance().m_TutoUiRectTr.Get()) {
-            Node& blocker = widgets->Parent()->CreateChild("StoryInputLock", false);
-            blocker.SetAnchors(Vec2(0), Vec2(1));
-            blocker.SetSizeDelta(Vec2(0));
-            blocker.SetSiblingIndex(widgets->SiblingIndex() + 1);
-            Image& catcher = blocker.Add<Image>();
-            catcher.Color = Color::Clear();
-            catcher.RaycastTarget = true;
-            m_pInputLock = &blocker;
-        }
-    }
+    MakeInputLock();
     GetNode().KeepAcrossScenes = true;
+}
+
+Node* StoryManager::MakeInputLock() {
+    if (m_pInputLock)
+        return m_pInputLock;
+    // Catches every touch on the interface, and so on the town below it, for the moment after a story ends. It is
+    // made again with the interface, should that be made anew.
+    Node* widgets = UIManager::Instance().m_TutoUiRectTr.Get();
+    if (!widgets)
+        return nullptr;
+    Node& blocker = widgets->Parent()->CreateChild("StoryInputLock", false);
+    blocker.SetAnchors(Vec2(0), Vec2(1));
+    blocker.SetSizeDelta(Vec2(0));
+    Image& catcher = blocker.Add<Image>();
+    catcher.Color = Color::Clear();
+    catcher.RaycastTarget = true;
+    m_pInputLock = &blocker;
+    return m_pInputLock;
 }
 
 const StorySubData* StoryManager::subData() const {
@@ -173,8 +179,7 @@ void StoryManager::EndStory() {
 }
 
 void StoryManager::CleanUp() {
-    if (m_pInputLock)
-        StartRoutine(touchLock(EndLockSeconds));
+    StartRoutine(touchLock(EndLockSeconds));
     mainGroup.reset();
     if (m_UIparent)
         m_UIparent->Destroy();
@@ -198,10 +203,11 @@ void StoryManager::StopStory() {
 }
 
 Routine StoryManager::touchLock(float seconds) {
-    if (!m_pInputLock)
+    Node* blocker = MakeInputLock();
+    if (!blocker)
         co_return;
-    m_pInputLock->SetActive(true);
-    m_pInputLock->SetAsLastSibling();
+    blocker->SetActive(true);
+    blocker->SetAsLastSibling();
     co_await WaitSeconds(seconds);
     if (m_pInputLock)
         m_pInputLock->SetActive(false);

@@ -112,6 +112,7 @@ private:
     /// What `EndStory` does once no queued story takes over.
     void CleanUp();
     Routine touchLock(float seconds);
+    Node* MakeInputLock();
 
     StorySubData* step();
     void StartStep();

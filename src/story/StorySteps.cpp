@@ -6,6 +6,7 @@
 #include "core/MyDebug.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/host/Screen.h"
 #include "engine/resources/Resources.h"
@@ -118,6 +119,8 @@ void StoryManager::set_UNIT_TALK_BOX() {
     }
     uiStoryTalk->GetNode().SetActive(true);
     uiStoryTalk->GetNode().SetAsLastSibling();
+    // The line is broken to the width that the text has on the screen.
+    Layout::Rebuild(uiStoryTalk->GetNode());
     uiStoryTalk->set_Data(*step(), [this] { Next(); });
 }
 
@@ -386,8 +389,9 @@ void StoryManager::set_MAIN_CAMERA_MOVE() {
         Log::Info(Format("ERROR CAMRA MOVE TEXT {0}", current.Text));
         return;
     }
+    // The camera keeps its own depth.
     const Vec3 at = target->Position();
-    TransAni::position(eye).set(false, Vec3(at.x, at.y, -2000), current.delayTtime());
+    TransAni::position(eye).set(false, Vec3(at.x, at.y, eye.Position().z), current.delayTtime());
 }
 
 void StoryManager::update_MAIN_CAMERA_MOVE() {

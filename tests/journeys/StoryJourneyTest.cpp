@@ -7,6 +7,8 @@
 #include "story/UIStoryTalk.h"
 #include "tests/support/BakedStory.h"
 #include "tests/support/GameTest.h"
+#include "town/Building.h"
+#include "town/BuildingManager.h"
 #include "ui/PopupManager.h"
 
 namespace game {
@@ -63,6 +65,26 @@ TEST_F(StoryJourney, AQuitStoryStartsAgainAndARefusedBitEndsItWithTheInterfaceFr
     Play().Settle();
     EXPECT_FALSE(Story().isPlay());
     EXPECT_TRUE(FirstDone());
+}
+
+TEST_F(StoryJourney, EachBuildingThatAStoryAsksForTakesItsTapInTurn) {
+    EnterTown();
+    const auto decoration = [](int key) { return &BuildingManager::Instance().GetBuilding(key)->GetNode(); };
+    const auto touch = [](int key) {
+        return StoryStep{STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::BUILDING_TOUCH), key};
+    };
+    Resources::Get().AddText(StoryAssetData::AssetPath("TAPS"),
+                             BakedStory({touch(3001), touch(3002), {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}}));
+    Story().StartStory(STORY_START_POINT::NONE, "TAPS");
+    EXPECT_EQ(Story().SelectBuilding.Get(), decoration(3001));
+    Play().Tap(*decoration(3002));
+    EXPECT_EQ(Story().SubIdx, 0) << "another building does not count";
+    Play().Tap(*decoration(3001));
+    EXPECT_EQ(Story().SubIdx, 1);
+    EXPECT_EQ(Story().SelectBuilding.Get(), decoration(3002));
+    Play().Tap(*decoration(3002));
+    EXPECT_EQ(Story().SubIdx, 2);
+    Story().StopStory();
 }
 
 } // namespace

@@ -212,7 +212,7 @@ protected:
             {"town", [] {}},
             {"story-talk",
              story({{STORYKIND::DARK_IMG_SHOW, 0, 0, 0, "", 0, -1},
-                    {STORYKIND::ARROW_MAKE, 0, 0, 0, "BtnStorage"},
+                    {STORYKIND::ARROW_MAKE, 0, 0, 0, "BtnQuest"},
                     {STORYKIND::UNIT_TALK_BOX, 2, 0, 0, "Nina:" + TextData::GetText(TextCategory::Storage, 8)}}),
              endStory},
             {"story-hand", story({{STORYKIND::TUTO_BTN, 0, 0, 0, "BtnQuest"}}), endStory},
