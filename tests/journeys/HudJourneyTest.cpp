@@ -136,7 +136,7 @@ TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
     // Whether or not their screens exist, none of these ends in an error.
     for (const char* button : {"BtnTrade", "BtnRanking", "BtnPeerage", "BtnFriend", "BtnPost", "BtnQuest"}) {
         Play().Tap(button);
-        Play().Settle();
+        ReadStory();
         EXPECT_EQ(Popups(), 0) << button;
         UIManager::Instance().CloseAll(true);
     }

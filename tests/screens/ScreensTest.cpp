@@ -711,6 +711,8 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     for (const Row& row : TownRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
+        // The peerage's first opening tells its story.
+        ReadStory();
         PopupManager::Instance().CloseAll();
         UIManager::Instance().CloseAll(true);
     }

@@ -7,6 +7,7 @@
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "story/StoryManager.h"
 #include "tests/support/TownRoad.h"
 
 #include <mutex>
@@ -86,6 +87,18 @@ void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
     if (!driver_ || Main::Instance().State != MainState::Title)
         Start();
     drive::EnterTown(Play(), nickname, keepOpeningScreens);
+}
+
+void GameTest::ReadStory() {
+    Play().Settle();
+    for (int taps = 0; StoryManager::instance().isPlay(); ++taps) {
+        if (taps > 100)
+            throw drive::DriverError("the story does not end by reading");
+        Play().Wait(0.3);
+        if (Driver::Sees("TapCatcher"))
+            Play().Tap("TapCatcher");
+        Play().Settle();
+    }
 }
 
 void GameTest::PassTutorials(int last) {

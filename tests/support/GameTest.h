@@ -47,6 +47,9 @@ public:
     /// Types the text into the field of the popup that asks for one, and confirms it.
     void FillIn(std::string_view text);
     void UntilState(MainState state);
+    /// Taps through the lines of a story of the tutorial that has begun, such as the peerage's on the screen's first
+    /// opening, to its end.
+    void ReadStory();
     /// Plays the tutorials up to that one as their stories would end, by the command that records them, so that what
     /// they open is open.
     void PassTutorials(int last);
