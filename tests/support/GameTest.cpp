@@ -9,6 +9,8 @@
 #include "server/frame/Call.h"
 #include "story/StoryManager.h"
 #include "tests/support/TownRoad.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
 
 #include <mutex>
 #include <set>
@@ -81,6 +83,15 @@ void GameTest::FillIn(std::string_view text) {
 
 void GameTest::UntilState(MainState state) {
     drive::UntilState(Play(), state);
+}
+
+void GameTest::UntilOnTop(std::string_view screen) {
+    Play().Until(
+        [screen] {
+            const UIBase* top = UIManager::Instance().GetUIBaseNow();
+            return top && top->Name == screen;
+        },
+        screen);
 }
 
 void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
