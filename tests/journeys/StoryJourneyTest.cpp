@@ -68,6 +68,8 @@ TEST_F(StoryJourney, AQuitStoryStartsAgainAndARefusedBitEndsItWithTheInterfaceFr
 }
 
 TEST_F(StoryJourney, EachBuildingThatAStoryAsksForTakesItsTapInTurn) {
+    // A player past the tutorial, over whose town only this story plays.
+    Newcomer = false;
     EnterTown();
     const auto decoration = [](int key) { return &BuildingManager::Instance().GetBuilding(key)->GetNode(); };
     const auto touch = [](int key) {
