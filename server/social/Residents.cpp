@@ -99,7 +99,7 @@ void RiseTo(Call& call, std::string_view table, GoodsType goods, int level) {
     const std::int64_t from = below ? below->Int("NeedExp") : 0;
     const std::int64_t to = at ? at->Int("NeedExp") : from;
     const std::int64_t wanted = from + (to - from) / 3;
-    Earn(call, goods, std::max<std::int64_t>(wanted - call.Player.Goods[goods], 0));
+    EarnAtOnce(call, goods, std::max<std::int64_t>(wanted - call.Player.Goods[goods], 0));
 }
 
 /// A town as a player of that level might have made it: the first workshops of each trade, then decorations.

@@ -3,6 +3,9 @@
 namespace server {
 namespace {
 
+/// The levels that the client opens a story on.
+constexpr int StoryLevels[] = {7, 8};
+
 int LevelOf(const Call& call, GoodsType level) {
     return static_cast<int>(call.Player.Goods[level]);
 }
@@ -16,16 +19,27 @@ bool Rise(Call& call, const Table& levels, GoodsType level, GoodsType experience
     return true;
 }
 
-} // namespace
-
-void Earn(Call& call, GoodsType goods, std::int64_t amount) {
+void Gain(Call& call, GoodsType goods, std::int64_t amount, bool stopForStories) {
     call.Player.Goods.Add(goods, amount);
     while (goods == GoodsType::UserExp && Rise(call, call.Tables["User_Levels"], GoodsType::UserLevel, goods)) {
         const Row& gains = call.Tables["Level_Gains"].Get(LevelOf(call, GoodsType::UserLevel));
         call.Player.Goods.Add(GoodsType::BuildTreePoint, gains.Int("TreePoints"));
+        if (stopForStories &&
+            std::ranges::find(StoryLevels, LevelOf(call, GoodsType::UserLevel)) != std::end(StoryLevels))
+            break;
     }
     while (goods == GoodsType::DevExp && Rise(call, call.Tables["Dev_Levels"], GoodsType::DevLevel, goods)) {
     }
+}
+
+} // namespace
+
+void Earn(Call& call, GoodsType goods, std::int64_t amount) {
+    Gain(call, goods, amount, true);
+}
+
+void EarnAtOnce(Call& call, GoodsType goods, std::int64_t amount) {
+    Gain(call, goods, amount, false);
 }
 
 void SpendStars(Call& call, int count) {

@@ -271,8 +271,7 @@ void Main::ApplicationRestart() {
     // A late reply must not put the old player's state into the emptied stores.
     NetManager::Instance().DropCallbacks();
     StopAllRoutines();
-    if (StoryManager::instance().isPlay())
-        StoryManager::instance().EndStory();
+    StoryManager::instance().StopStory();
     isRestarting = true;
     PopupManager::Instance().CloseAll();
     isRestarting = false;

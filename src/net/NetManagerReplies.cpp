@@ -140,8 +140,7 @@ void NetManager::SetTimeOutError() {
     retryPopup_ = PopupManager::Instance().Open<PopupNormal>({PopupType::Two, question, onResult}, PopupUI::NetErr);
     isShowRetryPopup = true;
 
-    if (StoryManager::instance().isPlay())
-        StoryManager::instance().EndStory();
+    StoryManager::instance().StopStory();
 }
 
 void NetManager::TimeOutPopupResult(PopupResult result) {

@@ -39,6 +39,9 @@ private:
 /// The peerage ladder: every rank, where the player stands, and the rewards for first reaching each.
 class UIPeerage : public UISingleton<UIPeerage> {
 public:
+    /// A story's steps move its parts.
+    friend class StoryManager;
+
     static constexpr std::string_view Folder = "Peerage";
 
     void Init() override;

@@ -124,7 +124,8 @@ void InputManager::OnFingerDown(Vec2 clickScreenPosition) {
 }
 
 void InputManager::ResetTouch() {
-    if (UIBuildingState* panel = UIManager::Instance().BuildingState; panel && !StoryManager::instance().BuildStateLock)
+    if (UIBuildingState* panel = UIManager::Instance().BuildingState;
+        panel && !StoryManager::instance().BuildStateLock())
         panel->SetActive(false);
     SetSelectBuild(false);
     longTabTime = 0;

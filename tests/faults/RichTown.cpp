@@ -34,7 +34,7 @@ void Enrich(server::Call& call) {
     using Type = server::ItemType;
     for (const auto& [goods, amount] :
          {std::pair(Gold, 5'000'000), {Dia, 50'000}, {LuckyCoin, 5'000}, {UserExp, 6'500}, {DevExp, 3'800}})
-        server::Earn(call, goods, amount);
+        server::EarnAtOnce(call, goods, amount);
     for (const int node : {Hut, Sawmill, SaltWorks, 1004, 1005, Chandler})
         call.Player.BuildTree.Set(node, 2);
     for (const int product : {1101, 1102, 1104, 1105})

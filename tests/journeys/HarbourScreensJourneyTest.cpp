@@ -28,6 +28,7 @@ struct HarbourScreensJourney : GameTest {
             server::Earn(call, server::GoodsType::Dia, 500);
         });
         EnterTown();
+        PassTutorials(PortTutorial);
     }
 
     void OpenHarbour() {

@@ -103,6 +103,7 @@ TEST_F(HudJourney, ANewPlayerSeesTheirGoodsAndNoErrorAndTheOpeningAsksOnlyOnceAD
 
 TEST_F(HudJourney, TheAnswerAboutAnEndedEventDrawsNoDots) {
     EnterTown();
+    PassTutorials(PortTutorial);
     WatchCommands();
     TradeManager::Instance().CrazeTradeEndTime = TimeManager::Now().AddHours(-1);
     Play().Tap("BtnStorage");
@@ -115,6 +116,7 @@ TEST_F(HudJourney, TheAnswerAboutAnEndedEventDrawsNoDots) {
 
 TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
     EnterTown();
+    PassTutorials(PortTutorial);
     EXPECT_FALSE(Driver::Sees("BtnMarket"));
     Play().Tap("BtnMenu");
     for (const auto& [button, screen] :
@@ -134,7 +136,7 @@ TEST_F(HudJourney, ButtonsLeadToTheirScreens) {
     // Whether or not their screens exist, none of these ends in an error.
     for (const char* button : {"BtnTrade", "BtnRanking", "BtnPeerage", "BtnFriend", "BtnPost", "BtnQuest"}) {
         Play().Tap(button);
-        Play().Settle();
+        ReadStory();
         EXPECT_EQ(Popups(), 0) << button;
         UIManager::Instance().CloseAll(true);
     }

@@ -210,6 +210,7 @@ TEST_F(OptionsJourney, ANicknameIsAskedForUntilOneIsAcceptedAndThenCoolsDown) {
 
 TEST_F(OptionsJourney, ACouponPaysOnceAndLeavingItsEntrySendsNothing) {
     EnterTown();
+    PassTutorials(PortTutorial);
     OpenOptions();
     WatchCommands();
     Play().Tap("BtnCoupon");

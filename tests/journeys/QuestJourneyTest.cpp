@@ -77,14 +77,14 @@ struct QuestJourney : GameTest {
 
 TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayPaysByItself) {
     EnterTown("Marco", true);
-    // Before the first tutorial has come back only the event's calendar may open, above the news; the week's
-    // calendar follows once the news are put away.
-    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
-    Play().Tap("UIEvAttendanceCheck/BtnOk");
-    Play().Until("UIImgNotice/BtnClose");
-    Play().Tap("UIImgNotice/BtnClose");
+    // A player past the first tutorial is offered the week's calendar first, above the news; the event's follows
+    // once the news are put away.
     Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
     Play().Tap("UIAttendanceCheck/BtnOk");
+    Play().Until("UIImgNotice/BtnClose");
+    Play().Tap("UIImgNotice/BtnClose");
+    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    Play().Tap("UIEvAttendanceCheck/BtnOk");
     Play().Tap("PopupPackageShop/BtnClose");
     Play().Settle();
     EXPECT_EQ(Goods(GoodsType::Gold), 1500 + 1000 + 500) << "the start, the event's first day and the week's";
@@ -127,6 +127,10 @@ TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayP
 
 TEST_F(QuestJourney, AnEventDayIsDoubledAfterAnAdOnce) {
     EnterTown("Marco", true);
+    Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
+    Play().Tap("UIAttendanceCheck/BtnOk");
+    Play().Until("UIImgNotice/BtnClose");
+    Play().Tap("UIImgNotice/BtnClose");
     Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
     Play().Settle();
     const std::int64_t claimed = Goods(GoodsType::Gold);
@@ -142,6 +146,8 @@ TEST_F(QuestJourney, AnEventDayIsDoubledAfterAnAdOnce) {
 
 TEST_F(QuestJourney, AShortcutLeadsToTheErrandsWorkAndAnErrandIsSkippedForDiamonds) {
     EnterTown();
+    // While a tutorial of the first levels waits, the screen offers no shortcuts.
+    PassTutorials(12);
     OpenQuest(1);
     Play().Tap("BtnShortcut");
     Play().Until("TabBuildings");

@@ -37,6 +37,7 @@ TEST_F(RankingJourney, TheWeekTheLeagueAndAFirstAchievementReward) {
     if (!Driver::Sees("BtnPeerage"))
         Play().Tap("BtnMenu");
     Play().Tap("BtnPeerage");
+    ReadStory();
     Play().Until("BtnBox");
     // The ladder opens at the player's rank, whose reward must wait for the lower ones.
     Play().Tap("BtnBox");

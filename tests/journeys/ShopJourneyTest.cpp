@@ -28,7 +28,10 @@ namespace {
 /// Buying in the market's goods, store and package pages, and from the pop-up offer, with the mouse alone.
 class ShopJourney : public GameTest {
 protected:
-    ShopJourney() { EnterTown(); }
+    ShopJourney() {
+        EnterTown();
+        PassTutorials(PortTutorial);
+    }
 
     static std::int64_t Goods(GoodsType goods) { return UserDataManager::Instance().GetUserGoods(goods)->Cnt; }
     static std::size_t Pending() { return platform::Billing::Get().Pending().size(); }

@@ -130,6 +130,7 @@ TEST_F(QuestStore, TheTutorialGuideLooksPastQuestsWhoseTutorialIsDone) {
     // Without a ship, the first ship's errand leads to the port's tutorial (6), which is done; the chosen cargo's
     // errand leads to tutorial 8, which is not.
     constexpr int FirstShip = 5, ChosenCargo = 7;
+    User().GetUserGoods(GoodsType::TutoBit)->Cnt = 1 << 5;
     User().RecvServerData(Quest(FirstShip, FirstShip, QuestState::InProgress, 0));
     EXPECT_FALSE(Quests().isPreQuest());
     User().RecvServerData(Quest(ChosenCargo, ChosenCargo, QuestState::InProgress, 0));

@@ -49,7 +49,9 @@ void GrowTown(Call& call) {
                                         {GoodsType::DevExp, 2400},
                                         {GoodsType::Gold, 46'780},
                                         {GoodsType::Dia, 185}})
-        Earn(call, goods, amount);
+        EarnAtOnce(call, goods, amount);
+    // A player of this level has played every tutorial.
+    player.Goods.Put(GoodsType::TutoBit).Cnt = (std::int64_t{1} << 17) - 1;
     while (!player.Decos.All().empty())
         player.Decos.Remove(player.Decos.All().front().Idx);
 

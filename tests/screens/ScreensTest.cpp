@@ -39,9 +39,12 @@
 #include "social/UIGuildSearch.h"
 #include "social/UIPost.h"
 #include "social/UIRanking.h"
+#include "story/StoryAssetData.h"
+#include "story/StoryManager.h"
 #include "tests/screens/GrownTown.h"
 #include "tests/screens/HeardChat.h"
 #include "tests/screens/ShownHarbour.h"
+#include "tests/support/BakedStory.h"
 #include "tests/support/GameTest.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -196,8 +199,24 @@ protected:
             };
         };
         const auto shop = [](int idx) { return TableDataManager::Instance().GetShopTableData(idx / 10000, idx); };
+        // A story that stays on its last step, given as its asset would be.
+        const auto story = [](std::vector<StoryStep> steps) -> Action {
+            return [baked = BakedStory(steps)] {
+                Resources::Get().AddText(StoryAssetData::AssetPath("SCREENS"), baked);
+                StoryManager::instance().StartStory(STORY_START_POINT::NONE, "SCREENS");
+            };
+        };
+        const Action endStory = [] { StoryManager::instance().StopStory(); };
+        const StoryStep wait{STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 60};
         return {
             {"town", [] {}},
+            {"story-talk",
+             story({{STORYKIND::DARK_IMG_SHOW, 0, 0, 0, "", 0, -1},
+                    {STORYKIND::ARROW_MAKE, 0, 0, 0, "BtnQuest"},
+                    {STORYKIND::UNIT_TALK_BOX, 2, 0, 0, "Nina:" + TextData::GetText(TextCategory::Storage, 8)}}),
+             endStory},
+            {"story-hand", story({{STORYKIND::TUTO_BTN, 0, 0, 0, "BtnQuest"}}), endStory},
+            {"story-focus", story({{STORYKIND::ARROW_POINT, 0, 0, 0, "BtnQuest"}, wait}), endStory},
             {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
             {"panel", [=] { workshop()->OnClickBuildingAction(); }, Taps({"BtnClosePanel"})},
             {"edit", [=, this] { edit({})(), Play().Tap(workshop()->GetNode()); }, Taps({"BtnComplete"})},
@@ -692,6 +711,8 @@ TEST_P(Screens, AreWholeAndFitTheirTexts) {
     for (const Row& row : TownRows()) {
         SCOPED_TRACE(row.Name);
         EXPECT_NO_THROW(Inspect(row));
+        // The peerage's first opening tells its story.
+        ReadStory();
         PopupManager::Instance().CloseAll();
         UIManager::Instance().CloseAll(true);
     }

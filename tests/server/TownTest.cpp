@@ -313,8 +313,13 @@ TEST_F(TownTest, StarsGrowWithPathsAndSpendingThemNeverUndoesARank) {
     EXPECT_EQ(Gain(DevExp, {Workshop(LemonGarden, 0), Start({1})}), -1);
 }
 
-TEST_F(TownTest, LevelsStopAtTheLastWithPointsForTheWholeTree) {
-    Play({[](Call& call) { Earn(call, UserExp, 5'000'000'000); }});
+TEST_F(TownTest, LevelsStopAtEachLevelThatOpensAStoryAndAtTheLastWithPointsForTheWholeTree) {
+    const auto earn = [](std::int64_t amount) { return [amount](Call& call) { Earn(call, UserExp, amount); }; };
+    Play({earn(5'000'000'000)});
+    EXPECT_EQ(marco_.Goods(UserLevel), 7);
+    Play({earn(1)});
+    EXPECT_EQ(marco_.Goods(UserLevel), 8);
+    Play({earn(1)});
     EXPECT_EQ(marco_.Goods(UserLevel), 50);
     EXPECT_EQ(marco_.Goods(BuildTreePoint), 47 * 3);
 }

@@ -64,6 +64,10 @@ protected:
         user.Nickname = "Ada";
         user.IconIdx = 3;
         user.IconChangeCnt = 2;
+        // A player who knows the game: no story of the tutorial plays over what the test looks at.
+        const Json passed = Json::Map({{"ItIdx", static_cast<int>(GoodsType::TutoBit)}, {"ItNum", (1 << 16) - 1}});
+        user.RecvServerData(
+            Json::Map({{"user_goods", Json::Map({{std::to_string(static_cast<int>(GoodsType::TutoBit)), passed}})}}));
         return true;
     }
     static void Restart() {

@@ -3,12 +3,17 @@
 #include "app/Application.h"
 #include "base/Clock.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
+#include "net/NetManager.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
+#include "story/StoryManager.h"
 #include "tests/support/TownRoad.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
 #include <mutex>
+#include <set>
 
 namespace game {
 
@@ -17,7 +22,16 @@ struct GameTest::Watch {
     std::mutex Mutex;
     std::map<std::string, int> Refusals;
     std::map<std::string, int> Sent;
+    /// The accounts that have been seen, and given their tutorials unless they are newcomers.
+    std::set<std::int64_t> Accounts;
 };
+
+namespace {
+
+/// The tutorials that have a story; the others are set by what they stand for.
+constexpr std::int64_t StoryTutorials = (std::int64_t{1} << 16) - 1;
+
+} // namespace
 
 app::Options TestOptions(const std::filesystem::path& folder) {
     app::Options options;
@@ -46,6 +60,9 @@ void GameTest::Start() {
     Quit();
     application_ = std::make_unique<app::Application>(Options);
     driver_.emplace(application_->GetEngine());
+    // The accounts are watched from the start, unless the game plays on a server of the test's own.
+    if (Options.Settings.ServerListUrlLive.empty() && Options.Settings.ServerListUrlDev.empty())
+        Watched();
     UntilState(MainState::Title);
 }
 
@@ -83,6 +100,25 @@ void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {
     drive::EnterTown(Play(), nickname, keepOpeningScreens);
 }
 
+void GameTest::ReadStory() {
+    Play().Settle();
+    for (int taps = 0; StoryManager::instance().isPlay(); ++taps) {
+        if (taps > 100)
+            throw drive::DriverError("the story does not end by reading");
+        Play().Wait(0.3);
+        if (Driver::Sees("TapCatcher"))
+            Play().Tap("TapCatcher");
+        Play().Settle();
+    }
+}
+
+void GameTest::PassTutorials(int last) {
+    for (int tutorial = 1; tutorial <= last; ++tutorial)
+        NetManager::Instance().SetTutoBit(tutorial,
+                                          [](const Json& reply) { UserDataManager::Instance().RecvServerData(reply); });
+    Play().Settle();
+}
+
 void GameTest::Quit() {
     driver_.reset();
     application_.reset();
@@ -92,18 +128,26 @@ void GameTest::Quit() {
 GameTest::Watch& GameTest::Watched() {
     if (!watch_) {
         watch_ = std::make_shared<Watch>();
-        Server().Intercept([watch = watch_](const std::string& command, const Json&) {
-            const std::scoped_lock lock(watch->Mutex);
-            ++watch->Sent[command];
-            for (const std::string& refused : {command, std::string()}) {
-                if (const auto refusal = watch->Refusals.find(refused);
-                    refusal != watch->Refusals.end() && refusal->second > 0) {
-                    --refusal->second;
-                    return server::Fate::Refuse;
+        Server().Intercept(
+            [watch = watch_, server = &Server(), newcomer = Newcomer](const std::string& command, const Json& params) {
+                const std::scoped_lock lock(watch->Mutex);
+                ++watch->Sent[command];
+                // An account's first command after its login comes before any reply that shows its tutorials.
+                if (const std::int64_t* user = params.IsMap() ? params["UserID"].IfInteger() : nullptr;
+                    user && watch->Accounts.insert(*user).second && !newcomer) {
+                    server->WithPlayer(static_cast<int>(*user), [](server::Call& call) {
+                        call.Player.Goods.Put(server::GoodsType::TutoBit).Cnt |= StoryTutorials;
+                    });
                 }
-            }
-            return server::Fate::Serve;
-        });
+                for (const std::string& refused : {command, std::string()}) {
+                    if (const auto refusal = watch->Refusals.find(refused);
+                        refusal != watch->Refusals.end() && refusal->second > 0) {
+                        --refusal->second;
+                        return server::Fate::Refuse;
+                    }
+                }
+                return server::Fate::Serve;
+            });
     }
     return *watch_;
 }

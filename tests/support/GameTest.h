@@ -21,6 +21,9 @@ namespace game {
 using drive::Driver;
 using drive::Label;
 
+/// The tutorial of the harbour, which opens the harbour, the packages, the mailbox and the coupons.
+inline constexpr int PortTutorial = 6;
+
 /// A headless client's options, with its data in that folder: English, in the United States, at 1280 x 720.
 app::Options TestOptions(const std::filesystem::path& folder);
 
@@ -44,6 +47,12 @@ public:
     /// Types the text into the field of the popup that asks for one, and confirms it.
     void FillIn(std::string_view text);
     void UntilState(MainState state);
+    /// Taps through the lines of a story of the tutorial that has begun, such as the peerage's on the screen's first
+    /// opening, to its end.
+    void ReadStory();
+    /// Plays the tutorials up to that one as their stories would end, by the command that records them, so that what
+    /// they open is open.
+    void PassTutorials(int last);
     /// Until the screen of that name is the top of the stack.
     void UntilOnTop(std::string_view screen);
 
@@ -63,6 +72,9 @@ public:
 
     const base::TemporaryDirectory Folder;
     app::Options Options = TestOptions(Folder.Path);
+    /// Whether new accounts meet the tutorial's stories. If not, they have passed every tutorial that has a story, as
+    /// a player who knows the game, and the harbour is open to them.
+    bool Newcomer = false;
 
 private:
     struct Watch;

@@ -5,7 +5,7 @@ import os
 import sys
 from pathlib import Path
 
-from . import ASSETS, ROOT, TABLES, BakeError, art, sounds, texts
+from . import ASSETS, ROOT, TABLES, BakeError, art, sounds, stories, texts
 from .store import Cache, files_under, locked, publish, remove_others
 
 
@@ -23,6 +23,7 @@ def main():
         lambda: copies(TABLES, "Tables/", "*.tsv"),
         lambda: copies(ROOT / "server" / "pages", "Pages/"),
         lambda: texts.bake(ASSETS / "text"),
+        lambda: stories.bake(),
         lambda: art.bake(cache),
         lambda: sounds.bake(cache),
     )

@@ -30,6 +30,8 @@ Resources::Resources(std::filesystem::path directory)
 Resources::~Resources() = default;
 
 std::optional<std::string> Resources::LoadText(std::string_view path) const {
+    if (const auto added = addedTexts_.find(path); added != addedTexts_.end())
+        return added->second;
     return ReadFile(directory_ / path);
 }
 

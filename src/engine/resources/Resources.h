@@ -27,6 +27,8 @@ public:
 
     /// A file by its path and extension; nothing, without a report, when it is missing.
     std::optional<std::string> LoadText(std::string_view path) const;
+    /// Stands in front of the baked file of that path from now on, as a template's `Templates().Add` does.
+    void AddText(std::string path, std::string text) { addedTexts_.insert_or_assign(std::move(path), std::move(text)); }
     /// By name ("UI_New"); null, without a report, when it is missing.
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view name);
     /// By atlas and name ("UI_New/panel"). A missing one is reported and gives null; an empty path just gives null.
@@ -50,6 +52,7 @@ public:
 private:
     std::filesystem::path directory_;
     std::map<std::string, std::shared_ptr<const SpriteAtlas>, std::less<>> atlases_;
+    std::map<std::string, std::string, std::less<>> addedTexts_;
     std::map<std::string, std::shared_ptr<Texture>> pages_;
     std::vector<std::shared_ptr<Texture>> broughtIn_;
     std::unique_ptr<TemplateLibrary> templates_;

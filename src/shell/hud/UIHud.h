@@ -15,6 +15,9 @@ enum class RunAfterReturnMyCity { None, UIFriend, UIRanking, UIGpsMap };
 /// It opens again whenever the last screen closes. Each refresh reads the stores afresh, and may be called at any time.
 class UIHud : public UISingleton<UIHud> {
 public:
+    /// A story hides the guide mark of the quests.
+    friend class StoryManager;
+
     void Open() override;
     void Init() override;
     /// Asks whether to quit.

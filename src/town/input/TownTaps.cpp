@@ -33,7 +33,8 @@ int TownOwnerId() {
 bool StoryWaitsFor(const BuildingData& record) {
     const bool mayBeAskedFor =
         record.ItemType != ItemType::Etc_Builds || record.EtcBuildingType == EtcBuildingType::Storage;
-    return mayBeAskedFor && record.Key == StoryManager::instance().subData.CallFuncdata_1;
+    const StorySubData* step = StoryManager::instance().subData();
+    return mayBeAskedFor && step && record.Key == step->CallFuncdata_1();
 }
 
 void OpenExchange(Handle<Building> building) {

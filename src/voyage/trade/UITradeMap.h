@@ -24,6 +24,9 @@ public:
 /// with the ports that prefer each product, and the commands for the chosen port.
 class UITradeMap : public UISingleton<UITradeMap> {
 public:
+    /// A story's steps move its parts.
+    friend class StoryManager;
+
     /// Trade-map units are drawn at this many canvas units.
     static constexpr float MapScale = 2.5f;
     static constexpr int RouteDotMax = 500;

@@ -13,6 +13,9 @@ class UIStorageListItem;
 /// other or by a tap and a count. Each move changes the stock and the cargo at once and sends one command.
 class UIWarehouse : public UISingleton<UIWarehouse> {
 public:
+    /// A story's steps move its parts.
+    friend class StoryManager;
+
     void Init() override;
     void Open() override;
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/EnumNames.h"
+
+namespace game {
+
+/// What a step of a story does. The numbers are stored in the story assets.
+NAMED_ENUM(STORYKIND, NONE, UNIT_TALK_BOX, TUTO_BTN, DELAY_TIME, BTN_ALL_LOCK, BTN_ALL_UNLOCK, RECT_MASK, ARROW_POINT,
+           DARK_IMG_SHOW, DARK_IMG_HIDE, MAIN_CAMERA_MOVE, TRADE_MAP_MOVE, ARROW_MAKE, ARROW_DELETE, POPUP_ON_OFF,
+           UI_OPEN_WAIT, FUNCTION_CALL = 99999);
+
+/// The function that a `FUNCTION_CALL` step runs. The numbers are stored in the story assets.
+NAMED_ENUM(STORY_FUNC, NONE, NET_WAIT, BUILDING_TOUCH, TUTO_START_IDX, FRD_VIST, SHOP_MENU_OEPN, CHK_MENU_LIST_OPEN,
+           TOUCH_SHIPYARD, MAP_ZOOM, TOUCH_PORT, DECO_SHOP_SCROLL, CHECK_QUEST, SHIP_ITEM_CNT_DRAG, POPUP_ALL_CLOSE_CHK,
+           BUILD_STATE_LOCK, CHK_MYCITY, SCROLL_ENABLE, SHIP_ITEM_DRAG, RANK_UI_SCROLL, DECO_MOVE, SET_TUTO_BIT = 9999);
+
+/// Where a story was started from; carried, never read.
+NAMED_ENUM(STORY_START_POINT, NONE, FIRST_MEMBER_JOIN);
+
+} // namespace game

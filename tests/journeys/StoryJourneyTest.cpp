@@ -1,0 +1,93 @@
+#include "core/Main.h"
+#include "data/UserDataManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/resources/Resources.h"
+#include "story/StoryAssetData.h"
+#include "story/StoryManager.h"
+#include "story/UIStoryTalk.h"
+#include "tests/support/BakedStory.h"
+#include "tests/support/GameTest.h"
+#include "town/Building.h"
+#include "town/BuildingManager.h"
+#include "ui/PopupManager.h"
+
+namespace game {
+namespace {
+
+/// The first tutorial's story as the game would ship it: a line, then the bit that records it, with the interface
+/// locked in between.
+struct StoryJourney : GameTest {
+    StoryJourney() { Newcomer = true; }
+
+    void GiveFirstStory() {
+        const std::vector<StoryStep> steps{
+            {STORYKIND::UNIT_TALK_BOX, 1, 0, 0, "Nina: Welcome to the lagoon!"},
+            {STORYKIND::BTN_ALL_LOCK},
+            {STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::SET_TUTO_BIT), 1},
+            {STORYKIND::BTN_ALL_UNLOCK},
+        };
+        Resources::Get().AddText(StoryAssetData::AssetPath("FIRST_MEMBER_JOIN_1"), BakedStory(steps));
+    }
+    static StoryManager& Story() { return StoryManager::instance(); }
+    static bool FirstDone() { return Story().Chk_BoolTutoBit(1); }
+};
+
+TEST_F(StoryJourney, AQuitStoryStartsAgainAndARefusedBitEndsItWithTheInterfaceFree) {
+    Start();
+    GiveFirstStory();
+    EnterTown("Marco", true);
+    Play().Until([] { return Story().isPlay() && Story().TalkBox(); }, "the first story");
+
+    // Quit in the middle: the story comes back at the next start, for its bit is not set.
+    Quit();
+    Start();
+    GiveFirstStory();
+    Refuse("User/SetTutoBit", 1);
+    EnterTown("Marco", true);
+    Play().Until([] { return Story().isPlay() && Story().TalkBox(); }, "the first story again");
+    Play().Tap("TapCatcher");
+    Play().Tap("TapCatcher");
+    Play().Settle();
+    EXPECT_FALSE(Story().isPlay());
+    EXPECT_FALSE(FirstDone());
+    Play().Tap("BtnOk");
+    EXPECT_TRUE(Play().Sees("BtnStorage"));
+    Play().Tap("BtnStorage");
+    Play().Back();
+
+    Quit();
+    Start();
+    GiveFirstStory();
+    EnterTown("Marco", true);
+    Play().Until([] { return Story().isPlay() && Story().TalkBox(); }, "the first story once more");
+    Play().Tap("TapCatcher");
+    Play().Tap("TapCatcher");
+    Play().Settle();
+    EXPECT_FALSE(Story().isPlay());
+    EXPECT_TRUE(FirstDone());
+}
+
+TEST_F(StoryJourney, EachBuildingThatAStoryAsksForTakesItsTapInTurn) {
+    // A player past the tutorial, over whose town only this story plays.
+    Newcomer = false;
+    EnterTown();
+    const auto decoration = [](int key) { return &BuildingManager::Instance().GetBuilding(key)->GetNode(); };
+    const auto touch = [](int key) {
+        return StoryStep{STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::BUILDING_TOUCH), key};
+    };
+    Resources::Get().AddText(StoryAssetData::AssetPath("TAPS"),
+                             BakedStory({touch(3001), touch(3002), {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}}));
+    Story().StartStory(STORY_START_POINT::NONE, "TAPS");
+    EXPECT_EQ(Story().SelectBuilding.Get(), decoration(3001));
+    Play().Tap(*decoration(3002));
+    EXPECT_EQ(Story().SubIdx, 0) << "another building does not count";
+    Play().Tap(*decoration(3001));
+    EXPECT_EQ(Story().SubIdx, 1);
+    EXPECT_EQ(Story().SelectBuilding.Get(), decoration(3002));
+    Play().Tap(*decoration(3002));
+    EXPECT_EQ(Story().SubIdx, 2);
+    Story().StopStory();
+}
+
+} // namespace
+} // namespace game
