@@ -71,9 +71,18 @@ std::optional<std::int64_t> Measure(const Player& player, QuestKind kind, int k0
 
 void OpenDailyQuest(Call& call);
 
+/// Whether the command shows another player's town: its reply holds that town's sections in place of the player's.
+bool IsVisit(const Call& call) {
+    return call.Request.Command == "User/GetUserInfos" && Number(call, "ChkUserID") != call.Player.Id;
+}
+
 } // namespace
 
-QuestWatch::QuestWatch(Call& call) {
+QuestWatch::QuestWatch(Call& call) : visit_(IsVisit(call)) {
+    // A visit's reply has no room for the player's own new day, which would be lost on the way: the day turns with
+    // the next command, whose reply carries it. The client sends one as soon as its HUD opens on the town visited.
+    if (visit_)
+        return;
     CatchUpDay(call);
     dayTurned_ = TurnDayIfDue(call);
     OpenQuests(call);
@@ -81,9 +90,34 @@ QuestWatch::QuestWatch(Call& call) {
         products_[product.Idx] = product.Cnt;
     for (const server::Count& goods : call.Player.Goods.All())
         goods_[goods.Idx] = goods.Cnt;
+    for (const Ship& ship : call.Player.Ships.All()) {
+        if (ship.Kind != TimeKind::InProgress)
+            continue;
+        Voyage& voyage = voyages_[ship.Idx];
+        voyage.PortIdx = ship.PortIdx;
+        if (const ShipCargo* cargo = call.Player.Cargo.Find(ship.Idx)) {
+            for (const ShipCargo::Slot& slot : cargo->Hold)
+                voyage.Cargo[slot.ItemIdx] += slot.ItemIdx != 0 ? slot.Count : 0;
+        }
+    }
+}
+
+std::optional<QuestWatch::Voyage> QuestWatch::SoldBy(const Call& call) const {
+    // The cargo is sold at the port when the ship that is back from it is collected.
+    if (call.Request.Command != "Ship/ShipTmCpt")
+        return std::nullopt;
+    const auto idx = static_cast<int>(Number(call, "SpIdx"));
+    const auto voyage = voyages_.find(idx);
+    const Ship* ship = call.Player.Ships.Find(idx);
+    if (voyage == voyages_.end() || !ship || ship->Kind != TimeKind::Wait)
+        return std::nullopt;
+    return voyage->second;
 }
 
 void QuestWatch::Count(Call& call) const {
+    // A visit serves no errand, and its reply holds the sections of the town visited, not the player's to fill in.
+    if (visit_)
+        return;
     Player& player = call.Player;
     const std::string& command = call.Request.Command;
     const auto rise = [](const std::map<int, std::int64_t>& before, const Counts& now, int idx) {
@@ -96,10 +130,15 @@ void QuestWatch::Count(Call& call) const {
             total += rise(before, now, entry.Idx);
         return total;
     };
-    // A visitor's reply holds the sections of the town visited, which are not the player's to fill in.
-    const bool visit = command == "User/GetUserInfos" && Number(call, "ChkUserID") != player.Id;
     const bool harvest = command == "Build/BuildTmCpt";
     const bool trade = command == "Ship/ShipTrade";
+    const std::optional<Voyage> sale = SoldBy(call);
+    const auto sold = [&sale](int port, int product) -> std::int64_t {
+        if (!sale || sale->PortIdx != port)
+            return 0;
+        const auto found = sale->Cargo.find(product);
+        return found == sale->Cargo.end() ? 0 : found->second;
+    };
 
     for (const QuestRecord& quest : std::vector(player.Quests.All().begin(), player.Quests.All().end())) {
         if (quest.State != QuestState::InProgress)
@@ -130,6 +169,9 @@ void QuestWatch::Count(Call& call) const {
             case QuestKind::MakeShip:
                 now += command == "Ship/ShipMake" && Number(call, "SpTbIdx") == k0 ? 1 : 0;
                 break;
+            case QuestKind::Trade:
+                now += sold(row->Int("KindIdx2"), k0);
+                break;
             case QuestKind::TradeCumulativeCnt:
                 now += trade ? 1 : 0;
                 break;
@@ -150,7 +192,6 @@ void QuestWatch::Count(Call& call) const {
                        : command == "Social/SetLukHelp" || command == "Social/SetFriendBdHelp" ? 1
                                                                                                : 0;
                 break;
-            // TODO(voyage): sales, investment and the daily orders are counted where a voyage's outcome is known.
             // TODO(social): help received, help with a friend's building, friendship and nearby players likewise.
             default:
                 break;
@@ -161,20 +202,20 @@ void QuestWatch::Count(Call& call) const {
             player.Quests.Edit(quest.Idx).Cnt = static_cast<int>(now);
     }
 
-    // A specialty comes home only aboard a ship.
-    if (const DailyQuestRecord* daily = player.DailyQuest.Find(); daily && daily->State == QuestState::InProgress &&
-                                                                  daily->Kind == DailyQuestKind::ImportSpecialProduct &&
-                                                                  command.starts_with("Ship/")) {
+    // A specialty comes home only aboard a ship; an order is delivered by selling it at its port.
+    if (const DailyQuestRecord* daily = player.DailyQuest.Find();
+        daily && daily->State == QuestState::InProgress && command.starts_with("Ship/")) {
         DailyQuestRecord next = *daily;
-        for (std::size_t i = 0; i < next.Items.size(); ++i)
-            next.Cnt[i] = static_cast<int>(
-                std::min<std::int64_t>(next.Target[i], next.Cnt[i] + rise(products_, player.Products, next.Items[i])));
+        for (std::size_t i = 0; i < next.Items.size(); ++i) {
+            const std::int64_t done = daily->Kind == DailyQuestKind::ImportSpecialProduct
+                                          ? rise(products_, player.Products, next.Items[i])
+                                          : sold(daily->Port, next.Items[i]);
+            next.Cnt[i] = static_cast<int>(std::min<std::int64_t>(next.Target[i], next.Cnt[i] + done));
+        }
         if (next.Cnt != daily->Cnt)
             player.DailyQuest.Edit() = next;
     }
 
-    if (visit)
-        return;
     // A handler that sent the whole of a section did so before these counts: the reply must carry them.
     for (const Section* section :
          std::initializer_list<const Section*>{&player.Quests, &player.DailyQuest.AsSection()}) {

@@ -3,12 +3,14 @@
 #include "server/frame/Call.h"
 
 #include <map>
+#include <optional>
 
 namespace server {
 
 /// Watches one command of a player for what it does to the town's errands. Made before the handler runs, it turns
-/// the day if a new one has begun and hands out errands; `Count` then advances every errand that the command served.
-/// The dispatch makes one for every command, so that no handler needs to know about quests.
+/// the day if a new one has begun (unless the command visits another town) and hands out errands; `Count` then advances
+/// every errand that the command served. The dispatch makes one for every command, so that no handler needs to know
+/// about quests.
 class QuestWatch {
 public:
     explicit QuestWatch(Call& call);
@@ -16,8 +18,19 @@ public:
     void Count(Call& call) const;
 
 private:
+    /// A ship at sea before the command: where it sails, and what it will sell there.
+    struct Voyage {
+        int PortIdx = 0;
+        std::map<int, std::int64_t> Cargo;
+    };
+
     std::map<int, std::int64_t> products_;
     std::map<int, std::int64_t> goods_;
+    std::map<int, Voyage> voyages_;
+
+    /// The voyage whose cargo the command has sold, if it collected one.
+    std::optional<Voyage> SoldBy(const Call& call) const;
+    bool visit_ = false;
     bool dayTurned_ = false;
 };
 

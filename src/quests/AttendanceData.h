@@ -16,6 +16,8 @@ public:
     /// Today's reward has been taken.
     bool RewradFlag = false;
     DateTime CheckTime;
+    /// The server refused its claim: the calendar is not offered again until the next record comes.
+    bool Refused = false;
 };
 
 NAMED_ENUM(EvAttendRwdType, None, Normal, AdReward);
@@ -33,6 +35,8 @@ public:
     int evAttendDay = 0;
     int rewardBit = 0;
     DateTime checkTime;
+    /// The server refused today's claim: the calendar is not offered again until the next record comes.
+    bool Refused = false;
 };
 
 using AttendanceDataPtr = std::shared_ptr<AttendanceData>;

@@ -83,15 +83,16 @@ void QuestData::RecvDailyQuest(const Json& record) {
 
 bool QuestData::IsFinished() const {
     if (QuestType == QuestType::DailyQuest) {
-        if (QuestCnt.empty())
-            return false;
-        // A condition without a target is no condition: such a record is never claimed.
+        // A condition without a target asks for nothing; a record without any is empty and never claimed, or every
+        // reply would send a claim that the server refuses.
+        bool any = false;
         for (std::size_t i = 0; i < QuestCnt.size(); ++i) {
             const int target = At(QuestCompleteCnt, static_cast<int>(i));
-            if (target <= 0 || QuestCnt[i] < target)
+            if (QuestCnt[i] < target)
                 return false;
+            any = any || target > 0;
         }
-        return true;
+        return any;
     }
     const auto row = RowOf(*this);
     return row && Cnt >= row->Cnt;

@@ -282,7 +282,7 @@ void QuestManager::CheckAttendance() {
     if (StoryManager::instance().isPlay() || !UserDataManager::Instance().UserMode)
         return;
     const bool tutorialDone = UserDataManager::Instance().GetUserGoods(GoodsType::TutoBit)->HasBit(FirstTutorialBit);
-    if (attendanceData && !attendanceData->RewradFlag && tutorialDone) {
+    if (attendanceData && !attendanceData->RewradFlag && !attendanceData->Refused && tutorialDone) {
         UIManager::Instance().OpenUI<UIAttendanceCheck>(UIManager::Hash("path", "Quest"));
         return;
     }
@@ -291,7 +291,7 @@ void QuestManager::CheckAttendance() {
 
 EvAttendDataPtr QuestManager::get_PossibleRewardEvAttendData() {
     for (const auto& [idx, event] : m_EvAttendDataDic) {
-        if (event->bPossibleReward()) {
+        if (!event->Refused && event->bPossibleReward()) {
             UIManager::Instance().OpenUI<UIEvAttendanceCheck>(
                 UIManager::Hash("path", "Quest", "EvtAtdIdx", event->evAttendIndex));
             return event;

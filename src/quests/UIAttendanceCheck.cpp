@@ -39,7 +39,11 @@ void UIAttendanceCheck::Open() {
             RefreshAttendanceList();
             bRewardGet = true;
         }))
-        .OnFailure(WhileAlive([this] { bRefused = true; }));
+        .OnFailure(WhileAlive([this] {
+            bRefused = true;
+            if (attendanceData)
+                attendanceData->Refused = true;
+        }));
 }
 
 void UIAttendanceCheck::RefreshAttendanceList() {

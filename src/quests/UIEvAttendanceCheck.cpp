@@ -21,7 +21,8 @@ namespace {
 
 constexpr Vec3 CharacterStart{-400, 0, 0};
 constexpr Vec3 CharacterEnd{-60, 0, 0};
-constexpr Vec3 AdButtonBesideStamp{-50, 16, 0};
+/// From the middle of today's cell, in canvas units: on the lower half of its stamp, clear of the days beside it.
+constexpr Vec3 AdButtonOnStamp{0, -72, 0};
 constexpr int BadgeRow = 6;
 constexpr double LongEventDays = 100;
 
@@ -71,7 +72,11 @@ void UIEvAttendanceCheck::Open() {
                             RefreshAttendanceList();
                             bRewardGet = true;
                         }))
-        .OnFailure(WhileAlive([this] { bRefused = true; }));
+        .OnFailure(WhileAlive([this] {
+            bRefused = true;
+            if (const EvAttendDataPtr data = EvtAtdData())
+                data->Refused = true;
+        }));
 }
 
 void UIEvAttendanceCheck::RefreshAttendanceList() {
@@ -113,8 +118,11 @@ void UIEvAttendanceCheck::RefreshAttendanceList() {
     const bool doubling = today >= std::ssize(rows) || (today >= 0 && rows[today]->rwdFlg);
     const bool adShown = !data->Chk_Rwdbit(EvAttendRwdType::AdReward) && doubling;
     BtnAdRwd->GetNode().SetActive(adShown);
-    if (adShown && today >= 1 && todayCell >= 0)
-        BtnAdRwd->GetNode().SetPosition(ObjAttendanceList[todayCell]->Position() + AdButtonBesideStamp);
+    if (adShown && today >= 1 && todayCell >= 0) {
+        Node& button = BtnAdRwd->GetNode();
+        button.SetPosition(ObjAttendanceList[todayCell]->Position());
+        button.SetLocalPosition(button.LocalPosition() + AdButtonOnStamp);
+    }
 
     ShowShipLuckBadges(TxtList, std::ssize(rows) > BadgeRow ? rows[BadgeRow]->shipLuckIdx : 0);
 }

@@ -28,7 +28,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 IconBox{88, 88};
+constexpr Vec2 IconBox{110, 110};
 constexpr int PortTutorial = 6;
 constexpr int AllFriendLists = 7;
 

@@ -1,18 +1,23 @@
 #include "base/Clock.h"
 #include "core/Main.h"
+#include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "data/rows/ItemTableData.h"
 #include "data/rows/LevelTableData.h"
 #include "engine/scene/Scene.h"
 #include "market/UIMarket.h"
 #include "platform/desktop/PlaceholderAds.h"
 #include "quests/QuestManager.h"
 #include "quests/UILuckyDraw.h"
+#include "quests/UILuckySpin.h"
 #include "quests/UIQuestListItem.h"
 #include "quests/UIRewardListItem.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "tests/journeys/TownWithHut.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/TownRoad.h"
+#include "ui/PopupManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 #include "voyage/trade/UITradeMap.h"
@@ -246,6 +251,105 @@ TEST_F(QuestJourney, ADayLaterTheOrderTheCalendarsAndTheDrawsAreNew) {
     EXPECT_EQ(Attendance().Day, 2);
     const auto renewed = *QuestManager::Instance().GetQuestDataList().back();
     EXPECT_GT(renewed.QuestSettingTime, order.QuestSettingTime);
+}
+
+TEST_F(QuestJourney, ADayThatBeginsOnAVisitBringsTheCalendarHome) {
+    EnterTown();
+    ASSERT_TRUE(Attendance().Taken);
+    Play().Tap("BtnMenu");
+    Play().Tap("BtnFriend");
+    Play().Until("BtnVisit");
+    // Midnight passes with the friends on show, and the visit is the first command of the new day.
+    base::Clock::Advance(base::TimeSpan::FromDays(1));
+    Play().Tap("BtnVisit");
+    Play().Until([] { return !UserDataManager::Instance().UserMode; }, "the visit");
+    Play().Settle();
+    EXPECT_NE(TopScreen(), "UIAttendanceCheck") << "not in a friend's town";
+    Play().Tap("BtnMyCity");
+    Play().Settle();
+    if (TopScreen() == "UIFriend2")
+        Play().Tap("UIFriend2/BtnClose");
+    Play().Until([] { return TopScreen() == "UIAttendanceCheck" || TopScreen() == "UIEvAttendanceCheck"; },
+                 "a calendar at home");
+    drive::TakeAttendance(Play());
+    EXPECT_TRUE(Attendance().Taken);
+    EXPECT_EQ(Attendance().Day, 2);
+}
+
+TEST_F(QuestJourney, TodaysOrderIsClaimedOnceAndPaysEvenWhenItsPopupIsSweptAway) {
+    EnterTown();
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        server::DailyQuestRecord& order = call.Player.DailyQuest.Edit();
+        order.Cnt = order.Target;
+    });
+    // The login's replies all carry the order, finished and in progress, while its claim is on the way.
+    Main::Instance().ApplicationRestart();
+    ASSERT_EQ(Sent("User/QstRwd"), 0);
+    EnterTown("Marco", true);
+    Play().Until("PopupQuestResult/BtnOk");
+    PopupManager::Instance().CloseAll();
+    Play().Settle();
+    EXPECT_EQ(Sent("User/QstRwd"), 1);
+    EXPECT_EQ(Goods(GoodsType::Gold), ServerGoods(server::GoodsType::Gold)) << "the claim's reply is applied";
+    EXPECT_FALSE(QuestManager::Instance().DailyClaimPending());
+    EXPECT_TRUE(std::ranges::none_of(QuestManager::Instance().GetQuestDataList(), [](const QuestDataPtr& quest) {
+        return quest->QuestType == QuestType::DailyQuest;
+    }));
+}
+
+struct LuckySpinJourney : TownWithHut {
+    /// The hut on the land is the first errand done, and its popup may come at any reply.
+    void CloseQuestResults() {
+        Play().Settle();
+        while (Driver::Sees("PopupQuestResult/BtnOk")) {
+            Play().Tap("PopupQuestResult/BtnOk");
+            Play().Settle();
+        }
+    }
+};
+
+TEST_F(LuckySpinJourney, AHarvestWithATicketSpinsTheWheelToTheServersRate) {
+    EnterWith([](server::Call& call) { call.Player.Products.Set(Bait, 2); });
+    CloseQuestResults();
+    Play().Tap(HutName);
+    Play().Settle();
+    // The server drew a ticket for this run.
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        for (const server::Placed& hut : std::vector(call.Player.Builds.All().begin(), call.Player.Builds.All().end()))
+            call.Player.Builds.Edit(hut.Idx).Method |= 2;
+    });
+    EnterTown();
+    CloseQuestResults();
+    Play().Wait(32);
+    Play().Tap("BtnProduct");
+    Play().Until("BtnTicket");
+    const std::int64_t gold = Goods(GoodsType::Gold);
+    Play().Tap("BtnTicket");
+    Play().Until("UILuckySpin/StartButton");
+    const UILuckySpin& wheel = *UILuckySpin::Instance();
+    const int rate = wheel.m_nRewardRate;
+    ASSERT_THAT(rate, testing::AnyOf(1, 2, 5, 10, 20));
+    const int price = static_cast<int>(TableDataManager::Instance().GetItemTableData(Fish)->BuyItem.Cnt);
+    EXPECT_EQ(Goods(GoodsType::Gold), gold + std::int64_t{price} * 5 * rate) << "the spin pays before it is shown";
+
+    Play().Tap("UILuckySpin/StartButton");
+    Play().Wait(1);
+    EXPECT_TRUE(Driver::Sees("stopImg"));
+    Play().Tap("UILuckySpin/StartButton");
+    Play().Until("PopupLuckySpinDrawResult/BtnOk");
+    const int won = UILuckySpin::RateArray.at(UILuckySpin::ResultIdxOf(rate));
+    const Vec3 laid = wheel.GetNode().Find(Format("Wedge{0}", won))->LocalPosition();
+    EXPECT_GT(laid.x, 0);
+    EXPECT_NEAR(laid.y, 0, 0.01f) << "the won image is laid out at 0 degrees";
+    EXPECT_FLOAT_EQ(wheel.WheelAngle(), UILuckySpin::RestAngle) << "and comes to rest under the pointer";
+    EXPECT_TRUE(Driver::Sees(Format("ImgRate{0}", UILuckySpin::ResultIdxOf(rate))));
+    Play().Tap("PopupLuckySpinDrawResult/BtnOk");
+    Play().Settle();
+    EXPECT_FALSE(UILuckySpin::Instance()) << "the result closes the wheel";
+    EXPECT_FALSE(Driver::Sees("BtnTicket"));
+    EnterTown();
+    EXPECT_EQ(Goods(GoodsType::Gold), gold + std::int64_t{price} * 5 * rate);
+    EXPECT_FALSE(Driver::Sees("BtnTicket")) << "the ticket is spent";
 }
 
 } // namespace

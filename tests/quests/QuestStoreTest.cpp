@@ -112,6 +112,20 @@ TEST_F(QuestStore, NothingIsClaimedThatIsNotFinishedAndInProgress) {
     EXPECT_EQ(Params(AwaitRequest())["QstIdx"], Json(6));
 }
 
+TEST_F(QuestStore, AnOrderOfOneConditionIsClaimedOnceThatOneIsMet) {
+    const auto order = [](int done) {
+        return Json::Map({{"user_daily_quests", Json::Map({{"DQstKnd", 1},
+                                                           {"QstState", QuestState::InProgress},
+                                                           {"QstItIdx1", 1101},
+                                                           {"QstCnt1", done},
+                                                           {"QstCpltCnt1", 5}})}});
+    };
+    User().RecvServerData(order(4));
+    EXPECT_TRUE(SentNothing());
+    User().RecvServerData(order(5));
+    EXPECT_EQ(Params(AwaitRequest())["QstIdx"], Json(0));
+}
+
 TEST_F(QuestStore, TheTutorialGuideLooksPastQuestsWhoseTutorialIsDone) {
     // Without a ship, the first ship's errand leads to the port's tutorial (6), which is done; the chosen cargo's
     // errand leads to tutorial 8, which is not.

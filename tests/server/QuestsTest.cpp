@@ -84,6 +84,56 @@ TEST_F(Quests, TheDayTurnRenewsAttendanceEventsOrdersAndDraws) {
     EXPECT_EQ(marco_.State()["user_event_attends"]["1"]["AtdDay"], Json(2)) << "day 2 was not taken";
 }
 
+TEST_F(Quests, ADayThatBeginsOnAVisitTurnsWithTheNextReplyOfThePlayersOwn) {
+    EXPECT_FALSE(RefusalOf(marco_.Send("User/AttendRwd")));
+    Clock::Advance(TimeSpan::FromDays(1));
+    // The visit's sections are the town visited: the player's new day would have nowhere to go.
+    const Json visit = marco_.Send("User/GetUserInfos", {{"ChkUserID", 2}});
+    ASSERT_FALSE(RefusalOf(visit)) << visit.Dump();
+    EXPECT_EQ(visit["users"]["UserID"], Json(2));
+    const Json turned = marco_.Send("User/CheckDailyReset");
+    EXPECT_EQ(turned["user_attends"]["AtdDay"], Json(2));
+    EXPECT_EQ(turned["user_attends"]["RwdFlg"], Json(0));
+    EXPECT_EQ(turned["user_daily_quests"]["QstState"], Json(2));
+    EXPECT_EQ(turned["user_ads"]["6"]["ShowCnt"], Json(0));
+}
+
+TEST_F(Quests, ACargoSoldAtItsPortCountsForTheTradeErrandAndTodaysOrder) {
+    // Errand 7 sells 10 Planks at port 2; today's order wants 5 Planks and 5 Sardines there.
+    marco_.State();
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        call.Player.Goods.Set(GoodsType::DevLevel, 60);
+        call.Player.Goods.Set(GoodsType::Dia, 100);
+        QuestRecord& quest = call.Player.Quests.Put(7);
+        quest.TableIdx = 7;
+        quest.State = QuestState::InProgress;
+        DailyQuestRecord& order = call.Player.DailyQuest.Edit();
+        order.Kind = DailyQuestKind::Delivery;
+        order.Port = 2;
+        order.Items = {1102, 1101};
+        order.Cnt = {};
+        order.Target = {5, 5};
+        order.State = QuestState::InProgress;
+        Ship& ship = call.Player.Ships.Put(1);
+        ship.TableIdx = 1;
+        ship.Durability = 100;
+        ship.Speed = 500;
+        ship.MaxLoad = 100;
+        ShipCargo& cargo = call.Player.Cargo.Put(1);
+        cargo.Hold[0] = {1102, 12};
+        cargo.Hold[1] = {1101, 3};
+    });
+    const Json sailed = marco_.Send("Ship/ShipTrade", {{"SpIdx", 1}, {"PtIdx", 2}, {"SafeSail", 1}});
+    ASSERT_FALSE(RefusalOf(sailed)) << sailed.Dump();
+    EXPECT_FALSE(sailed.Has("user_daily_quests")) << "nothing is sold before the ship is back";
+    Clock::Advance(TimeSpan::FromSeconds(*sailed["user_ships"]["1"]["TmSec"].IfInteger() + 1));
+    const Json back = marco_.Send("Ship/ShipTmCpt", {{"SpIdx", 1}});
+    ASSERT_FALSE(RefusalOf(back)) << back.Dump();
+    EXPECT_EQ(back["user_quests"]["7"]["QstCnt"], Json(10));
+    EXPECT_EQ(back["user_daily_quests"]["QstCnt1"], Json(5));
+    EXPECT_EQ(back["user_daily_quests"]["QstCnt2"], Json(3));
+}
+
 TEST_F(Quests, DrawsCostTheirPriceAndTheAdDrawKeepsItsLimits) {
     const std::int64_t coins = marco_.Goods(GoodsType::LuckyCoin);
     const Json paid = marco_.Send("Inven/LukRandItem", {{"GetFlg", 1}});
