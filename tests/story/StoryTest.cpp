@@ -9,6 +9,7 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/host/Engine.h"
+#include "engine/host/Input.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryDarkUI.h"
@@ -219,7 +220,8 @@ TEST_F(StoryTest, TheTalkBoxHidesTheSpeakerTypesTheLineAndMovesOnAtTheSecondTap)
     EXPECT_EQ(talk->TextInfo(), " Welcome to <color=#C8553D>Tessara</color>!");
     play.Frames(3);
     EXPECT_FALSE(talk->IsComplete());
-    play.Tap("TapCatcher");
+    Input::Get().PressSpace();
+    play.Frames(2);
     EXPECT_TRUE(talk->IsComplete());
     EXPECT_EQ(Story().SubIdx, 0);
     play.Tap("TapCatcher");
