@@ -50,6 +50,8 @@ public:
     /// Plays the tutorials up to that one as their stories would end, by the command that records them, so that what
     /// they open is open.
     void PassTutorials(int last);
+    /// Until the screen of that name is the top of the stack.
+    void UntilOnTop(std::string_view screen);
 
     /// From now on, until the next start, the server refuses that command, or every command if it is empty, so many
     /// times over.
