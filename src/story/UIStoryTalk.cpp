@@ -125,8 +125,9 @@ int UIStoryTalk::StringCnt(std::string_view text, std::string_view find) {
 
 void UIStoryTalk::Update() {
     const auto& touches = Input::Get().Touches();
-    if (std::any_of(touches.begin(), touches.end(),
-                    [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; }))
+    const bool released =
+        std::ranges::any_of(touches, [](const Touch& touch) { return touch.Phase == TouchPhase::Ended; });
+    if (released || Input::Get().SpacePressed())
         TouchTalkBox();
     if (textInfo.empty() || IsComplete())
         return;

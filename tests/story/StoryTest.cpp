@@ -9,10 +9,12 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/host/Engine.h"
+#include "engine/host/Input.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryDarkUI.h"
 #include "story/StoryManager.h"
+#include "story/TutoTouchAni.h"
 #include "story/UIStoryTalk.h"
 #include "tests/support/BakedStory.h"
 #include "tests/support/Driver.h"
@@ -218,7 +220,8 @@ TEST_F(StoryTest, TheTalkBoxHidesTheSpeakerTypesTheLineAndMovesOnAtTheSecondTap)
     EXPECT_EQ(talk->TextInfo(), " Welcome to <color=#C8553D>Tessara</color>!");
     play.Frames(3);
     EXPECT_FALSE(talk->IsComplete());
-    play.Tap("TapCatcher");
+    Input::Get().PressSpace();
+    play.Frames(2);
     EXPECT_TRUE(talk->IsComplete());
     EXPECT_EQ(Story().SubIdx, 0);
     play.Tap("TapCatcher");
@@ -254,6 +257,31 @@ TEST_F(StoryTest, TutorialBitsOpenTheirGates) {
     Story().Chk_TutoBit(5);
     EXPECT_TRUE(Story().isPlay());
     EXPECT_TRUE(Story().Chk_QuestClear(5));
+}
+
+TEST_F(StoryTest, TheHandPulsesFromRestAndShowsADragOverAndOver) {
+    Node* made = Resources::Get().Instantiate("Prefabs/UI/Story/TutoTouchAni", *UIManager::Instance().m_TutoUiRectTr);
+    ASSERT_TRUE(made);
+    TutoTouchAni& hand = *made->Get<TutoTouchAni>();
+    hand.TouchFlow();
+    play.Wait(0.3);
+    EXPECT_NEAR(hand.ScaleObject->LocalScale().x, 1.2f, 0.05f);
+    // A second start begins again from rest, with no second loop beside it.
+    hand.TouchFlow();
+    EXPECT_EQ(hand.ScaleObject->LocalScale().x, 1);
+    play.Wait(0.3);
+    EXPECT_NEAR(hand.ScaleObject->LocalScale().x, 1.2f, 0.05f);
+
+    // Still for 0.7 s, travelling for 1.2 s, hidden for 0.5 s on the way back.
+    hand.SetDragBetween(Vec3(100, 100, 0), Vec3(100, 100, 0));
+    const auto shownAt = [&](double seconds) {
+        play.Wait(seconds);
+        return made->ActiveSelf();
+    };
+    EXPECT_TRUE(shownAt(1.0));
+    EXPECT_FALSE(shownAt(1.1));
+    EXPECT_TRUE(shownAt(0.5));
+    EXPECT_FALSE(shownAt(2.0));
 }
 
 } // namespace

@@ -62,6 +62,10 @@ void Input::PressBack() {
     });
 }
 
+void Input::PressSpace() {
+    fed_.emplace_back([this] { return !std::exchange(space_, true); });
+}
+
 void Input::Edit(TextEdit edit) {
     fed_.emplace_back([this, edit = std::move(edit)] {
         edits_.push_back(edit);
@@ -78,6 +82,7 @@ void Input::BeginFrame() {
     edits_.clear();
     wheel_ = 0;
     back_ = false;
+    space_ = false;
     while (!fed_.empty() && fed_.front()())
         fed_.pop_front();
 }

@@ -48,6 +48,8 @@ public:
     /// Wheel steps in this frame; positive is away from the player.
     float Wheel() const { return wheel_; }
     bool BackPressed() const { return back_; }
+    /// The space bar, while no text field has the focus: a desktop's stand-in for a tap that only moves on.
+    bool SpacePressed() const { return space_; }
     /// The same, but whoever asks later in this frame gets false.
     bool TakeBack() { return std::exchange(back_, false); }
     const std::vector<TextEdit>& TextEdits() const { return edits_; }
@@ -64,6 +66,7 @@ public:
     void CancelTouches();
     void Scroll(float steps);
     void PressBack();
+    void PressSpace();
     void Edit(TextEdit edit);
 
     void BeginFrame();
@@ -80,6 +83,7 @@ private:
     Vec2 pointer_{0};
     float wheel_ = 0;
     bool back_ = false;
+    bool space_ = false;
 };
 
 } // namespace engine

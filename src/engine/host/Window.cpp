@@ -157,6 +157,8 @@ void Window::HandleKey(int key, bool control, bool repeated) {
     Input& input = Input::Get();
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && !repeated)
         input.PressBack();
+    if (key == SDLK_SPACE && !repeated && !input.TextEntryArea)
+        input.PressSpace();
     if (key == SDLK_v && control) {
         const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
         input.Edit({TextEdit::Insert, pasted ? pasted.get() : ""});
