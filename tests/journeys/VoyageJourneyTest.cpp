@@ -9,6 +9,7 @@
 #include "ships/ShipManager.h"
 #include "ships/screens/UIMyShipListItem.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Harbour.h"
 #include "town/CameraManager.h"
 #include "town/storage/UIStorageListItem.h"
 #include "ui/PopupManager.h"
@@ -199,7 +200,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
     Play().Wait(2);
     LookAtTheDocks();
     const std::int64_t before = Gold();
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(1));
     Play().Until("PopupTradeReport/BtnClose");
     Play().Wait(1);
     const auto* report = dynamic_cast<const PopupTradeReport*>(
@@ -215,7 +216,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
 
     // The second report, with the ad's bonus: the voyage counts once, and the bonus on top of it.
     Play().Wait(1);
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(2));
     Play().Until("BtnRward");
     const std::int64_t beforeAd = Gold();
     const auto* second = drive::AimAt("BtnRward").Found->GetInParents<PopupTradeReport>();
@@ -250,7 +251,7 @@ TEST_F(VoyageJourney, ACrazeTradeTakesItsProductAtDoubleValue) {
     Clock::Advance(ShipAt(1)->KindEndTime - TimeManager::Now() + TimeSpan::FromSeconds(1));
     Play().Wait(2);
     LookAtTheDocks();
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(1));
     Play().Until("PopupTradeReport/BtnClose");
     Play().Wait(1);
     // Closed with everything else, as the end of another voyage closes all popups, the report still counts.
