@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "platform/desktop/PlaceholderAds.h"
@@ -260,6 +261,34 @@ TEST_F(VoyageJourney, ACrazeTradeTakesItsProductAtDoubleValue) {
     EXPECT_EQ(ShipAt(1)->TimeKind, TimeKind::Wait);
     EXPECT_EQ(TradeManager::Instance().GetCrazeTradeData(Reedmouth)->CrazeItemData.Cnt,
               std::max<std::int64_t>(wanted - 20, 0));
+}
+
+TEST_F(VoyageJourney, AShipAtSeaTakesNoCargoFromTheStorageByATap) {
+    EnterCaptain();
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        server::Ship& ship = call.Player.Ships.Edit(2);
+        ship.Kind = server::TimeKind::InProgress;
+        ship.PortIdx = EmberBay;
+        ship.Seconds = 3600;
+        ship.Start = call.Now;
+    });
+    EnterTown();
+    ASSERT_EQ(ShipAt(2)->TimeKind, TimeKind::InProgress);
+    UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", "Ship", "targetShipData", ShipAt(2)));
+    Play().Until("ScrollTop");
+    WatchCommands();
+    const UIStorageListItem* wheat = nullptr;
+    for (const UIStorageListItem* row : UIWarehouse::Instance()->GetNode().GetAllInChildren<UIStorageListItem>()) {
+        if (row->GetNode().ActiveInHierarchy() && row->TargetItemData.Idx == Wheat)
+            wheat = row;
+    }
+    ASSERT_TRUE(wheat);
+    Play().Tap(wheat->GetNode());
+    Play().Until("TxtMsg");
+    EXPECT_EQ(Driver::TextOf("TxtMsg"), TextData::GetText(TextCategory::Ship, 91));
+    EXPECT_FALSE(Play().Sees("PopupItemCnt"));
+    EXPECT_EQ(Sent("Ship/ShipSetItem"), 0);
+    EXPECT_EQ(UserDataManager::Instance().GetUserItem(Wheat)->Cnt, Stock);
 }
 
 } // namespace
