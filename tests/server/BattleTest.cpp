@@ -194,7 +194,10 @@ TEST_F(BattleTest, ARevivalCostsMoreEachTimeUnlessTheAdPaidForTheFirst) {
     EXPECT_EQ(marco_.Goods(Dia), 0);
 
     // A raised ship fights whole: when it wins, it keeps the durability that this fight left it.
-    server_->WithPlayer(marco_.UserId, [&](Call& call) { call.Player.Goods.Set(Dia, 15); });
+    server_->WithPlayer(marco_.UserId, [&](Call& call) {
+        call.Player.Goods.Set(Dia, 15);
+        call.Player.Ships.Edit(1).BattleResult = BattleResult::Lose;
+    });
     Doom(true);
     const Json won = Start();
     EXPECT_EQ(won["user_ships"]["1"]["BtlRst"], Json(BattleResult::Win));
