@@ -4,6 +4,8 @@
 #include "engine/canvas/Text.h"
 #include "tests/engine/CanvasFixture.h"
 
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -104,6 +106,41 @@ TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamage
     EXPECT_THAT(pixel(1, 0), testing::ElementsAre(255, 0, 0));
     EXPECT_THAT(pixel(1, 9), testing::ElementsAre(0, 0, 255));
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
+TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLarger) {
+    // Columns of red between clear ones: shrunk to half, each pixel is red at half its opacity, which over black is
+    // half red; weighing the colours alike would darken it to a quarter.
+    constexpr int Size = 16;
+    Bitmap stripes = Bitmap::Blank(Size, Size);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; x += 2)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, stripes.Pixels.begin() + 4 * (y * Size + x));
+    }
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
+    const auto page = Texture::FromFile(folder.Path / "stripes.png");
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
+    const auto draw = [&](float scale) {
+        DrawList list;
+        list.SetDetail(scale);
+        list.AddQuad(page, {scale, 0, 0, scale, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
+        return window.GetRenderer().Snapshot(list, Size, Size);
+    };
+    const auto red = [](const Bitmap& shot, int x) { return shot.Pixels[4 * ((Size - 2) * Size + x)]; };
+
+    const Bitmap half = draw(0.5f);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_NEAR(red(half, x), 128, 2) << x;
+    // The larger copy is read on a thread of its own, while the smaller one goes on being drawn.
+    Bitmap whole = draw(1);
+    for (int frame = 0; frame < 200 && red(whole, 1) != 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        whole = draw(1);
+    }
+    EXPECT_EQ(red(whole, 0), 255);
+    EXPECT_EQ(red(whole, 1), 0);
 }
 
 TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) {

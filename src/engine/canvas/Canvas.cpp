@@ -131,6 +131,7 @@ void Canvas::Prepare() {
 }
 
 void Canvas::Draw(DrawList& list) {
+    list.SetDetail(ScaleFactor());
     Painter(list).Paint(GetNode(), WholeScreen(ScaleFactor()));
     list.SetClip(std::nullopt);
 }

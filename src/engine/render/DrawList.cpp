@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace engine {
@@ -26,6 +27,7 @@ void DrawList::Clear() {
     }
     used_ = 0;
     clip_.reset();
+    detail_ = 1;
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
@@ -42,6 +44,10 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
     };
     const Vertex corners[] = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
+    // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; one merely stretched
+    // over more units shows none more.
+    if (page)
+        page->DrawnAt(std::sqrt(std::abs(toScreen.A * toScreen.D - toScreen.B * toScreen.C)));
     AddTriangles(page, corners, Indices);
 }
 
@@ -60,6 +66,8 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
     if (clip_ && !clip_->Overlaps(bounds))
         return;
 
+    if (page)
+        page->DrawnAt(detail_);
     Batch& batch = BatchFor(page, bounds);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());

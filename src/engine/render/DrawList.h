@@ -29,6 +29,10 @@ public:
     /// Limits what is added from now on to a rectangle of the screen.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
     const std::optional<Rect>& Clip() const { return clip_; }
+    /// The scale, in screen pixels to a picture's own, at which what is added from now on draws its pictures: the
+    /// canvas's scale to the screen, or a camera's pixels to a unit. A picture is decoded no larger than the largest
+    /// scale at which it is drawn: this, or that of a rectangle's own units.
+    void SetDetail(float scale) { detail_ = scale; }
 
     /// A rectangle, mapped to the screen, that shows `uv` of the texture upright. No texture gives plain colour.
     void AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
@@ -46,6 +50,7 @@ private:
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
     std::optional<Rect> clip_;
+    float detail_ = 1;
 };
 
 /// Replaces `changed` with the parts of the screen where a frame drawn from `after` may differ from one drawn from

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,6 +26,10 @@ constexpr int ClearedRows = 64;
 /// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead.
 constexpr int StripsAFrame = 4;
 constexpr std::size_t StripsAhead = 8;
+/// A picture from a file is decoded at a whole number of eighths of its size, and read again larger once it is drawn
+/// more than a fifth larger than it was decoded for.
+constexpr float ScaleSteps = 8;
+constexpr float ScaleHeadroom = 1.2f;
 
 SurfacePtr Decode(const std::filesystem::path& file) {
     SurfacePtr pixels(IMG_Load(file.c_str()));
@@ -42,16 +47,116 @@ void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
 /// Rows (y from the top, their count, their pixels) read from a picture; false to stop reading.
 using StripSink = std::function<bool(int y, int rows, const std::uint8_t* pixels)>;
 
+/// Takes a picture's rows one by one, top first, and hands on strips of rows of the same picture at a size no larger,
+/// each pixel the average of what it covers. Colours are weighed by their opacity, so that the clear parts of a picture
+/// do not darken its edges.
+class Shrinker {
+public:
+    Shrinker(int width, int height, int toWidth, int toHeight, StripSink sink)
+        : width_(width), toWidth_(toWidth), toHeight_(toHeight), across_(static_cast<double>(toWidth) / width),
+          down_(static_cast<double>(toHeight) / height), sink_(std::move(sink)),
+          strip_(std::size_t{4} * toWidth * ClearedRows) {
+        if (toWidth == width && toHeight == height)
+            return;
+        row_.resize(std::size_t{4} * toWidth);
+        here_.resize(row_.size());
+        next_.resize(row_.size());
+        for (int x = 0; x < width; ++x) {
+            const int column = std::min(toWidth - 1, static_cast<int>(x * across_));
+            const double share = std::min(1.0, (column + 1) / across_ - x);
+            columns_.push_back({column, static_cast<float>(share)});
+        }
+    }
+
+    /// The next row, `4 * width` bytes. False once the sink has stopped taking rows.
+    bool Take(const std::uint8_t* pixels) {
+        if (columns_.empty())
+            return Hand(pixels);
+        std::ranges::fill(row_, 0.0f);
+        for (int x = 0; x < width_; ++x) {
+            const std::uint8_t* pixel = pixels + std::size_t{4} * x;
+            const float alpha = pixel[3];
+            const float premultiplied[] = {pixel[0] * alpha, pixel[1] * alpha, pixel[2] * alpha, alpha};
+            const auto [column, share] = columns_[x];
+            float* into = &row_[std::size_t{4} * column];
+            for (int channel = 0; channel < 4; ++channel)
+                into[channel] += share * premultiplied[channel];
+            if (share < 1 && column + 1 < toWidth_) {
+                for (int channel = 0; channel < 4; ++channel)
+                    into[4 + channel] += (1 - share) * premultiplied[channel];
+            }
+        }
+        const int y = taken_++;
+        const int target = std::min(toHeight_ - 1, static_cast<int>(y * down_));
+        const double share = std::min(1.0, (target + 1) / down_ - y);
+        for (std::size_t i = 0; i < row_.size(); ++i) {
+            here_[i] += static_cast<float>(share) * row_[i];
+            next_[i] += static_cast<float>(1 - share) * row_[i];
+        }
+        // The target row is whole once the next row starts below it.
+        if (taken_ < (target + 1) / down_ - 1e-9)
+            return true;
+        return Emit();
+    }
+
+private:
+    /// Turns the target row gathered so far into pixels, and starts the next.
+    bool Emit() {
+        std::vector<std::uint8_t>& pixels = emitted_;
+        pixels.resize(row_.size());
+        const auto area = static_cast<float>(1 / (across_ * down_));
+        for (std::size_t i = 0; i < here_.size(); i += 4) {
+            const float alpha = here_[i + 3];
+            for (int channel = 0; channel < 3; ++channel)
+                pixels[i + channel] =
+                    alpha > 0 ? static_cast<std::uint8_t>(std::min(255.0f, here_[i + channel] / alpha + 0.5f)) : 0;
+            pixels[i + 3] = static_cast<std::uint8_t>(std::min(255.0f, alpha / area + 0.5f));
+        }
+        std::swap(here_, next_);
+        std::ranges::fill(next_, 0.0f);
+        return Hand(pixels.data());
+    }
+
+    /// Gathers a row of the picture at its new size, and hands on each full strip and the last.
+    bool Hand(const std::uint8_t* pixels) {
+        const std::size_t row = std::size_t{4} * toWidth_;
+        std::copy_n(pixels, row, strip_.begin() + static_cast<std::ptrdiff_t>(row * inStrip_));
+        ++inStrip_;
+        ++handed_;
+        if (inStrip_ < ClearedRows && handed_ < toHeight_)
+            return true;
+        const int rows = std::exchange(inStrip_, 0);
+        return sink_(handed_ - rows, rows, strip_.data());
+    }
+
+    struct Share {
+        int Column;
+        float Left;
+    };
+
+    int width_, toWidth_, toHeight_;
+    double across_, down_;
+    StripSink sink_;
+    std::vector<std::uint8_t> strip_;
+    int inStrip_ = 0, handed_ = 0, taken_ = 0;
+    /// For each column of the picture, the target column it falls in and its share of it, the rest of it falling in
+    /// the one after.
+    std::vector<Share> columns_;
+    std::vector<float> row_, here_, next_;
+    std::vector<std::uint8_t> emitted_;
+};
+
 /// Reads a PNG file of that size a strip of rows at a time, so that no more than a strip of its pixels is ever in
-/// memory beside what takes them. False when it is not a PNG of that size that can be read row by row, or when the
-/// sink stopped it.
-bool ReadInStrips(int width, int height, const std::filesystem::path& file, const StripSink& sink) {
+/// memory beside what takes them, and hands on its rows at the size asked for. False when it is not a PNG of that size
+/// that can be read row by row, or when the sink stopped it.
+bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
     const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<std::uint8_t> strip;
+    std::vector<std::uint8_t> pixels;
+    std::optional<Shrinker> shrinker;
     volatile bool whole = false;
-    // Nothing below owns memory that a jump out of the reader would skip.
+    // Nothing below owns memory that a jump out of the reader would skip, but for the two above, which live outside it.
     if (info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, in.get());
         png_read_info(png, info);
@@ -67,13 +172,12 @@ bool ReadInStrips(int width, int height, const std::filesystem::path& file, cons
         }
         const std::size_t row = std::size_t{4} * width;
         if (readable && png_get_rowbytes(png, info) == row) {
-            strip.resize(row * ClearedRows);
+            pixels.resize(row);
+            shrinker.emplace(width, height, size.x, size.y, sink);
             bool going = true;
-            for (int y = 0; y < height && going; y += ClearedRows) {
-                const int rows = std::min(ClearedRows, height - y);
-                for (int i = 0; i < rows; ++i)
-                    png_read_row(png, strip.data() + i * row, nullptr);
-                going = sink(y, rows, strip.data());
+            for (int y = 0; y < height && going; ++y) {
+                png_read_row(png, pixels.data(), nullptr);
+                going = shrinker->Take(pixels.data());
             }
             whole = going;
         }
@@ -89,11 +193,21 @@ void Put(SDL_Texture* target, int y, int rows, const std::uint8_t* pixels) {
     SDL_UpdateTexture(target, &place, pixels, width * 4);
 }
 
-bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
-    return ReadInStrips(texture.Width(), texture.Height(), file, [target](int y, int rows, const std::uint8_t* pixels) {
+SDL_Point SizeOf(SDL_Texture* texture) {
+    SDL_Point size{};
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
+    return size;
+}
+
+StripSink PutInto(SDL_Texture* target) {
+    return [target](int y, int rows, const std::uint8_t* pixels) {
         Put(target, y, rows, pixels);
         return true;
-    });
+    };
+}
+
+bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
+    return ReadInStrips(texture.Width(), texture.Height(), SizeOf(target), file, PutInto(target));
 }
 
 /// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
@@ -113,6 +227,28 @@ void MakeMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_GL_UnbindTexture(texture);
 }
 
+/// Copies a rectangle of the window's back buffer to what the window shows (x and y from the bottom left), where the
+/// driver can: a software driver then sends the display only what changed, rather than the whole window.
+Renderer::SubPresenter FindSubPresenter(SDL_Renderer* renderer, SDL_Window* window) {
+    SDL_RendererInfo info{};
+    SDL_SysWMinfo system{};
+    SDL_VERSION(&system.version);
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+        !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return {};
+    using Extensions = const char* (*)(Display*, int);
+    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
+    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    Display* const display = system.info.x11.display;
+    const char* const offered = extensions && copy ? extensions(display, DefaultScreen(display)) : nullptr;
+    if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
+        return {};
+    return [copy, display, drawable = system.info.x11.window](const SDL_Rect& area) {
+        copy(display, drawable, area.x, area.y, area.w, area.h);
+    };
+}
+
 void Clear(SDL_Texture* target, int width, int height) {
     const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
     for (int y = 0; y < height; y += ClearedRows) {
@@ -121,11 +257,15 @@ void Clear(SDL_Texture* target, int width, int height) {
     }
 }
 
+/// From a picture decoded whole, at the target's size.
 void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels, const std::filesystem::path& file) {
-    if (pixels && pixels->w == texture.Width() && pixels->h == texture.Height())
-        SDL_UpdateTexture(target, nullptr, pixels->pixels, pixels->pitch);
-    else
-        Faults::Report(file.string(), "the picture cannot be read");
+    if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
+        return Faults::Report(file.string(), "the picture cannot be read");
+    const SDL_Point size = SizeOf(target);
+    Shrinker shrinker(pixels->w, pixels->h, size.x, size.y, PutInto(target));
+    for (int y = 0; y < pixels->h; ++y)
+        shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * pixels->pitch);
 }
 
 constexpr int SmallestTile = 32;
@@ -246,6 +386,7 @@ Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_Dest
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     wholePixels_ = info.flags & SDL_RENDERER_SOFTWARE;
+    presentPart_ = FindSubPresenter(renderer_.get(), window);
 }
 
 // The frame goes before the renderer that made it.
@@ -253,6 +394,10 @@ Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_Dest
 struct Renderer::Arrival {
     std::shared_ptr<Texture> Page;
     SDL_Texture* Target = nullptr;
+    SDL_Point Size{};
+    float Scale = 1;
+    /// Read again at a larger size, while the copy that it replaces goes on being drawn.
+    bool Replacing = false;
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<std::pair<int, std::vector<std::uint8_t>>> Strips;
@@ -269,6 +414,9 @@ struct Renderer::Arrival {
         Changed.notify_all();
         if (Reader.joinable())
             Reader.join();
+        // A replacement that never arrived belongs to no page.
+        if (Replacing && Target)
+            SDL_DestroyTexture(Target);
     }
 };
 
@@ -278,23 +426,30 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
-    if (!page || page->file_.empty() || HasMade(*page))
-        return;
-    SDL_Texture* made = Create(*page);
+    if (page && !page->file_.empty() && !HasMade(*page))
+        StartReading(page, false);
+}
+
+void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing) {
+    const float scale = WantedScale(*page);
+    SDL_Texture* made = replacing ? Make(SizeAt(*page, scale)) : Create(*page);
     if (!made)
         return;
     auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
     arrival.Page = page;
     arrival.Target = made;
-    const int width = page->Width();
-    arrival.Reader = std::thread([&arrival, width, height = page->Height(), file = page->file_] {
-        const bool whole =
-            ReadInStrips(width, height, file, [&arrival, width](int y, int rows, const std::uint8_t* pixels) {
+    arrival.Size = SizeOf(made);
+    arrival.Scale = scale;
+    arrival.Replacing = replacing;
+    arrival.Reader = std::thread([&arrival, width = page->Width(), height = page->Height(), file = page->file_] {
+        const std::size_t row = std::size_t{4} * arrival.Size.x;
+        const bool whole = ReadInStrips(
+            width, height, arrival.Size, file, [&arrival, row](int y, int rows, const std::uint8_t* pixels) {
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < StripsAhead; });
                 if (arrival.Stop)
                     return false;
-                arrival.Strips.emplace_back(y, std::vector(pixels, pixels + std::size_t{4} * width * rows));
+                arrival.Strips.emplace_back(y, std::vector(pixels, pixels + row * rows));
                 arrival.Changed.notify_all();
                 return true;
             });
@@ -305,11 +460,17 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
     });
 }
 
+bool Renderer::Arriving(const Texture& page) const {
+    return std::ranges::any_of(arrivals_, [&](const auto& arrival) { return arrival->Page.get() == &page; });
+}
+
 void Renderer::TakeArrivals(const DrawList& list) {
     for (auto next = arrivals_.begin(); next != arrivals_.end();) {
         Arrival& arrival = **next;
-        const bool drawn = std::ranges::any_of(
-            list.Batches(), [&](const DrawList::Batch& batch) { return batch.Page == arrival.Page; });
+        // A page drawn before it is all in is finished now; a larger copy on its way waits while the smaller is drawn.
+        const bool drawn = !arrival.Replacing && std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
+            return batch.Page == arrival.Page;
+        });
         bool done = false;
         for (int taken = 0; drawn || taken < StripsAFrame; ++taken) {
             std::unique_lock lock(arrival.Lock);
@@ -323,8 +484,7 @@ void Renderer::TakeArrivals(const DrawList& list) {
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
-            Put(arrival.Target, y, static_cast<int>(pixels.size() / (std::size_t{4} * arrival.Page->Width())),
-                pixels.data());
+            Put(arrival.Target, y, static_cast<int>(pixels.size() / (std::size_t{4} * arrival.Size.x)), pixels.data());
         }
         if (!done) {
             ++next;
@@ -335,6 +495,10 @@ void Renderer::TakeArrivals(const DrawList& list) {
             Fill(arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
             MakeMipmaps(renderer_.get(), arrival.Target);
+        if (arrival.Replacing) {
+            Adopt(*arrival.Page, std::exchange(arrival.Target, nullptr), arrival.Scale);
+            invalid_ = true;
+        }
         next = arrivals_.erase(next);
     }
 }
@@ -361,8 +525,23 @@ void Renderer::Present() {
     // The frame is drawn y up, as the scene is, and turned over once here rather than vertex by vertex.
     SDL_Renderer* renderer = renderer_.get();
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopyEx(renderer, frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-    SDL_RenderPresent(renderer);
+    const bool whole = unshown_.size() == 1 && unshown_[0].w == frameWidth_ && unshown_[0].h == frameHeight_;
+    if (!presentPart_ || whole) {
+        SDL_RenderCopyEx(renderer, frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
+        SDL_RenderPresent(renderer);
+        unshown_.clear();
+        return;
+    }
+    // Only what changed goes to the window; the window keeps the rest of what it shows. The back buffer is filled
+    // where it is copied and nowhere else, which is all that copying asks of it.
+    for (const SDL_Rect& area : unshown_) {
+        const SDL_Rect onWindow{area.x, frameHeight_ - area.y - area.h, area.w, area.h};
+        SDL_RenderCopyEx(renderer, frame_.get(), &area, &onWindow, 0, nullptr, SDL_FLIP_VERTICAL);
+    }
+    SDL_RenderFlush(renderer);
+    for (const SDL_Rect& area : unshown_)
+        presentPart_(area);
+    unshown_.clear();
 }
 
 bool Renderer::Render(const DrawList& list, int width, int height) {
@@ -430,6 +609,13 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         }
     }
     SDL_SetRenderTarget(renderer, nullptr);
+    if (areas.size() == 1 && areas[0].w == width && areas[0].h == height)
+        unshown_.assign(1, areas[0]);
+    else if (unshown_.empty() || unshown_[0].w != width || unshown_[0].h != height)
+        unshown_.insert(unshown_.end(), areas.begin(), areas.end());
+    // Frames drawn and not shown, as pictures taken of them are, would pile up parts.
+    if (unshown_.size() > 2 * MostAreas)
+        unshown_.assign(1, SDL_Rect{0, 0, width, height});
     return true;
 }
 
@@ -474,6 +660,10 @@ void Renderer::UploadNewPages(const DrawList& list) {
         auto& kind = page && page->file_.empty() ? blanks : files;
         if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
             kind.push_back(page);
+        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile.
+        else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
+                 page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
+            StartReading(batch.Page, true);
     }
     for (Texture* page : blanks) {
         if (SDL_Texture* made = Create(*page))
@@ -495,19 +685,40 @@ bool Renderer::HasMade(const Texture& texture) const {
     return texture.uploaded_ && !maker.owner_before(renderer_) && !renderer_.owner_before(maker);
 }
 
+float Renderer::WantedScale(const Texture& texture) {
+    if (texture.file_.empty() || texture.drawnScale_ <= 0)
+        return 1;
+    return std::clamp(std::ceil(texture.drawnScale_ * ScaleSteps) / ScaleSteps, 1.0f / ScaleSteps, 1.0f);
+}
+
+SDL_Point Renderer::SizeAt(const Texture& texture, float scale) {
+    return {std::max(1, static_cast<int>(std::ceil(static_cast<float>(texture.Width()) * scale))),
+            std::max(1, static_cast<int>(std::ceil(static_cast<float>(texture.Height()) * scale)))};
+}
+
+SDL_Texture* Renderer::Make(SDL_Point size) {
+    auto* made = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (made)
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
 SDL_Texture* Renderer::Create(Texture& texture) {
-    auto* made =
-        SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
-    if (!made)
-        return nullptr;
+    const float scale = WantedScale(texture);
+    SDL_Texture* made = Make(SizeAt(texture, scale));
+    if (made)
+        Adopt(texture, made, scale);
+    return made;
+}
+
+void Renderer::Adopt(Texture& texture, SDL_Texture* made, float scale) {
     // A renderer takes its textures with it when it goes.
     texture.uploaded_.reset(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* doomed) {
         if (!owner.expired())
             SDL_DestroyTexture(doomed);
     });
     texture.uploader_ = renderer_;
-    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    return made;
+    texture.decodedScale_ = scale;
 }
 
 bool Renderer::Upload(Texture& texture) {

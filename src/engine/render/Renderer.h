@@ -2,9 +2,12 @@
 
 #include "engine/render/DrawList.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+struct SDL_Point;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -36,6 +39,9 @@ public:
     /// own and handed to the driver a few strips a frame. Nothing for a page that this renderer has made already.
     void Prepare(const std::shared_ptr<Texture>& page);
 
+    /// Shows a rectangle of what was drawn, in pixels from the bottom left, without the rest of the window.
+    using SubPresenter = std::function<void(const SDL_Rect&)>;
+
 private:
     struct Arrival;
 
@@ -45,8 +51,19 @@ private:
     bool HasMade(const Texture& texture) const;
     /// Makes the textures that the list draws for the first time, and fills them from their files or with transparency.
     void UploadNewPages(const DrawList& list);
+    /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
+    /// or one that replaces it once it is in.
+    void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
+    bool Arriving(const Texture& page) const;
+    /// The share of its size at which a picture is decoded: where it is drawn smaller, no more than it shows.
+    static float WantedScale(const Texture& texture);
+    static SDL_Point SizeAt(const Texture& texture, float scale);
     /// Null when the driver has no room for it.
+    SDL_Texture* Make(SDL_Point size);
+    /// Makes the texture's copy, at the size at which it is drawn. Null when the driver has no room for it.
     SDL_Texture* Create(Texture& texture);
+    /// Makes it the texture's copy, decoded at that share of its size.
+    void Adopt(Texture& texture, SDL_Texture* made, float scale);
     /// Writes the changes made since the last frame, and tells whether there were any.
     bool Upload(Texture& texture);
     /// Brings the frame's picture up to the list, at that size. False when nothing changed.
@@ -70,6 +87,9 @@ private:
     std::vector<Rect> changes_;
     std::vector<std::vector<Rect>> triangles_;
     std::vector<int> within_;
+    /// The parts of the frame drawn since the window last showed it, and how to show only those, where the driver can.
+    std::vector<SDL_Rect> unshown_;
+    SubPresenter presentPart_;
     /// Goes before the driver does.
     std::vector<std::unique_ptr<Arrival>> arrivals_;
 };

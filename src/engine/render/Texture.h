@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -27,6 +28,10 @@ public:
     /// Replaces the pixels at (x, y) from the top left.
     void Write(int x, int y, Bitmap pixels);
 
+    /// Tells that it is drawn at that scale, in screen pixels to its own: a picture from a file is decoded no larger
+    /// than the largest scale told, and again larger when a larger one is told. Untold, it is decoded whole.
+    void DrawnAt(float scale) { drawnScale_ = std::max(drawnScale_, scale); }
+
     /// Drawn at many sizes, as the world is: a picture from a file then takes smaller copies of itself as well, so
     /// that its fine detail does not shimmer where it is drawn small. Set before it is first drawn.
     bool Mipmaps = false;
@@ -41,6 +46,9 @@ private:
 
     int width_;
     int height_;
+    float drawnScale_ = 0;
+    /// The share of its size at which the renderer's copy was decoded.
+    float decodedScale_ = 1;
     std::filesystem::path file_;
     /// What was written since the renderer last took it.
     std::vector<Patch> patches_;

@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr int PageSize = 2048;
+/// Wide shelves and fewer of them: the glyphs of the biggest town fit in one page.
+constexpr int PageWidth = 2048, PageHeight = 1024;
 /// Shelves come in multiples of this height, so that glyphs of about one size share them.
 constexpr int ShelfStep = 8;
 
@@ -97,7 +98,7 @@ std::shared_ptr<const GlyphImage> GlyphAtlas::Get(const Key& key) {
         Vec2(std::floor(ink.x_bearing - margin), std::floor(-ink.y_bearing - ink.height - margin)),
         Vec2(std::ceil(ink.x_bearing + ink.width + Pixels(key.Phase) + margin), std::ceil(margin - ink.y_bearing)));
 
-    if (ink.width > 0 && std::max(image->Box.Width, image->Box.Height) <= PageSize) {
+    if (ink.width > 0 && image->Box.Width <= PageWidth && image->Box.Height <= PageHeight) {
         // Only a path can start between pixels or be thickened, and only a shown glyph has colours.
         Bitmap shown = Paint(font.get(), key, image->Box, false);
         image->HasOwnColors = HasColor(shown);
@@ -112,22 +113,22 @@ std::shared_ptr<const GlyphImage> GlyphAtlas::Get(const Key& key) {
 void GlyphAtlas::Store(Bitmap pixels, GlyphImage& image) {
     Shelf& shelf = ShelfFor(pixels.Width, pixels.Height);
     const int x = std::exchange(shelf.Used, shelf.Used + pixels.Width);
-    const Vec2 corner = Vec2(x, shelf.Y) / Vec2(PageSize);
+    const Vec2 corner = Vec2(x, shelf.Y) / Vec2(PageWidth, PageHeight);
     image.Page = page_;
-    image.Uv = Rect::Between(corner, corner + Vec2(pixels.Width, pixels.Height) / Vec2(PageSize));
+    image.Uv = Rect::Between(corner, corner + Vec2(pixels.Width, pixels.Height) / Vec2(PageWidth, PageHeight));
     page_->Write(x, shelf.Y, std::move(pixels));
 }
 
 GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
     height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : shelves_) {
-        if (shelf.Height == height && shelf.Used + width <= PageSize)
+        if (shelf.Height == height && shelf.Used + width <= PageWidth)
             return shelf;
     }
     int y = shelves_.empty() ? 0 : shelves_.back().Y + shelves_.back().Height;
-    if (!page_ || y + height > PageSize) {
+    if (!page_ || y + height > PageHeight) {
         // A full page is left to the labels that use it, and goes with the last of them.
-        page_ = std::make_shared<Texture>(PageSize, PageSize);
+        page_ = std::make_shared<Texture>(PageWidth, PageHeight);
         shelves_.clear();
         images_.clear();
         y = 0;

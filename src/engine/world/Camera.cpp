@@ -39,6 +39,7 @@ Rect Camera::VisibleRect() const {
 void Camera::Draw(DrawList& list) {
     if (Background)
         list.Background = *Background;
+    list.SetDetail(1 / UnitsPerPixel());
     const WorldPass pass{list, ToScreen(), VisibleRect(), Light};
     WalkAhead(
         WorldRenderer::AllInOrder(),
