@@ -328,6 +328,8 @@ void ShipBattleStart(Call& call) {
             if (f.IsAlly())
                 f.Hp = f.MaxHp;
         }
+        // The raised ship fights whole, so what it keeps of its durability follows this fight, not the lost one.
+        ship.Durability = call.Tables["Ships"].Get(ship.TableIdx).Int("Durability");
     } else {
         Require(ship.BattleResult == BattleResult::Setting, Code::NotAllowed, "fought");
     }

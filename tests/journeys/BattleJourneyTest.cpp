@@ -164,8 +164,11 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Until("BtnExit");
     Play().Tap("BtnExit");
     UntilState(MainState::Town);
-    // Sunk, it waits for its repair; the town may come before the reply that says so.
-    Play().Until([] { return FirstShip()->Durability == 0; }, "the sunk ship's record");
+    // Worn by the last fight, as the server keeps it; the town may come before the reply that says so.
+    int worn = -1;
+    Server().WithPlayer(UserDataManager::Instance().UserID,
+                        [&worn](server::Call& call) { worn = call.Player.Ships.Get(1).Durability; });
+    Play().Until([worn] { return FirstShip()->Durability == worn; }, "the worn ship's record");
 
     // The next pirates are escaped by the back key, mid-battle.
     MeetPirates();

@@ -13,6 +13,7 @@
 #include "ships/ShipManager.h"
 #include "ships/UIShipNotice.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Harbour.h"
 #include "tests/support/Pirates.h"
 #include "town/BuildingManager.h"
 #include "town/CameraManager.h"
@@ -52,15 +53,6 @@ struct SeaRoadJourney : GameTest {
             Play().Wait(0.5);
             Play().Shot(std::filesystem::path(folder) / ("sea-road-" + name + ".png"));
         }
-    }
-
-    /// The button over the sloop that collects its voyage; building notices have buttons of that name too.
-    static Node& SloopsNotice() {
-        for (const UIShipNotice* notice : Scene::Get().Root().GetAllInChildren<UIShipNotice>()) {
-            if (notice->TargetShip && notice->TargetShip->ShipData && notice->TargetShip->ShipData->Idx == 1)
-                return *notice->GetNode().Find("BtnNotice0");
-        }
-        throw std::runtime_error("the sloop has no notice");
     }
 
     void LookAt(Vec3 place) {
@@ -169,7 +161,7 @@ TEST_F(SeaRoadJourney, AVoyageMeetsPiratesComesHomeAndItsGoodsGoToTheExchange) {
     Play().Settle();
     LookAt(Fleet().GetPortObjects().at(0)->GetNode().Position());
     const std::int64_t before = Gold();
-    Play().Tap(SloopsNotice());
+    Play().Tap(drive::ShipsNotice(1));
     // A ship won from the pirates, one time in a few, finds no free dock and is sold before the voyage is collected.
     Play().Until([] { return Driver::Sees("PopupTradeReport/BtnClose") || Driver::Sees("PopupNormal/BtnYes"); },
                  "the report, or the question about the ship won");

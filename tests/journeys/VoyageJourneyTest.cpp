@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "core/TextData.h"
 #include "core/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "platform/desktop/PlaceholderAds.h"
@@ -9,6 +10,7 @@
 #include "ships/ShipManager.h"
 #include "ships/screens/UIMyShipListItem.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Harbour.h"
 #include "town/CameraManager.h"
 #include "town/storage/UIStorageListItem.h"
 #include "ui/PopupManager.h"
@@ -199,7 +201,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
     Play().Wait(2);
     LookAtTheDocks();
     const std::int64_t before = Gold();
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(1));
     Play().Until("PopupTradeReport/BtnClose");
     Play().Wait(1);
     const auto* report = dynamic_cast<const PopupTradeReport*>(
@@ -215,7 +217,7 @@ TEST_F(VoyageJourney, CargoIsDraggedAboardShipsSailAreFollowedAndComeHomeWithThe
 
     // The second report, with the ad's bonus: the voyage counts once, and the bonus on top of it.
     Play().Wait(1);
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(2));
     Play().Until("BtnRward");
     const std::int64_t beforeAd = Gold();
     const auto* second = drive::AimAt("BtnRward").Found->GetInParents<PopupTradeReport>();
@@ -250,7 +252,7 @@ TEST_F(VoyageJourney, ACrazeTradeTakesItsProductAtDoubleValue) {
     Clock::Advance(ShipAt(1)->KindEndTime - TimeManager::Now() + TimeSpan::FromSeconds(1));
     Play().Wait(2);
     LookAtTheDocks();
-    Play().Tap("BtnNotice0");
+    Play().Tap(drive::ShipsNotice(1));
     Play().Until("PopupTradeReport/BtnClose");
     Play().Wait(1);
     // Closed with everything else, as the end of another voyage closes all popups, the report still counts.
@@ -259,6 +261,34 @@ TEST_F(VoyageJourney, ACrazeTradeTakesItsProductAtDoubleValue) {
     EXPECT_EQ(ShipAt(1)->TimeKind, TimeKind::Wait);
     EXPECT_EQ(TradeManager::Instance().GetCrazeTradeData(Reedmouth)->CrazeItemData.Cnt,
               std::max<std::int64_t>(wanted - 20, 0));
+}
+
+TEST_F(VoyageJourney, AShipAtSeaTakesNoCargoFromTheStorageByATap) {
+    EnterCaptain();
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        server::Ship& ship = call.Player.Ships.Edit(2);
+        ship.Kind = server::TimeKind::InProgress;
+        ship.PortIdx = EmberBay;
+        ship.Seconds = 3600;
+        ship.Start = call.Now;
+    });
+    EnterTown();
+    ASSERT_EQ(ShipAt(2)->TimeKind, TimeKind::InProgress);
+    UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", "Ship", "targetShipData", ShipAt(2)));
+    Play().Until("ScrollTop");
+    WatchCommands();
+    const UIStorageListItem* wheat = nullptr;
+    for (const UIStorageListItem* row : UIWarehouse::Instance()->GetNode().GetAllInChildren<UIStorageListItem>()) {
+        if (row->GetNode().ActiveInHierarchy() && row->TargetItemData.Idx == Wheat)
+            wheat = row;
+    }
+    ASSERT_TRUE(wheat);
+    Play().Tap(wheat->GetNode());
+    Play().Until("TxtMsg");
+    EXPECT_EQ(Driver::TextOf("TxtMsg"), TextData::GetText(TextCategory::Ship, 91));
+    EXPECT_FALSE(Play().Sees("PopupItemCnt"));
+    EXPECT_EQ(Sent("Ship/ShipSetItem"), 0);
+    EXPECT_EQ(UserDataManager::Instance().GetUserItem(Wheat)->Cnt, Stock);
 }
 
 } // namespace

@@ -193,6 +193,16 @@ TEST_F(BattleTest, ARevivalCostsMoreEachTimeUnlessTheAdPaidForTheFirst) {
     EXPECT_EQ(Number(Start()["user_battles"]["RevivalCnt"]), 2);
     EXPECT_EQ(marco_.Goods(Dia), 0);
 
+    // A raised ship fights whole: when it wins, it keeps the durability that this fight left it.
+    server_->WithPlayer(marco_.UserId, [&](Call& call) {
+        call.Player.Goods.Set(Dia, 15);
+        call.Player.Ships.Edit(1).BattleResult = BattleResult::Lose;
+    });
+    Doom(true);
+    const Json won = Start();
+    EXPECT_EQ(won["user_ships"]["1"]["BtlRst"], Json(BattleResult::Win));
+    EXPECT_GT(Number(won["user_ships"]["1"]["Drblt"]), 0) << "not left sunk by the fight it lost before";
+
     // The next battle counts its revivals afresh, and its first may follow an ad.
     server_->WithPlayer(marco_.UserId,
                         [&](Call& call) { call.Player.Ships.Edit(1).BattleResult = BattleResult::BeforeBattle; });

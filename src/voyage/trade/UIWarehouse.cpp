@@ -169,6 +169,13 @@ void UIWarehouse::MoveItem(int itemIdx, int count) {
     RefreshScroll();
 }
 
+bool UIWarehouse::RefuseAtSea() const {
+    if (shipData->TimeKind != TimeKind::InProgress)
+        return false;
+    PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 91));
+    return true;
+}
+
 ScrollView& UIWarehouse::ListOf(bool top) const {
     return top ? static_cast<ScrollView&>(*ScrollTop) : static_cast<ScrollView&>(*ScrollBottom);
 }
@@ -217,8 +224,8 @@ void UIWarehouse::EndDrag(UIStorageListItem& row, bool fromTop) {
     // Only a cell that was carried over the other list in this drag is a move; a drag that scrolled is none.
     if (!dragPoint || !IsOver(ListOf(!fromTop), *std::exchange(dragPoint, std::nullopt)))
         return;
-    if (shipData->TimeKind == TimeKind::InProgress)
-        return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 91));
+    if (RefuseAtSea())
+        return;
     const ItemData item = row.TargetItemData;
     if (fromTop) {
         if (!CheckPossibleLoadItem(item))
@@ -246,14 +253,15 @@ void UIWarehouse::OnClickTopItem(const ItemData& item) {
                                                 }));
         });
     }
-    if (!CheckPossibleLoadItem(item))
+    // The server would refuse the move, and the screen does not undo its own.
+    if (RefuseAtSea() || !CheckPossibleLoadItem(item))
         return;
     AskCount(PopupItemCntType::MoveShip, item, shipData,
              WhileAlive([this, idx = item.Idx](int count) { MoveItem(idx, count); }));
 }
 
 void UIWarehouse::OnClickBottomItem(const ItemData& item) {
-    if (isDumpingSellMode)
+    if (isDumpingSellMode || RefuseAtSea())
         return;
     AskCount(PopupItemCntType::MoveStorage, item, shipData,
              WhileAlive([this, idx = item.Idx](int count) { MoveItem(idx, count); }));
@@ -267,8 +275,8 @@ void UIWarehouse::OnClickDumpingSell() {
 }
 
 void UIWarehouse::OnClickRepair() {
-    if (shipData->TimeKind == TimeKind::InProgress)
-        return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 91));
+    if (RefuseAtSea())
+        return;
     const int idx = shipData->Idx;
     UIMyShipListItem::Repair(shipData, WhileAlive([this, idx] {
                                  if (UIShip* screen = UIShip::Instance(); screen && screen->IsActive())

@@ -53,6 +53,8 @@ private:
     void EndDrag(UIStorageListItem& row, bool fromTop);
     /// Moves that many units into the hold, or out of it when negative.
     void MoveItem(int itemIdx, int count);
+    /// Tells the player that a ship at sea can neither load, unload nor be repaired; true when it is at sea.
+    bool RefuseAtSea() const;
     ScrollView& ListOf(bool top) const;
     bool IsOver(const ScrollView& list, Vec2 screenPoint) const;
 
