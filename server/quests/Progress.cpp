@@ -81,6 +81,21 @@ std::optional<std::int64_t> Measure(const Tables& tables, const Player& player, 
 
 void OpenDailyQuest(Call& call);
 
+/// Follows the town that the client shows: a visit goes there, and a command that works on the own town, or looks at
+/// its draw, tells that the player is home.
+void ShownTownOf(Call& call) {
+    const std::string& command = call.Request.Command;
+    const bool lookAtOwn = command == "User/GetUserInfos" || command == "Social/GetLukHelp";
+    const auto asked = static_cast<int>(Number(call, command == "User/GetUserInfos" ? "ChkUserID" : "FrdUserID"));
+    if (lookAtOwn && asked != 0 && asked != call.Player.Id) {
+        if (command == "User/GetUserInfos")
+            call.Player.ShownTown = asked;
+        return;
+    }
+    if (lookAtOwn || (command.starts_with("Build/") && command != "Build/GetLuckSpin"))
+        call.Player.ShownTown = 0;
+}
+
 /// The table index of the friend's building that the command has helped.
 int HelpedBuilding(const Call& call) {
     const Player& host = call.Store.Open(static_cast<int>(Number(call, "FrdUserID")));
@@ -151,6 +166,7 @@ std::optional<QuestWatch::Voyage> QuestWatch::SoldBy(const Call& call) const {
 }
 
 void QuestWatch::Count(Call& call) const {
+    ShownTownOf(call);
     // A visit serves no errand, and its reply holds the sections of the town visited, not the player's to fill in.
     if (visit_)
         return;
@@ -268,13 +284,21 @@ void QuestWatch::Count(Call& call) const {
             call.Send(*section);
     }
     // The whole of a player includes the lucky draw, and so does the first reply of a day; a reply that tells of a
-    // friend's draw keeps to that.
-    if (dayTurned_ || command == "User/GetUserInfos") {
-        LendResidentsLuck(call);
+    // friend's draw keeps to that. While a friend's town is shown, the client takes a draw's slots and marker for that
+    // town's: the reply tells of the friend's draw, and the own marker waits until the player is home.
+    const bool away = player.ShownTown != 0;
+    if (dayTurned_ || command == "User/GetUserInfos" || (!away && player.OwnMarkerDue)) {
+        if (dayTurned_ || command == "User/GetUserInfos")
+            LendResidentsLuck(call);
         const bool friendsDraw = call.Reply.Has("friend_infos");
-        SendLuck(call, !friendsDraw);
-        if (!friendsDraw)
+        SendLuck(call, !friendsDraw && !away);
+        if (away && !friendsDraw) {
+            Call hostCall{call, call.Store.Open(player.ShownTown)};
+            TurnDayIfDue(hostCall);
+            SendFriendInfos(call, hostCall.Player);
+        } else if (!friendsDraw)
             SendFriendInfos(call, player);
+        player.OwnMarkerDue = away || (player.OwnMarkerDue && friendsDraw);
     }
 }
 

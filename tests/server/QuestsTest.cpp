@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "server/quests/Progress.h"
 #include "server/social/Friends.h"
 #include "server/state/Store.h"
 #include "server/town/Placement.h"
@@ -96,6 +97,36 @@ TEST_F(Quests, ADayThatBeginsOnAVisitTurnsWithTheNextReplyOfThePlayersOwn) {
     EXPECT_EQ(turned["user_attends"]["RwdFlg"], Json(0));
     EXPECT_EQ(turned["user_daily_quests"]["QstState"], Json(2));
     EXPECT_EQ(turned["user_ads"]["6"]["ShowCnt"], Json(0));
+}
+
+TEST_F(Quests, ADayThatTurnsInAFriendsTownTellsOfThatTownsDrawAndTheOwnMarkerFollowsAtHome) {
+    TestClient anna = NewPlayer("Anna");
+    marco_.State();
+    server_->WithPlayer(marco_.UserId, [&](Call& call) { Befriend(call, call.Player, call.Store.Open(anna.UserId)); });
+    ASSERT_FALSE(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", anna.UserId}})));
+
+    // A new day, on which five neighbours have filled Anna's draw before Marco's next command in her town.
+    Clock::Advance(TimeSpan::FromDays(1));
+    server_->WithPlayer(anna.UserId, [](Call& call) {
+        TurnDayIfDue(call);
+        for (int slot = 1; slot <= LuckSlots; ++slot)
+            call.Player.LuckHelps.Put(slot).UserId = 100 + slot;
+    });
+    const Json turned = marco_.Send("User/CheckDailyReset");
+    ASSERT_TRUE(turned.Has("user_attends")) << "the day has turned";
+    EXPECT_FALSE(turned["user_friends"].Has("user_luk_helps")) << "the client would take them for Anna's";
+    EXPECT_EQ(turned["user_friends"]["user_luk_get"], Json(0));
+    EXPECT_EQ(turned["friend_infos"]["user_luk_helps"].Members().size(), 5u);
+    EXPECT_EQ(turned["friend_infos"]["user_luk_get"], Json(1)) << "Anna's draw can be helped no more";
+    EXPECT_FALSE(marco_.Send("User/CheckDailyReset").Has("friend_infos"));
+
+    // At home, the first command on the own town brings the own marker, once.
+    server_->WithPlayer(marco_.UserId, [](Call& call) { call.Player.Goods.Set(GoodsType::Gold, 5000); });
+    const Json home = marco_.Send("Build/BdTreeUp", {{"BdTbIdx", 1001}});
+    ASSERT_FALSE(RefusalOf(home)) << home.Dump();
+    EXPECT_EQ(home["friend_infos"], Json::Map({{"user_luk_get", 0}}));
+    EXPECT_TRUE(home["user_friends"]["user_luk_helps"].IsMap());
+    EXPECT_FALSE(marco_.Send("User/CheckDailyReset").Has("friend_infos"));
 }
 
 TEST_F(Quests, ACargoSoldAtItsPortCountsForTheTradeErrandAndTodaysOrder) {
