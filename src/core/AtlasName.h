@@ -4,6 +4,7 @@
 
 namespace game {
 
-NAMED_ENUM(AtlasName, None, Battle, Build, Char, Chat, MapTile, MarketIcon, Medal, ItemShop, Deco, Ship, UI_New, Max);
+NAMED_ENUM(AtlasName, None, Battle, Build, Char, Chart, Chat, MapTile, MarketIcon, Medal, ItemShop, Deco, Ship, UI_New,
+           Max);
 
 } // namespace game

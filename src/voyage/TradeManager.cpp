@@ -69,7 +69,7 @@ void TradeManager::Release() {
     portDataDic.clear();
     totalPortPoint = 0;
     CrazeTradeState = CrazeTradeState::End;
-    CrazeTradeEndTime = DateTime::MaxValue();
+    CrazeTradeEndTime = DateTime::MinValue();
     CrazeTradeDataDic.clear();
     UserCrazeTradeDataDic.clear();
 }

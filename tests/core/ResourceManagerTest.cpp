@@ -24,9 +24,10 @@ TEST_F(ResourceManagerTest, AtlasesLoadStepByStepBeforeTheAction) {
     ResourceManager& resources = ResourceManager::Instance();
     int actions = 0;
     resources.StartRoutine(resources.LoadSpriteAtlas([&] { ++actions; }));
-    for (int frame = 1; frame <= 13; ++frame) {
+    // One atlas a frame, twelve of them, and the action after the last.
+    for (int frame = 1; frame <= 14; ++frame) {
         Frame();
-        EXPECT_EQ(actions, frame >= 11) << frame;
+        EXPECT_EQ(actions, frame >= 12) << frame;
     }
     EXPECT_NE(resources.GetSprite(AtlasName::UI_New, "panel"), nullptr);
 }

@@ -36,18 +36,8 @@ protected:
 
     /// Leaves the pirates, or the player's ship, so weak that the first hit sinks them.
     void Doom(bool pirates) {
-        Server().WithPlayer(UserDataManager::Instance().UserID, [pirates](server::Call& call) {
-            server::Battle& battle = call.Player.Battles.Edit(1);
-            base::Json ships = base::Json::Map();
-            for (const auto& [key, record] : battle.Ships.Members()) {
-                base::Json changed = record;
-                const bool ally = key.starts_with('1');
-                changed.Set("Hp", ally == pirates ? 100000 : 1);
-                changed.Set("MaxHp", ally == pirates ? 100000 : 1000);
-                ships.Set(key, changed);
-            }
-            battle.Ships = ships;
-        });
+        Server().WithPlayer(UserDataManager::Instance().UserID,
+                            [pirates](server::Call& call) { drive::Doom(call, 1, pirates); });
     }
 
     /// Through the HUD's pirate button onto the battle field, where the fleets have sailed in.

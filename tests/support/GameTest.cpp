@@ -5,6 +5,8 @@
 #include "core/Main.h"
 #include "server/LocalServer.h"
 #include "tests/support/TownRoad.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
 
 #include <mutex>
 
@@ -64,6 +66,15 @@ void GameTest::FillIn(std::string_view text) {
 
 void GameTest::UntilState(MainState state) {
     drive::UntilState(Play(), state);
+}
+
+void GameTest::UntilOnTop(std::string_view screen) {
+    Play().Until(
+        [screen] {
+            const UIBase* top = UIManager::Instance().GetUIBaseNow();
+            return top && top->Name == screen;
+        },
+        screen);
 }
 
 void GameTest::EnterTown(std::string_view nickname, bool keepOpeningScreens) {

@@ -44,6 +44,8 @@ public:
     /// Types the text into the field of the popup that asks for one, and confirms it.
     void FillIn(std::string_view text);
     void UntilState(MainState state);
+    /// Until the screen of that name is the top of the stack.
+    void UntilOnTop(std::string_view screen);
 
     /// From now on, until the next start, the server refuses that command, or every command if it is empty, so many
     /// times over.

@@ -21,4 +21,18 @@ inline void MeetPirates(server::Call& call) {
     ship.Start = call.Now.AddSeconds(-300);
 }
 
+/// Leaves the pirates of the ship's battle, or the player's own ships, so weak that the first hit sinks them.
+inline void Doom(server::Call& call, int shipIdx, bool pirates) {
+    server::Battle& battle = call.Player.Battles.Edit(shipIdx);
+    base::Json ships = base::Json::Map();
+    for (const auto& [key, record] : battle.Ships.Members()) {
+        base::Json changed = record;
+        const bool ally = key.starts_with('1');
+        changed.Set("Hp", ally == pirates ? 100000 : 1);
+        changed.Set("MaxHp", ally == pirates ? 100000 : 1000);
+        ships.Set(key, changed);
+    }
+    battle.Ships = ships;
+}
+
 } // namespace drive

@@ -123,7 +123,8 @@ TEST_F(TradeManagerTest, RepliesFillPortsEventsAndOffersAndARestartClearsThem) {
 
     Trade().Release();
     EXPECT_EQ(Trade().GetPortData(7)->Point, 0);
-    EXPECT_EQ(Trade().CrazeTradeEndTime, DateTime::MaxValue()) << "nothing to ask for before the user info";
+    EXPECT_EQ(Trade().CrazeTradeEndTime, DateTime::MinValue()) << "no event runs until a reply tells of one";
+    EXPECT_EQ(Trade().CrazeTradeState, CrazeTradeState::End);
     EXPECT_FALSE(Trade().GetUserCrazeTradeData(1));
 }
 

@@ -393,16 +393,16 @@ def arrow(up):
 def pictures():
     body = chart()
     half = HEIGHT // 2
-    yield Picture("Ship", "chart_north", WIDTH, half, body, density=DENSITY)
-    yield Picture("Ship", "chart_south", WIDTH, half, at(0, -half, body), density=DENSITY)
+    yield Picture("Chart", "chart_north", WIDTH, half, body, density=DENSITY)
+    yield Picture("Chart", "chart_south", WIDTH, half, at(0, -half, body), density=DENSITY)
     for name, drawing in PORT_TOWNS.items():
         yield icon("UI_New", name, drawing)
     yield icon("UI_New", "home_3", locked_isle())
     yield icon("UI_New", "battle_29", pirate_isle())
     headings = {5: 0, 6: 45, 7: 90, 8: 135, 1: 180, 2: 225, 3: 270, 4: 315}
     for state, turn in headings.items():
-        yield Picture("Ship", f"sail_{state}", 120, 120, boat(turn), density=1.5)
-    yield Picture("Ship", "sail_battle", 120, 120, boat_in_battle(), density=1.5)
+        yield Picture("Chart", f"sail_{state}", 120, 120, boat(turn), density=1.5)
+    yield Picture("Chart", "sail_battle", 120, 120, boat_in_battle(), density=1.5)
     yield Picture("UI_New", "Trade_Icon_2", 8, 8, dot(), density=4)
     yield Picture("UI_New", "trade_stamp", 200, 200, stamp(), density=1.5)
     yield Picture("UI_New", "balance_bar", 600, 36, balance_bar(), density=1.5)

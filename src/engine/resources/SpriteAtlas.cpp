@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -57,6 +58,15 @@ SpriteAtlas::SpriteAtlas(std::string name, std::string_view description, const P
 SpritePtr SpriteAtlas::GetSprite(std::string_view name) const {
     const auto found = sprites_.find(name);
     return found == sprites_.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<Texture>> SpriteAtlas::Pages() const {
+    std::vector<std::shared_ptr<Texture>> pages;
+    for (const auto& [name, sprite] : sprites_) {
+        if (std::ranges::find(pages, sprite->Page) == pages.end())
+            pages.push_back(sprite->Page);
+    }
+    return pages;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ public:
 
     /// Null, without a report, when there is none of that name.
     SpritePtr GetSprite(std::string_view name) const;
+    /// The pages that its sprites lie on, each once.
+    std::vector<std::shared_ptr<Texture>> Pages() const;
 
     const std::string Name;
 

@@ -58,9 +58,12 @@ void TradeMapScroll::OnWheel(float steps) {
 }
 
 void UITradeMap::BringInChart() {
-    for (const std::string_view half : {"chart_north", "chart_south"}) {
-        if (const SpritePtr sprite = ResourceManager::Instance().GetSprite(AtlasName::Ship, half))
-            engine::Resources::Get().BringIn(sprite->Page);
+    // The chart and its ships' markers have an atlas of their own: with the interface's page, which is in by then,
+    // that is all the map draws.
+    engine::Resources& resources = engine::Resources::Get();
+    if (const auto atlas = resources.LoadAtlas(EnumName(AtlasName::Chart))) {
+        for (const auto& page : atlas->Pages())
+            resources.BringIn(page);
     }
 }
 

@@ -107,7 +107,7 @@ void UITradeShipAniListItem::SetAniState(int state) {
     if (state == AniState)
         return;
     AniState = state;
-    ImgSailing->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::Ship, Format("sail_{0}", state)));
+    ImgSailing->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::Chart, Format("sail_{0}", state)));
 }
 
 } // namespace game
