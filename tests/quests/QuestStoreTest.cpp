@@ -4,9 +4,9 @@
 #include "quests/PopupQuestResult.h"
 #include "quests/QuestManager.h"
 #include "quests/UIQuest.h"
-#include "ui/UIManager.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScriptedTown.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
