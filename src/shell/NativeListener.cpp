@@ -6,7 +6,6 @@
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "platform/WebView.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"

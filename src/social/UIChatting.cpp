@@ -88,6 +88,10 @@ void UIChatting::Init() {
     BtnSend->AddOnPointClick([this] { EnterChatMsg(); });
     BtnTooltipClose->AddOnPointClick([this] { RefreshUserTooltip(nullptr); });
 
+    // A line of the game takes less room than a speaker's line; each kind keeps its one height.
+    ScrollChat->LineHeight = [this](int d) {
+        return UIChattingListItem::HeightOf(*SocketManager::Instance().FilterChatDatas.at(d), ScrollChat->cellSize.y);
+    };
     Emoticon->SetAcitve(false);
     TxtSend->SetText(TextData::GetText(TextCategory::Chat, 14));
 
@@ -189,13 +193,11 @@ void UIChatting::RecvChatMessage(const std::shared_ptr<ChatData>& chatData) {
         return;
     SocketManager& transport = SocketManager::Instance();
     transport.FilterChatDatas.push_back(chatData);
-    const auto count = static_cast<float>(transport.FilterChatDatas.size());
-    const float linesInView = ScrollChat->Viewport().Size().y / (ScrollChat->cellSize.y + ScrollChat->spacing.y);
-    if (chatData->UserID == OwnUserID() || (count <= linesInView && !ScrollChat->IsDragging()))
-        return ShowFromEnd();
-    // Others' lines leave the list where the player has scrolled it.
+    // Others' lines leave the list where the player has scrolled it, once the lines fill the view.
     ScrollChat->Show<UIChattingListItem>(std::ssize(transport.FilterChatDatas),
                                          [](UIChattingListItem& row, int d) { row.ScrollCellIndex(d); });
+    if (chatData->UserID == OwnUserID() || (!ScrollChat->FillsView() && !ScrollChat->IsDragging()))
+        ShowFromEnd();
 }
 
 bool UIChatting::CheckChatKind(const ChatData& chatData) const {

@@ -16,6 +16,8 @@ namespace {
 
 /// Around the text in its bubble.
 constexpr float BubblePadding = 30;
+/// A line of the game holds one line of small text.
+constexpr float SystemLineHeight = 52;
 
 std::string Whispered(std::string_view text) {
     return TextData::GetColorText(ChattingManager::WhisperColor, text);
@@ -55,8 +57,12 @@ void UIChattingListItem::Init(const std::shared_ptr<ChatData>& line) {
     SetRelocation();
 }
 
-bool UIChattingListItem::IsChatLine() const {
-    return chatData->ChatKind == ChatKind::ChannelMsg || chatData->ChatKind == ChatKind::Whisper;
+bool UIChattingListItem::IsChatLine(const ChatData& line) {
+    return line.ChatKind == ChatKind::ChannelMsg || line.ChatKind == ChatKind::Whisper;
+}
+
+float UIChattingListItem::HeightOf(const ChatData& line, float chatLineHeight) {
+    return IsChatLine(line) ? chatLineHeight : SystemLineHeight;
 }
 
 bool UIChattingListItem::IsOwnLine() const {

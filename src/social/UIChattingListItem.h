@@ -16,11 +16,14 @@ public:
     /// Shows the filtered line at that index, or hides the row past the end.
     void ScrollCellIndex(int idx);
     void Init(const std::shared_ptr<ChatData>& line);
+    /// Every speaker's line is the list's cell height, and every line of the game a lower one.
+    static float HeightOf(const ChatData& line, float chatLineHeight);
 
     std::shared_ptr<ChatData> chatData;
 
 private:
-    bool IsChatLine() const;
+    static bool IsChatLine(const ChatData& line);
+    bool IsChatLine() const { return IsChatLine(*chatData); }
     bool IsOwnLine() const;
     void InitInfoView();
     void SetChatData();

@@ -12,9 +12,9 @@
 #include "engine/canvas/Layout.h"
 #include "engine/prefs/Preferences.h"
 #include "net/NetManager.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipManager.h"
+#include "ships/popups/PopupCreateShipComplete.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/lists/UIItemListItem.h"
@@ -140,7 +140,7 @@ void UIPost::RecvData(const Json& reply) {
     if (const auto ship = ShipManager::Instance().GetRewardShipData(reply)) {
         PopupData built;
         built.PopupObject = ship;
-        OpenLaterPopup("PopupCreateShipComplete", std::move(built));
+        PopupManager::Instance().Open<PopupCreateShipComplete>(std::move(built));
     }
     if (const Json* mails = reply.Find(JsonKey::user_posts)) {
         postDatas.clear();

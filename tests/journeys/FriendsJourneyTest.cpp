@@ -1,12 +1,20 @@
 #include "base/Clock.h"
 #include "core/TextData.h"
+#include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "engine/canvas/InputField.h"
+#include "quests/LuckyDraw.h"
 #include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "social/FriendManager.h"
 #include "social/UIFriend2.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/OtherPlayer.h"
+#include "town/Building.h"
+#include "town/BuildingManager.h"
+#include "town/CameraManager.h"
+#include "town/WorldUIManager.h"
+#include "town/overlays/UIFriendBuildingNotice.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -39,6 +47,10 @@ struct FriendsJourney : GameTest {
             Play().Tap("BtnMenu");
         Play().Tap("BtnFriend");
         Play().Until("ScrollFriends");
+    }
+    /// A grown town can stand where the draw is out of the picture.
+    static void ShowLuckyDraw() {
+        CameraManager::Instance().MoveMainCamera(BuildingManager::Instance().luckyDraw->GetNode().Position());
     }
     void CloseFriends() {
         Play().Tap("UIFriend2/BtnClose");
@@ -120,6 +132,91 @@ TEST_F(FriendsJourney, TwoPlayersOnOneServerFindEachOtherByNickname) {
     Play().Tap(ButtonOf(lucia.UserId, "BtnVisit"));
     Play().Until([] { return !UserDataManager::Instance().UserMode; }, "the visit");
     EXPECT_EQ(UserDataManager::Instance().OtherUserData->Nickname, "Lucia");
+}
+
+TEST_F(FriendsJourney, ALuckSlotAndABuildingAreHelpedInAFriendsTownAndNeighboursFillTheOwnSlotsForAFreeDraw) {
+    // As many neighbours as the draw has slots become friends.
+    constexpr int Slots = 5;
+    EnterTown();
+    // Only a player with some experience can lend a hand to a friend's building.
+    Server().WithPlayer(UserDataManager::Instance().UserID,
+                        [](server::Call& call) { call.Player.Goods.Set(server::GoodsType::UserExp, 5); });
+    EnterTown();
+    OpenFriends();
+    Play().Tap("ToggleFriendTab1");
+    const UserDataPtr neighbour = FirstRow().UserData;
+    for (int i = 0; i < Slots; ++i) {
+        Play().Tap(*FirstRow().GetNode().Find("BtnAdd"));
+        Play().Settle();
+    }
+    CloseFriends();
+    Clock::Advance(TimeSpan::FromMinutes(3 * Slots));
+    OpenFriends();
+    ASSERT_EQ(Friends().GetFriendCount(FriendKind::My), Slots + 1);
+
+    // In a friend's town the draw offers its empty slots; taking one pays the helper.
+    Play().Tap(ButtonOf(neighbour->UserID, "BtnVisit"));
+    Play().Until([] { return !UserDataManager::Instance().UserMode; }, "the visit");
+    Play().Settle();
+    const std::int64_t coins = UserDataManager::Instance().GetUserGoods(GoodsType::LuckyCoin)->Cnt;
+    ShowLuckyDraw();
+    Play().Tap("LuckyDraw");
+    Play().Until("UILuckyDraw/BtnHelp");
+    EXPECT_FALSE(Driver::Sees("UILuckyDraw/BtnFreeGacha"));
+    Play().Tap("UILuckyDraw/BtnHelp");
+    Play().Tap("BtnYes");
+    Play().Until(Label{TextData::GetText(TextCategory::Common, 113)});
+    Play().Tap("PopupGetItem/BtnClose");
+    EXPECT_GT(UserDataManager::Instance().GetUserGoods(GoodsType::LuckyCoin)->Cnt, coins);
+    EXPECT_TRUE(Friends().CheckFriendHelp(FriendHelpKind::Luk, neighbour->UserID));
+    EXPECT_TRUE(Driver::Sees(Label{"Marco"}));
+    // A second help for the same friend on the same day is refused before anything is sent.
+    WatchCommands();
+    if (Driver::Sees("UILuckyDraw/BtnHelp")) {
+        Play().Tap("UILuckyDraw/BtnHelp");
+        Play().Until("BtnOk");
+        Play().Tap("BtnOk");
+    }
+    EXPECT_EQ(Sent("Social/SetLukHelp"), 0);
+    Play().Tap("UILuckyDraw/BtnClose");
+
+    // A building at work there takes the help once, through the offer over it.
+    UIFriendBuildingNotice* offer = nullptr;
+    for (UIFriendBuildingNotice* notice :
+         WorldUIManager::Instance().GetNode().GetAllInChildren<UIFriendBuildingNotice>()) {
+        if (notice->GetNode().ActiveInHierarchy() &&
+            notice->GetNode().Find("BtnSetBuildingHelp")->ActiveInHierarchy()) {
+            offer = notice;
+            break;
+        }
+    }
+    ASSERT_NE(offer, nullptr);
+    CameraManager::Instance().MoveMainCamera(offer->TargetBuilding->GetNode().Position());
+    Play().Tap(*offer->GetNode().Find("BtnSetBuildingHelp"));
+    Play().Settle();
+    EXPECT_FALSE(offer->GetNode().Find("BtnSetBuildingHelp")->ActiveInHierarchy());
+    EXPECT_EQ(Sent("Social/SetFriendBdHelp"), 1);
+    Play().Tap("BtnMyCity");
+    Play().Until("ScrollFriends");
+    CloseFriends();
+
+    // At home the neighbours fill the slots one after another, and then the draw is free, once a day.
+    Clock::Advance(TimeSpan::FromHours(1));
+    ShowLuckyDraw();
+    Play().Tap("LuckyDraw");
+    Play().Until("UILuckyDraw/BtnFreeGacha");
+    EXPECT_FALSE(Driver::Sees("UILuckyDraw/BtnHelp"));
+    Play().Tap("UILuckyDraw/BtnFreeGacha");
+    Play().Until("PopupLuckyDrawResult/BtnOk");
+    Play().Tap("PopupLuckyDrawResult/BtnOk");
+    EXPECT_TRUE(Driver::Sees("BtnFreeGachaDisable"));
+
+    Quit();
+    EnterTown();
+    ShowLuckyDraw();
+    Play().Tap("LuckyDraw");
+    Play().Until("UILuckyDraw/BtnFreeGacha");
+    EXPECT_TRUE(Driver::Sees("BtnFreeGachaDisable"));
 }
 
 } // namespace

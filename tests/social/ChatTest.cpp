@@ -229,5 +229,42 @@ TEST_F(Chat, OthersWordsShowAsTypedAndTheOwnWhisperNamesItsReceiver) {
     EXPECT_LT(rows[1]->GetNode().Find("ObjChatInfo")->LocalScale().x, 0);
 }
 
+TEST_F(Chat, EveryLineThatArrivesWhileTheChatIsOpenShows) {
+    Hear(std::make_shared<ChatData>(1));
+    OpenChat();
+    for (const char* said : {"one", "two", "three"}) {
+        Hear(Line(chat::TO_CHANNEL, 7, said));
+        Frames(2);
+    }
+    EXPECT_EQ(ShownRows().size(), 4u);
+}
+
+TEST_F(Chat, SpeakersLinesShareOneHeightAndLinesOfTheGameALowerOne) {
+    Hear(std::make_shared<ChatData>(3));
+    Hear(Line(chat::TO_CHANNEL, 7, "words"));
+    Hear(Line(chat::TO_CHANNEL, 8, ChattingManager::GetEmoMsg(2)));
+    Hear(Line(chat::TO_USER, 7, "psst", "Lucia", "Ada"));
+    Hear(std::make_shared<ChatData>(4));
+    OpenChat();
+    std::vector<UIChattingListItem*> rows = ShownRows();
+    ASSERT_EQ(rows.size(), 5u);
+    const auto top = [](UIChattingListItem* row) { return row->GetNode().WorldRect().Max().y; };
+    std::ranges::sort(rows, std::greater{}, top);
+    const auto height = [&](int i) { return rows[i]->GetNode().Size().y; };
+    EXPECT_EQ(height(1), height(2));
+    EXPECT_EQ(height(2), height(3));
+    EXPECT_LT(height(0), height(1) / 2);
+    EXPECT_EQ(height(4), height(0));
+    // Each row starts where the one above it ends, but for one and the same spacing.
+    const auto gap = [&](int i) { return rows[i - 1]->GetNode().WorldRect().Y - top(rows[i]); };
+    for (int i = 2; i < 5; ++i)
+        EXPECT_NEAR(gap(i), gap(1), 0.01) << i;
+    // The names keep to the top of their rows, whether a bubble or an emoticon follows.
+    const auto nameTop = [&](int i) {
+        return rows[i]->GetNode().Find("TxtNickname")->WorldRect().Max().y - rows[i]->GetNode().WorldRect().Max().y;
+    };
+    EXPECT_NEAR(nameTop(1), nameTop(2), 0.01);
+}
+
 } // namespace
 } // namespace game

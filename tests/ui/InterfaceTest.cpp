@@ -37,6 +37,7 @@ struct SampleScreen : UIBase {
     Bound<CustomButton> BtnCount{this, "BtnCount"};
     Bound<RecycleScrollRect> List{this, "List"};
     Bound<UIScroll> Strip{this, "Strip"};
+    Bound<RecycleScrollRect> Lines{this, "Lines"};
     int Clicks = 0;
 };
 REGISTER_COMPONENT(SampleScreen);
@@ -54,6 +55,7 @@ struct InterfaceTest : testing::Test {
                   <Button name="BtnCount"/>
                   <RecycleList name="Strip" type="UIScroll" horizontal="true" bar="false" height="100" width="1000"/>
                   <RecycleList name="List" grow="1" cellSize="170 180" spacing="10" cellsPerLine="8"/>
+                  <RecycleList name="Lines" anchor="top-left" width="400" height="300" cellSize="400 100" spacing="0 10"/>
                 </Screen>)");
         }
     }
@@ -260,6 +262,34 @@ TEST_F(InterfaceTest, TenThousandEntriesScrollOnAFixedPoolThatGrowsWithTheWindow
     list.SetValue(1);
     play.Resize(900, 1200);
     play.Until(Label{"81"});
+}
+
+TEST_F(InterfaceTest, LinesOfTwoHeightsFollowEachOtherAndFillTheirView) {
+    RecycleScrollRect& list = *Open("A").Lines;
+    // One high line and two low ones, over and over: 190 units for every three lines with their spacing.
+    list.LineHeight = [](int d) { return d % 3 == 0 ? 100.0f : 30.0f; };
+    std::map<const UIItemListItem*, int> shown;
+    list.Show<UIItemListItem>(300, [&](UIItemListItem& cell, int index) {
+        shown[&cell] = index;
+        cell.Init({GoodsType::Gold, index + 1});
+    });
+    EXPECT_EQ(list.Content().Size().y, 100 * 190 - 10);
+    EXPECT_EQ(list.GetListItemPos(3).y, -190);
+    EXPECT_EQ(list.GetListItemPos(4).y, -300);
+    const auto rowShowing = [&](int index) -> const Node* {
+        for (const auto& [row, shownIndex] : shown)
+            if (shownIndex == index && row->GetNode().ActiveSelf())
+                return &row->GetNode();
+        return nullptr;
+    };
+    // At the end the view begins inside line 294 and holds all those after it.
+    list.SetValue(0);
+    play.Frames(3);
+    for (int index = 294; index < 300; ++index)
+        ASSERT_NE(rowShowing(index), nullptr) << index;
+    EXPECT_EQ(rowShowing(299)->Size().y, 30);
+    EXPECT_EQ(rowShowing(297)->Size().y, 100);
+    EXPECT_LE(list.objListCnt(), 12);
 }
 
 TEST_F(InterfaceTest, TheOlderListCentresAShortListAndBringsAnItemIntoView) {

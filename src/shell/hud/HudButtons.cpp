@@ -16,7 +16,6 @@
 #include "quests/PopupGetItem.h"
 #include "quests/QuestManager.h"
 #include "quests/UIQuest.h"
-#include "shell/hud/LaterScreens.h"
 #include "shell/hud/UIHud.h"
 #include "shell/options/UIOption.h"
 #include "ships/ShipManager.h"
@@ -47,26 +46,6 @@ namespace {
 constexpr std::string_view ApplicationName = "Tessara";
 /// The tutorial that opens trade, and with it the mail and the packages.
 constexpr int TradeTutorial = 6;
-
-/// A screen that is opened by name; see `CheckOpenYet`.
-struct LaterScreen {
-    std::string_view Name;
-    std::string_view Folder;
-
-    bool Check() const { return CheckOpenYet(Name); }
-    void Open(Hashtable parameters = {}) const {
-        parameters.Set("path", Folder);
-        if (Check())
-            UIManager::Instance().OpenUI(Name, std::move(parameters));
-    }
-    /// A reply callback that applies the reply and then opens the screen.
-    NetReceiveDel OpenOnReply() const {
-        return [*this](const Json& reply) {
-            UserDataManager::Instance().RecvServerData(reply);
-            Open();
-        };
-    }
-};
 
 void OnClickMarket() {
     UIHud::CancelPlacement();

@@ -4,6 +4,8 @@
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Attributes.h"
 
+#include <algorithm>
+
 namespace game {
 
 REGISTER_COMPONENT(RecycleScrollRect);
@@ -41,8 +43,9 @@ void RecycleScrollRect::ShowRows(int count, std::string_view rowName, std::strin
             return;
         // The row keeps its own pivot, about which it shrinks when pressed.
         Node& node = row.GetNode();
-        node.SetSize(cellSize);
-        node.SetAnchoredPosition(GetListItemPos(dataIdx) + (node.Pivot() - Vec2(0, 1)) * cellSize);
+        const Vec2 size = CellSizeOf(dataIdx);
+        node.SetSize(size);
+        node.SetAnchoredPosition(GetListItemPos(dataIdx) + (node.Pivot() - Vec2(0, 1)) * size);
         fill(row, dataIdx);
     });
 }
@@ -51,6 +54,7 @@ void RecycleScrollRect::Init(int count, MakeScrollObjDel makeScrollObjDel, Refre
     dataListCnt = count;
     slots_.Make = std::move(makeScrollObjDel);
     slots_.Fill = std::move(refreshScrollObjDel);
+    MeasureLines();
     Layout::Rebuild(GetNode());
     SetContentSize();
     ResetScroll();
@@ -63,11 +67,49 @@ void RecycleScrollRect::ResetScroll() {
 }
 
 void RecycleScrollRect::Refresh() {
+    const auto [firstLine, viewLineMax] = LinesInView();
+    slots_.Show(firstLine, viewLineMax, cellsPerLine);
+}
+
+std::pair<int, int> RecycleScrollRect::LinesInView() const {
     const int axis = Vertical ? 1 : 0;
     const float scrolled = Vertical ? Content().AnchoredPosition().y : -Content().AnchoredPosition().x;
-    const int firstLine = std::max(ToInt(scrolled / (cellSize + spacing)[axis]), 0);
-    const int viewLineMax = std::max(CeilToInt(Viewport().Size()[axis] / cellSize[axis]), 0) + 1;
-    slots_.Show(firstLine, viewLineMax, cellsPerLine);
+    const float view = Viewport().Size()[axis];
+    if (!HasLineHeights()) {
+        const int firstLine = std::max(ToInt(scrolled / (cellSize + spacing)[axis]), 0);
+        return {firstLine, std::max(CeilToInt(view / cellSize[axis]), 0) + 1};
+    }
+    // The last line that starts above the view's top, and every line that starts before its bottom.
+    const auto lines = std::ssize(lineTops_) - 1;
+    const auto first = std::ranges::upper_bound(lineTops_.begin(), lineTops_.end() - 1, scrolled);
+    const int firstLine = static_cast<int>(std::max<std::ptrdiff_t>(first - lineTops_.begin() - 1, 0));
+    int end = firstLine;
+    while (end < lines && lineTops_[end] < scrolled + view)
+        ++end;
+    return {firstLine, end - firstLine + 1};
+}
+
+void RecycleScrollRect::MeasureLines() {
+    lineTops_.clear();
+    if (!LineHeight || !Vertical || cellsPerLine != 1)
+        return;
+    lineTops_.reserve(dataListCnt + 1);
+    float top = 0;
+    for (int line = 0; line < dataListCnt; ++line) {
+        lineTops_.push_back(top);
+        top += LineHeight(line) + spacing.y;
+    }
+    lineTops_.push_back(top);
+}
+
+Vec2 RecycleScrollRect::CellSizeOf(int dataListIdx) const {
+    if (!HasLineHeights() || dataListIdx >= dataListCnt)
+        return cellSize;
+    return {cellSize.x, lineTops_[dataListIdx + 1] - lineTops_[dataListIdx] - spacing.y};
+}
+
+bool RecycleScrollRect::FillsView() const {
+    return Content().Size()[Vertical ? 1 : 0] >= Viewport().Size()[Vertical ? 1 : 0];
 }
 
 void RecycleScrollRect::LateUpdate() {
@@ -76,6 +118,12 @@ void RecycleScrollRect::LateUpdate() {
 }
 
 void RecycleScrollRect::SetContentSize() {
+    if (HasLineHeights()) {
+        const float lines = dataListCnt > 0 ? lineTops_.back() - spacing.y : 0;
+        Content().SetSize(
+            {padding.Left + padding.Right + cellSize.x * cellScale, padding.Top + padding.Bottom + lines * cellScale});
+        return;
+    }
     const int lines = (dataListCnt + cellsPerLine - 1) / cellsPerLine;
     const Vec2 cells = Vertical ? Vec2(cellsPerLine, lines) : Vec2(lines, cellsPerLine);
     const Vec2 margins(padding.Left + padding.Right, padding.Top + padding.Bottom);
@@ -90,6 +138,10 @@ void RecycleScrollRect::SetStartPos() {
 }
 
 Vec2 RecycleScrollRect::GetListItemPos(int dataListIdx) const {
+    if (HasLineHeights()) {
+        const float top = lineTops_.at(std::clamp(dataListIdx, 0, dataListCnt));
+        return {startPos.x, -(startPos.y + top)};
+    }
     const int line = dataListIdx / cellsPerLine;
     const int place = dataListIdx % cellsPerLine;
     const Vec2 offset = startPos + (cellSize + spacing) * (Vertical ? Vec2(place, line) : Vec2(line, place));

@@ -24,6 +24,9 @@ public:
     ContentAnchor contentAnchor = ContentAnchor::Left;
     /// The columns of a vertical list, the rows of a horizontal one.
     int cellsPerLine = 1;
+    /// For a vertical list of one column whose lines are not all of one height: the height of the line that shows a
+    /// data index, asked again by every `Show` and `Init`. Without it every line is `cellSize` high.
+    std::function<float(int dataIdx)> LineHeight;
 
     /// The usual way to use the list: it makes rows from `Row`'s list-item template, sizes, places and hides them, and
     /// asks `fill` to show a data index in one. Call it again when the data changes.
@@ -49,6 +52,8 @@ public:
     /// Fills every row again.
     void ResetScroll();
 
+    /// Whether the lines reach the bottom of the viewport.
+    bool FillsView() const;
     /// Whether that many cells side by side are wider than the viewport.
     bool IsWiderThanView(int count) const;
     /// Turns the list into a strip that starts at the left and springs back at its ends, its viewport inset by the
@@ -78,9 +83,17 @@ protected:
 private:
     void ShowRows(int count, std::string_view rowName, std::string_view folder,
                   std::function<void(ListItem&, int)> fill);
+    bool HasLineHeights() const { return !lineTops_.empty(); }
+    void MeasureLines();
+    /// The size of the cell that shows a data index.
+    Vec2 CellSizeOf(int dataListIdx) const;
+    /// The first line in view and how many lines the view holds from there.
+    std::pair<int, int> LinesInView() const;
 
     int dataListCnt = 0;
     Vec2 startPos{0};
+    /// With `LineHeight`: where each line starts below the first, and after them where the last one ends.
+    std::vector<float> lineTops_;
     LineSlots slots_;
     std::vector<Handle<ListItem>> rows_;
 };
