@@ -2,7 +2,9 @@
 
 #include "server/commands/Fleet.h"
 #include "server/commands/Rewards.h"
+#include "server/social/Friends.h"
 #include "server/social/Residents.h"
+#include "server/state/Store.h"
 
 #include <numeric>
 
@@ -51,9 +53,17 @@ std::int64_t TreePoints(const Player& player, int branch) {
     return points;
 }
 
+std::int64_t FriendsOfLevel(const Tables& tables, const Player& player, int level) {
+    return std::ranges::count_if(player.Friends.All(), [&](const Friendship& friendship) {
+        return friendship.UserId != GameAccount && FriendshipLevel(tables, friendship.Exp) >= level;
+    });
+}
+
 /// What the kinds that measure the town read now; none for the kinds that count deeds.
-std::optional<std::int64_t> Measure(const Player& player, QuestKind kind, int k0) {
+std::optional<std::int64_t> Measure(const Tables& tables, const Player& player, QuestKind kind, int k0) {
     switch (kind) {
+    case QuestKind::MakeFriendCnt:
+        return FriendsOfLevel(tables, player, k0);
     case QuestKind::Building:
         return CopiesOf(player, ItemType::Builds, k0);
     case QuestKind::BuildingDeco:
@@ -70,6 +80,47 @@ std::optional<std::int64_t> Measure(const Player& player, QuestKind kind, int k0
 }
 
 void OpenDailyQuest(Call& call);
+
+/// Follows the town that the client shows: a visit goes there, and a command that works on the own town, or looks at
+/// its draw, tells that the player is home.
+void ShownTownOf(Call& call) {
+    const std::string& command = call.Request.Command;
+    const bool lookAtOwn = command == "User/GetUserInfos" || command == "Social/GetLukHelp";
+    const auto asked = static_cast<int>(Number(call, command == "User/GetUserInfos" ? "ChkUserID" : "FrdUserID"));
+    if (lookAtOwn && asked != 0 && asked != call.Player.Id) {
+        if (command == "User/GetUserInfos")
+            call.Player.ShownTown = asked;
+        return;
+    }
+    if (lookAtOwn || (command.starts_with("Build/") && command != "Build/GetLuckSpin"))
+        call.Player.ShownTown = 0;
+}
+
+/// The table index of the friend's building that the command has helped.
+int HelpedBuilding(const Call& call) {
+    const Player& host = call.Store.Open(static_cast<int>(Number(call, "FrdUserID")));
+    const Placed* building = host.Builds.Find(static_cast<int>(Number(call, "BdIdx")));
+    return building ? building->TableIdx : 0;
+}
+
+/// One more of the deeds of that kind, for each errand of the player that counts them.
+void AdvanceQuests(const Tables& tables, Player& player, QuestKind kind) {
+    for (const QuestRecord& quest : std::vector(player.Quests.All().begin(), player.Quests.All().end())) {
+        const Row* row = tables["Quests"].Find(quest.TableIdx);
+        if (quest.State == QuestState::InProgress && row && row->As<QuestKind>("Kind") == kind &&
+            quest.Cnt < row->Int("Cnt"))
+            ++player.Quests.Edit(quest.Idx).Cnt;
+    }
+}
+
+/// Whether the map of those near by shows anyone besides the player.
+bool MetNearby(const Call& call) {
+    const base::Json* around = call.Reply.Find("AroundUser");
+    if (!around || !around->IsMap())
+        return false;
+    return std::ranges::any_of(around->Members(),
+                               [&call](const auto& entry) { return entry.first != std::to_string(call.Player.Id); });
+}
 
 /// Whether the command shows another player's town: its reply holds that town's sections in place of the player's.
 bool IsVisit(const Call& call) {
@@ -115,6 +166,7 @@ std::optional<QuestWatch::Voyage> QuestWatch::SoldBy(const Call& call) const {
 }
 
 void QuestWatch::Count(Call& call) const {
+    ShownTownOf(call);
     // A visit serves no errand, and its reply holds the sections of the town visited, not the player's to fill in.
     if (visit_)
         return;
@@ -150,7 +202,7 @@ void QuestWatch::Count(Call& call) const {
         const int k0 = row->Int("KindIdx1");
         const int target = row->Int("Cnt");
         std::int64_t now = quest.Cnt;
-        if (const auto measured = Measure(player, kind, k0)) {
+        if (const auto measured = Measure(call.Tables, player, kind, k0)) {
             now = *measured;
         } else {
             switch (kind) {
@@ -192,7 +244,16 @@ void QuestWatch::Count(Call& call) const {
                        : command == "Social/SetLukHelp" || command == "Social/SetFriendBdHelp" ? 1
                                                                                                : 0;
                 break;
-            // TODO(social): help received, help with a friend's building, friendship and nearby players likewise.
+            case QuestKind::GetHelpFriend:
+                // The help on a building counts when it is taken; a friend's luck counts when it is lent.
+                now += command == "Social/GetFriendBdHelp" ? 1 : 0;
+                break;
+            case QuestKind::GiveHelpFriendBuilding:
+                now += command == "Social/SetFriendBdHelp" && HelpedBuilding(call) == k0 ? 1 : 0;
+                break;
+            case QuestKind::LBSCnt:
+                now += command == "Gps/GetAroundUser" && MetNearby(call) ? 1 : 0;
+                break;
             default:
                 break;
             }
@@ -223,13 +284,21 @@ void QuestWatch::Count(Call& call) const {
             call.Send(*section);
     }
     // The whole of a player includes the lucky draw, and so does the first reply of a day; a reply that tells of a
-    // friend's draw keeps to that.
-    if (dayTurned_ || command == "User/GetUserInfos") {
-        LendResidentsLuck(call);
+    // friend's draw keeps to that. While a friend's town is shown, the client takes a draw's slots and marker for that
+    // town's: the reply tells of the friend's draw, and the own marker waits until the player is home.
+    const bool away = player.ShownTown != 0;
+    if (dayTurned_ || command == "User/GetUserInfos" || (!away && player.OwnMarkerDue)) {
+        if (dayTurned_ || command == "User/GetUserInfos")
+            LendResidentsLuck(call);
         const bool friendsDraw = call.Reply.Has("friend_infos");
-        SendLuck(call, !friendsDraw);
-        if (!friendsDraw)
+        SendLuck(call, !friendsDraw && !away);
+        if (away && !friendsDraw) {
+            Call hostCall{call, call.Store.Open(player.ShownTown)};
+            TurnDayIfDue(hostCall);
+            SendFriendInfos(call, hostCall.Player);
+        } else if (!friendsDraw)
             SendFriendInfos(call, player);
+        player.OwnMarkerDue = away || (player.OwnMarkerDue && friendsDraw);
     }
 }
 
@@ -252,7 +321,8 @@ void OpenQuests(Call& call) {
         quest.TableIdx = idx;
         quest.State = QuestState::InProgress;
         quest.Cnt = static_cast<int>(std::clamp<std::int64_t>(
-            Measure(player, row.As<QuestKind>("Kind"), row.Int("KindIdx1")).value_or(0), 0, row.Int("Cnt")));
+            Measure(call.Tables, player, row.As<QuestKind>("Kind"), row.Int("KindIdx1")).value_or(0), 0,
+            row.Int("Cnt")));
         ++open;
     }
 }
@@ -409,6 +479,7 @@ void LendLuck(Call& helperCall, Player& owner, int slot) {
     help.IconIdx = profile.IconIdx;
     helper.LuckGiven.Put(owner.Id);
     helper.Goods.Add(GoodsType::LuckyCoin, helperCall.Tables.Const(ConstValueKind::FriendLukHelpCoinCnt));
+    AdvanceQuests(helperCall.Tables, owner, QuestKind::GetHelpFriend);
 }
 
 base::Json LuckSlotsOf(const Player& owner) {

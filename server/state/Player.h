@@ -27,6 +27,12 @@ public:
     const int Id;
     std::vector<Section*> Sections;
 
+    /// The town that the player's client shows, as its commands tell: 0 for the own. Not saved, since a client that
+    /// starts again starts at home.
+    int ShownTown = 0;
+    /// The own lucky draw's marker changed while another town was shown, where a reply has no room for it.
+    bool OwnMarkerDue = false;
+
     OneRecord<server::Profile> Profile{Sections, "users", Id};
     Records<CoolDown> CoolDowns{Sections, "user_times"};
     Records<TimeCounter> TimeCounters{Sections, "user_time_cnts"};

@@ -29,7 +29,7 @@ private:
 };
 
 /// Shows reward slots: those past the list, or of no type, stay hidden.
-void ShowQuestRewards(const std::vector<ItemData>& rewards, BoundList<Node>& slots, BoundList<Image>& icons,
+void ShowQuestRewards(std::span<const ItemData> rewards, BoundList<Node>& slots, BoundList<Image>& icons,
                       BoundList<Text>& counts);
 
 } // namespace game

@@ -140,14 +140,14 @@ SpritePtr QuestData::GetCharacterSprite() const {
     return ResourceManager::Instance().GetSprite(AtlasName::Char, Format("pc_{0}", GetCharacterIdx()));
 }
 
-std::vector<ItemData> QuestData::GetRewardItemList() const {
+std::span<ItemData> QuestData::GetRewardItemList() const {
     const auto& tables = TableDataManager::Instance();
     if (QuestType == QuestType::DailyQuest) {
         const auto row = tables.GetDailyQuestRewardTableData(OpenDevLevel, DailyQuestKind, QuestIdxCode);
-        return row ? row->RewardItemList : std::vector<ItemData>();
+        return row ? std::span(row->RewardItemList) : std::span<ItemData>();
     }
     const auto row = tables.GetQuestRewardTableData(QuestTableIdx);
-    return row ? row->RewardItemList : std::vector<ItemData>();
+    return row ? std::span(row->RewardItemList) : std::span<ItemData>();
 }
 
 std::vector<QuestCodeData> QuestData::GetQuestCodeDataList() const {

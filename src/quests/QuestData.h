@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "core/Game.h"
 #include "data/ItemData.h"
 #include "data/rows/QuestTableData.h"
@@ -31,8 +33,8 @@ public:
     SpritePtr GetCharacterSprite() const;
     /// The character's number, 1 when the text has none.
     int GetCharacterIdx() const;
-    /// In the design row's order; empty without a row.
-    std::vector<ItemData> GetRewardItemList() const;
+    /// The design row's own list, in the order it holds; empty without a row.
+    std::span<ItemData> GetRewardItemList() const;
     std::vector<QuestCodeData> GetQuestCodeDataList() const;
 
     game::QuestType QuestType = QuestType::Quest;

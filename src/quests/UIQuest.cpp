@@ -88,7 +88,7 @@ void UIQuest::OnClickQuestItem(UIQuestListItem& row) {
     RefreshQuestInfo();
 }
 
-void ShowQuestRewards(const std::vector<ItemData>& rewards, BoundList<Node>& slots, BoundList<Image>& icons,
+void ShowQuestRewards(std::span<const ItemData> rewards, BoundList<Node>& slots, BoundList<Image>& icons,
                       BoundList<Text>& counts) {
     for (int i = 0; i < slots.Count(); ++i) {
         const bool shown = i < std::ssize(rewards) && rewards[i].ItemType != ItemType::None;
@@ -108,7 +108,8 @@ void UIQuest::RefreshQuestInfo() {
     TxtQuestSpeechBubble->SetText(quest.GetQuestSpeechBubble());
     TxtQuestTitle->SetText(quest.GetQuestTitle());
 
-    std::vector<ItemData> rewards = quest.GetRewardItemList();
+    // The row's own list: the result popup shows the rewards in this order too.
+    const std::span<ItemData> rewards = quest.GetRewardItemList();
     std::ranges::stable_sort(rewards, std::greater{}, &ItemData::Idx);
     ShowQuestRewards(rewards, ObjRewardList, ImgRewardItemList, TxtRewardCntList);
 

@@ -3,7 +3,10 @@
 #include "engine/prefs/Preferences.h"
 #include "quests/PopupQuestResult.h"
 #include "quests/QuestManager.h"
+#include "quests/UIQuest.h"
+#include "tests/support/Driver.h"
 #include "tests/support/ScriptedTown.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -65,6 +68,25 @@ TEST_F(QuestStore, FinishedQuestsAreClaimedOneAtATimeNormalOnesFirst) {
     const Json daily = Answer("User/QstRwd", Claimed());
     EXPECT_EQ(daily["QstIdx"], Json(0));
     EXPECT_EQ(User().GetUserGoods(GoodsType::Gold)->Cnt, 1000) << "the claim is applied when its popup goes";
+}
+
+TEST_F(QuestStore, TheResultShowsTheRewardsInTheQuestScreensOrderAndOnlyTheRowsItHas) {
+    // The hut's row pays 100 gold (goods 2), then 5 of goods 5; the quest screen shows goods 5 first.
+    User().RecvServerData(Quest(7, HutQuest, QuestState::InProgress, 0));
+    UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", "Quest"));
+    Frames(2);
+    UIManager::Instance().CloseAll(false);
+    User().RecvServerData(Quest(7, HutQuest, QuestState::InProgress, 1));
+    Answer("User/QstRwd", Quest(7, HutQuest, QuestState::CompleteReward, 1));
+    ASSERT_TRUE(ResultPopup());
+    Frames(2);
+    EXPECT_EQ(drive::Driver::TextOf("PopupQuestResult/TxtRewardCnt0"), "5");
+    EXPECT_EQ(drive::Driver::TextOf("PopupQuestResult/TxtRewardCnt1"), "100");
+
+    // One condition, one row's height.
+    const drive::Aim list = drive::AimAt("PopupQuestResult/ScrollQuestMsg");
+    ASSERT_TRUE(list.Found);
+    EXPECT_FLOAT_EQ(list.Found->Size().y, 160);
 }
 
 TEST_F(QuestStore, TheDailyQuestIsClaimedOnceWhateverElseArrives) {

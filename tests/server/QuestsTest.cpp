@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "server/quests/Progress.h"
 #include "server/social/Friends.h"
 #include "server/state/Store.h"
 #include "server/town/Placement.h"
@@ -98,12 +99,41 @@ TEST_F(Quests, ADayThatBeginsOnAVisitTurnsWithTheNextReplyOfThePlayersOwn) {
     EXPECT_EQ(turned["user_ads"]["6"]["ShowCnt"], Json(0));
 }
 
+TEST_F(Quests, ADayThatTurnsInAFriendsTownTellsOfThatTownsDrawAndTheOwnMarkerFollowsAtHome) {
+    TestClient anna = NewPlayer("Anna");
+    marco_.State();
+    server_->WithPlayer(marco_.UserId, [&](Call& call) { Befriend(call, call.Player, call.Store.Open(anna.UserId)); });
+    ASSERT_FALSE(RefusalOf(marco_.Send("User/GetUserInfos", {{"ChkUserID", anna.UserId}})));
+
+    // A new day, on which five neighbours have filled Anna's draw before Marco's next command in her town.
+    Clock::Advance(TimeSpan::FromDays(1));
+    server_->WithPlayer(anna.UserId, [](Call& call) {
+        TurnDayIfDue(call);
+        for (int slot = 1; slot <= LuckSlots; ++slot)
+            call.Player.LuckHelps.Put(slot).UserId = 100 + slot;
+    });
+    const Json turned = marco_.Send("User/CheckDailyReset");
+    ASSERT_TRUE(turned.Has("user_attends")) << "the day has turned";
+    EXPECT_FALSE(turned["user_friends"].Has("user_luk_helps")) << "the client would take them for Anna's";
+    EXPECT_EQ(turned["user_friends"]["user_luk_get"], Json(0));
+    EXPECT_EQ(turned["friend_infos"]["user_luk_helps"].Members().size(), 5u);
+    EXPECT_EQ(turned["friend_infos"]["user_luk_get"], Json(1)) << "Anna's draw can be helped no more";
+    EXPECT_FALSE(marco_.Send("User/CheckDailyReset").Has("friend_infos"));
+
+    // At home, the first command on the own town brings the own marker, once.
+    server_->WithPlayer(marco_.UserId, [](Call& call) { call.Player.Goods.Set(GoodsType::Gold, 5000); });
+    const Json home = marco_.Send("Build/BdTreeUp", {{"BdTbIdx", 1001}});
+    ASSERT_FALSE(RefusalOf(home)) << home.Dump();
+    EXPECT_EQ(home["friend_infos"], Json::Map({{"user_luk_get", 0}}));
+    EXPECT_TRUE(home["user_friends"]["user_luk_helps"].IsMap());
+    EXPECT_FALSE(marco_.Send("User/CheckDailyReset").Has("friend_infos"));
+}
+
 TEST_F(Quests, ACargoSoldAtItsPortCountsForTheTradeErrandAndTodaysOrder) {
     // Errand 7 sells 10 Planks at port 2; today's order wants 5 Planks and 5 Sardines there.
     marco_.State();
     server_->WithPlayer(marco_.UserId, [](Call& call) {
-        call.Player.Goods.Set(GoodsType::DevLevel, 60);
-        call.Player.Goods.Set(GoodsType::Dia, 100);
+        MoorLoadedSloop(call.Player, {{1102, 12}, {1101, 3}});
         QuestRecord& quest = call.Player.Quests.Put(7);
         quest.TableIdx = 7;
         quest.State = QuestState::InProgress;
@@ -114,14 +144,6 @@ TEST_F(Quests, ACargoSoldAtItsPortCountsForTheTradeErrandAndTodaysOrder) {
         order.Cnt = {};
         order.Target = {5, 5};
         order.State = QuestState::InProgress;
-        Ship& ship = call.Player.Ships.Put(1);
-        ship.TableIdx = 1;
-        ship.Durability = 100;
-        ship.Speed = 500;
-        ship.MaxLoad = 100;
-        ShipCargo& cargo = call.Player.Cargo.Put(1);
-        cargo.Hold[0] = {1102, 12};
-        cargo.Hold[1] = {1101, 3};
     });
     const Json sailed = marco_.Send("Ship/ShipTrade", {{"SpIdx", 1}, {"PtIdx", 2}, {"SafeSail", 1}});
     ASSERT_FALSE(RefusalOf(sailed)) << sailed.Dump();
@@ -132,6 +154,68 @@ TEST_F(Quests, ACargoSoldAtItsPortCountsForTheTradeErrandAndTodaysOrder) {
     EXPECT_EQ(back["user_quests"]["7"]["QstCnt"], Json(10));
     EXPECT_EQ(back["user_daily_quests"]["QstCnt1"], Json(5));
     EXPECT_EQ(back["user_daily_quests"]["QstCnt2"], Json(3));
+}
+
+TEST_F(Quests, FriendsHelpFriendshipAndNeighboursNearByCountForTheirErrands) {
+    // 25: be helped five times; 26: help three of a friend's fishermen's huts; 27: three friends of the second
+    // level; 28: meet traders near by three times.
+    TestClient anna = NewPlayer("Anna");
+    marco_.State();
+    int hut = 0;
+    server_->WithPlayer(anna.UserId, [&](Call& call) {
+        Placed& placed = Place(call, ItemType::Builds, 1001, LandKind::Tessara, {2, 2});
+        placed.Timer = {.Kind = TimeKind::InProgress, .Start = call.Now, .End = call.Now.AddMinutes(30)};
+        hut = placed.Idx;
+    });
+    int annaIdx = 0;
+    server_->WithPlayer(marco_.UserId, [&](Call& call) {
+        for (const int idx : {25, 26, 27, 28}) {
+            QuestRecord& quest = call.Player.Quests.Put(idx);
+            quest.TableIdx = idx;
+            quest.State = QuestState::InProgress;
+        }
+        Befriend(call, call.Player, call.Store.Open(anna.UserId));
+        annaIdx = FindFriendship(call.Player, anna.UserId)->Idx;
+    });
+    const auto count = [&](int idx) {
+        std::int64_t cnt = 0;
+        server_->WithPlayer(marco_.UserId, [&](Call& call) { cnt = call.Player.Quests.Get(idx).Cnt; });
+        return cnt;
+    };
+
+    const Json helped = marco_.Send("Social/SetFriendBdHelp",
+                                    {{"FrdIdx", annaIdx}, {"FrdUserID", anna.UserId}, {"BdTp", 2}, {"BdIdx", hut}});
+    ASSERT_FALSE(RefusalOf(helped)) << helped.Dump();
+    EXPECT_EQ(helped["user_quests"]["26"]["QstCnt"], Json(1));
+    EXPECT_EQ(count(27), 0) << "a new friendship is of the first level";
+
+    // Anna's help is counted when she lends her luck, and when Marco takes the help on his building.
+    int workshop = 0;
+    server_->WithPlayer(marco_.UserId, [&](Call& call) {
+        Placed& placed = Place(call, ItemType::Builds, 1001, LandKind::Tessara, {6, 6});
+        placed.Timer = {.Kind = TimeKind::InProgress, .Start = call.Now, .End = call.Now.AddMinutes(30)};
+        placed.HelperUserId = anna.UserId;
+        workshop = placed.Idx;
+    });
+    ASSERT_FALSE(
+        RefusalOf(anna.Send("Social/SetLukHelp", {{"FrdIdx", 0}, {"FrdUserID", marco_.UserId}, {"LukLoc", 1}})));
+    EXPECT_EQ(count(25), 1);
+    const Json taken =
+        marco_.Send("Social/GetFriendBdHelp", {{"BdTp", 2}, {"BdIdx", workshop}, {"FrdUserID", anna.UserId}});
+    ASSERT_FALSE(RefusalOf(taken)) << taken.Dump();
+    EXPECT_EQ(taken["user_quests"]["25"]["QstCnt"], Json(2));
+
+    // Friendship is measured: friends of the second level or above, whoever made them so.
+    server_->WithPlayer(anna.UserId, [&](Call& call) {
+        call.Player.Friends.Edit(FindFriendship(call.Player, marco_.UserId)->Idx).Exp = 10;
+    });
+    server_->WithPlayer(marco_.UserId, [&](Call& call) { call.Player.Friends.Edit(annaIdx).Exp = 10; });
+    EXPECT_EQ(marco_.Send("User/CheckDailyReset")["user_quests"]["27"]["QstCnt"], Json(1));
+
+    const Json around = marco_.Send("Gps/GetAroundUser", {{"MapXPos", 45.43}, {"MapYPos", 12.33}});
+    ASSERT_GT(around["AroundUser"].Members().size(), 1u);
+    EXPECT_EQ(around["user_quests"]["28"]["QstCnt"], Json(1));
+    EXPECT_EQ(count(26), 1) << "nothing else counts";
 }
 
 TEST_F(Quests, DrawsCostTheirPriceAndTheAdDrawKeepsItsLimits) {

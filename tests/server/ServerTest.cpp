@@ -25,6 +25,20 @@ std::optional<Code> RefusalOf(const Json& reply) {
     return std::nullopt;
 }
 
+void MoorLoadedSloop(Player& player, std::initializer_list<std::pair<int, std::int64_t>> cargo) {
+    player.Goods.Set(GoodsType::DevLevel, 60);
+    player.Goods.Set(GoodsType::Dia, 100);
+    Ship& ship = player.Ships.Put(1);
+    ship.TableIdx = 1;
+    ship.Durability = 100;
+    ship.Speed = 500;
+    ship.MaxLoad = 100;
+    ShipCargo& hold = player.Cargo.Put(1);
+    int slot = 0;
+    for (const auto& [item, count] : cargo)
+        hold.Hold.at(slot++) = {item, count};
+}
+
 std::int64_t Number(const Json& value) {
     if (!value.IfInteger())
         throw std::runtime_error("not a whole number: " + value.Dump());

@@ -55,6 +55,10 @@ public:
     int Seq = 1;
 };
 
+/// Makes the player one who may sail anywhere, with a hundred diamonds, and moors a sloop with that cargo aboard at
+/// the first berth.
+void MoorLoadedSloop(Player& player, std::initializer_list<std::pair<int, std::int64_t>> cargo);
+
 /// A server with a new data folder and a clock held at 9 in the morning, and one player, Marco, logged in.
 class ServerTest : public testing::Test {
 protected:

@@ -31,20 +31,8 @@ protected:
     }
 
     /// A sloop at the first berth with that cargo aboard, and a player who may sail anywhere.
-    void Loaded(std::initializer_list<std::pair<int, int>> cargo) {
-        server_->WithPlayer(marco_.UserId, [&](Call& call) {
-            call.Player.Goods.Set(DevLevel, 60);
-            call.Player.Goods.Set(Dia, 100);
-            Ship& ship = call.Player.Ships.Put(1);
-            ship.TableIdx = 1;
-            ship.Durability = 100;
-            ship.Speed = 500;
-            ship.MaxLoad = 100;
-            ShipCargo& hold = call.Player.Cargo.Put(1);
-            int slot = 0;
-            for (const auto& [item, count] : cargo)
-                hold.Hold.at(slot++) = {item, count};
-        });
+    void Loaded(std::initializer_list<std::pair<int, std::int64_t>> cargo) {
+        server_->WithPlayer(marco_.UserId, [&](Call& call) { MoorLoadedSloop(call.Player, cargo); });
     }
 
     struct Purse {

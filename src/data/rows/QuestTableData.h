@@ -30,7 +30,8 @@ public:
 
     int QuestTableIdx;
     ItemData RewardItem;
-    std::vector<ItemData> RewardItemList;
+    /// The quest screen sorts it in place when it shows the quest, and the result popup shows it as it then stands.
+    mutable std::vector<ItemData> RewardItemList;
 };
 
 /// The price of skipping a quest.
@@ -53,7 +54,8 @@ public:
     DailyQuestKind Kind;
     int QuestIdxCode;
     ItemData RewardItem;
-    std::vector<ItemData> RewardItemList;
+    /// Sorted in place by the quest screen, like a quest's.
+    mutable std::vector<ItemData> RewardItemList;
 };
 
 } // namespace game
