@@ -208,8 +208,9 @@ TEST_F(BattleTest, ARevivalCostsMoreEachTimeUnlessTheAdPaidForTheFirst) {
                         [&](Call& call) { call.Player.Ships.Edit(1).BattleResult = BattleResult::BeforeBattle; });
     Lost();
     EXPECT_EQ(RefusalOf(marco_.Send("User/ShowADRwd", {{"AdKnd", ADKind::ShipRevival}, {"ShowAd", 1}})), std::nullopt);
+    const std::int64_t diamonds = marco_.Goods(Dia); // the won fight's spoils may have held some
     EXPECT_EQ(Number(Start(true)["user_battles"]["RevivalCnt"]), 1);
-    EXPECT_EQ(marco_.Goods(Dia), 0) << "paid by the ad";
+    EXPECT_EQ(marco_.Goods(Dia), diamonds) << "paid by the ad";
     EXPECT_EQ(RefusalOf(marco_.Send("User/ShowADRwd", {{"AdKnd", ADKind::ShipRevival}, {"ShowAd", 1}})),
               Code::NotAllowed)
         << "only a first revival";
