@@ -1,5 +1,6 @@
 #include "base/Faults.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
 #include "ships/Ship.h"
@@ -7,7 +8,9 @@
 #include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/OtherPlayer.h"
 #include "town/BuildingManager.h"
+#include "town/GridManager.h"
 #include "town/overlays/UIBuildingNotice.h"
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
@@ -69,13 +72,41 @@ protected:
             Eventually([&] { return !*holding; });
             return server::Fate::Serve;
         });
+        lucia_.reset();
     }
 
     void Act() {
         // Now and then the server is slow, and the player plays on meanwhile.
         if (dice_.OneIn(*holding_ ? 3 : 12))
             Hold(!*holding_);
+        if (!*holding_ && dice_.OneIn(20))
+            ActAsLucia();
         ActAtRandom();
+    }
+
+    /// Another player on the same server befriends Marco, speaks to him in the chat and visits his town.
+    void ActAsLucia() {
+        if (!lucia_) {
+            lucia_ = std::make_unique<OtherPlayer>(Server(), "Lucia");
+            lucia_->EnterChat();
+        }
+        const int marco = UserDataManager::Instance().UserID;
+        const std::function<void()> actions[] = {
+            [&] {
+                lucia_->Send("Social/InviteFriend",
+                             {{"CncFlg", 0}, {"UserIDLst", Json::List({Json::List({0, marco})})}});
+            },
+            [&] { lucia_->AcceptAll(); },
+            [&] { lucia_->Say("Fair winds!"); },
+            [&] { lucia_->Say("Come and trade", UserDataManager::Instance().Nickname); },
+            [&] {
+                lucia_->Send("User/GetUserInfos", {{"ChkUserID", marco}});
+            },
+            [&] {
+                lucia_->Send("User/SetChatBlock", {{"BlcUserID", marco}, {"BlcIdx", 0}});
+            },
+        };
+        dice_.Pick(actions)();
     }
     void Hold(bool hold) {
         *holding_ = hold;
@@ -93,12 +124,16 @@ protected:
 
     /// Shared with the server, which outlives these members.
     std::shared_ptr<std::atomic<bool>> holding_ = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<OtherPlayer> lucia_;
 };
 
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
     Found();
     ComeToRest();
-    const int usualObjects = ObjectsBesideTheTown();
+    // The harbour's ships are let go on the second land, whose own count is taken on the first visit.
+    std::map<LandKind, int> usualObjects;
+    const auto land = [] { return GridManager::Instance().SelectLandKind; };
+    usualObjects[land()] = ObjectsBesideTheTown();
     for (int action = 1; action <= LengthOfRound(ActionsBetweenRestarts); ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action);
         Act();
@@ -107,7 +142,8 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             continue;
 
         ComeToRest();
-        ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree() << player_.Story();
+        const int usual = usualObjects.try_emplace(land(), ObjectsBesideTheTown()).first->second;
+        ASSERT_LE(ObjectsBesideTheTown(), usual) << drive::DescribeTree() << player_.Story();
         ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger())) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;
