@@ -52,22 +52,27 @@ void Enrich(server::Call& call) {
     // The exchange steps aside for the decorations.
     server::MoveTo(call.Player.EtcBuilds.Edit(server::EtcBuildingType::Exchange), {8, 5});
 
-    // Three docks: a loaded sloop at its berth, one at sea, and a caravel that meets pirates on its way.
-    call.Player.Goods.Set(PortOpenSlot, 3);
+    // Four docks, one of them free: a loaded sloop at its berth, in need of repair, one at sea, and a caravel that
+    // meets pirates on its way.
+    call.Player.Goods.Set(PortOpenSlot, 4);
     drive::MeetPirates(call);
     server::Ship caravel = call.Player.Ships.Get(1);
     caravel.Idx = 3;
+    // Long voyages, which no round outlasts unless it stays away for hours.
+    caravel.Seconds = 100'000;
+    caravel.Start = call.Now.AddSeconds(-50'000);
     call.Player.Ships.Put(3) = caravel;
     for (const int berth : {1, 2}) {
         server::Ship& sloop = call.Player.Ships.Put(berth);
         sloop = {.Idx = berth, .TableIdx = 1, .Durability = 100, .Speed = 500, .MaxLoad = 100};
     }
     call.Player.Cargo.Put(1).Hold.at(0) = {1101, 20};
+    call.Player.Ships.Edit(1).Durability = 40;
     server::Ship& sailing = call.Player.Ships.Edit(2);
     sailing.Kind = server::TimeKind::InProgress;
     sailing.PortIdx = 2;
     sailing.Start = call.Now;
-    sailing.Seconds = 3600;
+    sailing.Seconds = 100'000;
 
     call.Player.Lands.Set(Lido, 20);
     server::Place(call, Type::Builds, SaltWorks, Lido, {8, 8});
