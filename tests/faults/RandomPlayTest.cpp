@@ -3,7 +3,6 @@
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
-#include "ships/Ship.h"
 #include "ships/ShipManager.h"
 #include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
@@ -43,11 +42,10 @@ int ObjectsBesideTheTown() {
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
     }
-    // A ship that the player is given shows its notice over the town, as a building does.
-    for (const auto& [idx, ship] : ShipManager::Instance().GetShipObjects()) {
-        if (ship)
-            explain(ship->uiShipNotice.Get());
-    }
+    // A ship shows its notice over the town, as a building does; on the other land, the notice waits for the harbour.
+    const auto notices = root.GetAllInChildren<UIShipNotice>();
+    const std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
+    std::for_each(notices.begin(), notices.begin() + static_cast<long>(std::min(notices.size(), fleet)), explain);
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
