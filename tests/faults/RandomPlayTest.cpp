@@ -14,6 +14,7 @@
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 #include "town/scenery/LandScenery.h"
+#include "ui/UIManager.h"
 
 #include <iostream>
 
@@ -54,6 +55,8 @@ int ObjectsBesideTheTown() {
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
+    // A story that is under way points at what it asks for.
+    explained.insert(UIManager::Instance().m_TutoUiRectTr.Get());
 
     int count = Object::LiveCount();
     for (const Node* node : explained)
