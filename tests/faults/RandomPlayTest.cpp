@@ -43,10 +43,17 @@ int ObjectsBesideTheTown() {
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
     }
-    // A ship shows its notice over the town, as a building does; on the other land, the notice waits for the harbour.
-    const auto notices = root.GetAllInChildren<UIShipNotice>();
-    const std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
-    std::for_each(notices.begin(), notices.begin() + static_cast<long>(std::min(notices.size(), fleet)), explain);
+    // A ship shows its notice over the town, as a building does; on the other land the notice waits for the harbour,
+    // and once its ship is gone, in a pool.
+    std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
+    for (const UIShipNotice* notice : root.GetAllInChildren<UIShipNotice>()) {
+        if (!notice->GetNode().ActiveSelf()) {
+            explain(notice);
+        } else if (fleet > 0) {
+            --fleet;
+            explain(notice);
+        }
+    }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
