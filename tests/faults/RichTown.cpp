@@ -13,6 +13,7 @@
 #include "server/town/Timers.h"
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
+#include "story/TutoTouchAni.h"
 #include "tests/support/Pirates.h"
 #include "tests/support/Script.h"
 #include "town/BuildingManager.h"
@@ -200,8 +201,13 @@ bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
 }
 
 void RichTown::StepTowardsTown() {
+    const TutoTouchAni* hand = Scene::Get().Root().GetInChildren<TutoTouchAni>();
+    const auto pointed = hand && hand->ScaleObject ? drive::AimAt(*hand->ScaleObject).Point : std::nullopt;
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
+    } else if (pointed && dice_.OneIn(2)) {
+        // A story that is under way shows the way on.
+        player_.TapAt(Play(), *pointed);
     } else if (Main::Instance().State != MainState::Title) {
         // The bar of a placement may lie under the HUD, whose buttons end the placement too. From a visit, the way home
         // is the HUD's own button.
