@@ -263,7 +263,7 @@ void Main::set_InAppLock(bool lock) {
 
 void Main::set_EventSystemEnable(bool enabled) {
     if (EventSystem* eventSystem = EventSystem::Current())
-        eventSystem->SetEnabled(enabled);
+        eventSystem->Lock(!enabled);
 }
 
 void Main::ApplicationRestart() {

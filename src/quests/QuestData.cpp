@@ -33,12 +33,13 @@ bool IsWordedDaily(const QuestData& quest) {
     return quest.QuestType == QuestType::DailyQuest || quest.IsRepeated();
 }
 
+/// These two name nothing for the 0 of an order that has no such part.
 std::string PortName(int port) {
-    return TextData::GetItemTypeText(ItemType::Ports, port);
+    return port > 0 ? TextData::GetItemTypeText(ItemType::Ports, port) : std::string();
 }
 
 std::string ProductName(int product) {
-    return TextData::GetItemTypeText(ItemType::Products, product);
+    return product > 0 ? TextData::GetItemTypeText(ItemType::Products, product) : std::string();
 }
 
 int At(const std::vector<int>& list, int i) {

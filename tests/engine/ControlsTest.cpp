@@ -73,6 +73,37 @@ TEST_F(ControlsTest, ATapActsOnceUnlessSomethingStandsInItsWay) {
     }
 }
 
+TEST_F(ControlsTest, TheSystemsDialogsLeaveTheGamesLockAsTheGameLastSetIt) {
+    EventSystem& events = *EventSystem::Current();
+    const struct {
+        const char* What;
+        std::vector<std::function<void()>> Steps;
+        bool Enabled;
+    } cases[] = {
+        {"locked throughout",
+         {[&] { events.Lock(true); }, [&] { events.KeepOpen(true); }, [&] { events.KeepOpen(false); }},
+         false},
+        {"unlocked under the dialog",
+         {[&] { events.Lock(true); }, [&] { events.KeepOpen(true); }, [&] { events.Lock(false); },
+          [&] { events.KeepOpen(false); }},
+         true},
+        {"locked under the dialog",
+         {[&] { events.KeepOpen(true); }, [&] { events.Lock(true); }, [&] { events.KeepOpen(false); }},
+         false},
+        {"two dialogs",
+         {[&] { events.Lock(true); }, [&] { events.KeepOpen(true); }, [&] { events.KeepOpen(true); },
+          [&] { events.KeepOpen(false); }},
+         true},
+    };
+    for (const auto& test : cases) {
+        events.Lock(false);
+        for (const auto& step : test.Steps)
+            step();
+        EXPECT_EQ(events.Enabled(), test.Enabled) << test.What;
+        events.KeepOpen(false), events.KeepOpen(false);
+    }
+}
+
 TEST_F(ControlsTest, AGroupKeepsOneTabOnAndTellsTheOldOneFirst) {
     Show(R"(<Tabs><Tab name="A" on="true"/><Tab name="B"/></Tabs>)");
     for (const std::string name : {"A", "B"})

@@ -31,6 +31,9 @@ inline constexpr Errand Errands[] = {
                             "type 9; tap PopupItemCnt/BtnYes; tap BtnComplete"},
     {"Build/BdTreeReset", "tap BtnInvestIp; tap BtnReset; tap BtnYes; until BtnReset; back"},
     {"Build/BuyLand", "tap BtnInvestIp; tap TabLands; tap \"500\"; tap BtnBuyGold; tap BtnOk"},
+    {"Ship/ShipRepair", "tap Port; until ToggleShipTab1; tap BtnShipCommand1; tap BtnRepairGold; back"},
+    {"Ship/ShipMake", "tap Port; until ToggleShipTab1; tap ToggleShipTab0; tap UIShipShopListItem; "
+                      "tap PopupCreateShip/BtnYes; tap PopupQuestResult/BtnOk; tap PopupNormal/BtnOk; back"},
     {"User/BuyShopIdx", "tap BtnInvestIp; tap TabGoods; tap \"US$0.99\"; tap BtnPay; "
                         "tap PopupGetItem/BtnClose; back"},
     {"User/BuyShopIdx", "tap BtnInvestIp; tap TabGoods; tap TabGold; tap \"10\"; "

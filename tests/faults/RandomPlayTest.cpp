@@ -1,17 +1,20 @@
 #include "base/Faults.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
-#include "ships/Ship.h"
 #include "ships/ShipManager.h"
 #include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/Eventually.h"
+#include "tests/support/OtherPlayer.h"
 #include "town/BuildingManager.h"
+#include "town/GridManager.h"
 #include "town/overlays/UIBuildingNotice.h"
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 #include "town/scenery/LandScenery.h"
+#include "ui/UIManager.h"
 
 #include <iostream>
 
@@ -40,10 +43,16 @@ int ObjectsBesideTheTown() {
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
     }
-    // A ship that the player is given shows its notice over the town, as a building does.
-    for (const auto& [idx, ship] : ShipManager::Instance().GetShipObjects()) {
-        if (ship)
-            explain(ship->uiShipNotice.Get());
+    // A ship shows its notice over the town, as a building does; on the other land the notice waits for the harbour,
+    // and once its ship is gone, in a pool.
+    std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
+    for (const UIShipNotice* notice : root.GetAllInChildren<UIShipNotice>()) {
+        if (!notice->GetNode().ActiveSelf()) {
+            explain(notice);
+        } else if (fleet > 0) {
+            --fleet;
+            explain(notice);
+        }
     }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
@@ -53,6 +62,8 @@ int ObjectsBesideTheTown() {
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
+    // A story that is under way points at what it asks for.
+    explained.insert(UIManager::Instance().m_TutoUiRectTr.Get());
 
     int count = Object::LiveCount();
     for (const Node* node : explained)
@@ -69,13 +80,41 @@ protected:
             Eventually([&] { return !*holding; });
             return server::Fate::Serve;
         });
+        lucia_.reset();
     }
 
     void Act() {
         // Now and then the server is slow, and the player plays on meanwhile.
         if (dice_.OneIn(*holding_ ? 3 : 12))
             Hold(!*holding_);
+        if (!*holding_ && dice_.OneIn(20))
+            ActAsLucia();
         ActAtRandom();
+    }
+
+    /// Another player on the same server befriends Marco, speaks to him in the chat and visits his town.
+    void ActAsLucia() {
+        if (!lucia_) {
+            lucia_ = std::make_unique<OtherPlayer>(Server(), "Lucia");
+            lucia_->EnterChat();
+        }
+        const int marco = UserDataManager::Instance().UserID;
+        const std::function<void()> actions[] = {
+            [&] {
+                lucia_->Send("Social/InviteFriend",
+                             {{"CncFlg", 0}, {"UserIDLst", Json::List({Json::List({0, marco})})}});
+            },
+            [&] { lucia_->AcceptAll(); },
+            [&] { lucia_->Say("Fair winds!"); },
+            [&] { lucia_->Say("Come and trade", UserDataManager::Instance().Nickname); },
+            [&] {
+                lucia_->Send("User/GetUserInfos", {{"ChkUserID", marco}});
+            },
+            [&] {
+                lucia_->Send("User/SetChatBlock", {{"BlcUserID", marco}, {"BlcIdx", 0}});
+            },
+        };
+        dice_.Pick(actions)();
     }
     void Hold(bool hold) {
         *holding_ = hold;
@@ -93,12 +132,16 @@ protected:
 
     /// Shared with the server, which outlives these members.
     std::shared_ptr<std::atomic<bool>> holding_ = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<OtherPlayer> lucia_;
 };
 
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
     Found();
     ComeToRest();
-    const int usualObjects = ObjectsBesideTheTown();
+    // The harbour's ships are let go on the second land, whose own count is taken on the first visit.
+    std::map<LandKind, int> usualObjects;
+    const auto land = [] { return GridManager::Instance().SelectLandKind; };
+    usualObjects[land()] = ObjectsBesideTheTown();
     for (int action = 1; action <= LengthOfRound(ActionsBetweenRestarts); ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action);
         Act();
@@ -107,7 +150,8 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             continue;
 
         ComeToRest();
-        ASSERT_LE(ObjectsBesideTheTown(), usualObjects) << drive::DescribeTree() << player_.Story();
+        const int usual = usualObjects.try_emplace(land(), ObjectsBesideTheTown()).first->second;
+        ASSERT_LE(ObjectsBesideTheTown(), usual) << drive::DescribeTree() << player_.Story();
         ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger())) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;

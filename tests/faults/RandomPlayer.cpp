@@ -6,6 +6,8 @@
 #include "engine/host/Screen.h"
 #include "engine/http/Http.h"
 #include "engine/world/PolygonCollider.h"
+#include "ships/Port.h"
+#include "ships/ShipManager.h"
 #include "tests/support/Eventually.h"
 #include "town/BuildingManager.h"
 
@@ -110,6 +112,16 @@ Vec2 RandomPlayer::SomeControl() {
 }
 
 Vec2 RandomPlayer::SomeBuilding() {
+    // The docks of the harbour take a tap as a building does.
+    const auto& docks = ShipManager::Instance().GetPortObjects();
+    if (!docks.empty() && dice_.OneIn(8)) {
+        if (const Port* dock = dice_.Pick(docks).Get(); dock) {
+            if (const auto point = drive::AimAt(dock->GetNode()).Point) {
+                story_.back() += " the harbour";
+                return *point;
+            }
+        }
+    }
     const BuildingManager& town = BuildingManager::Instance();
     const auto& buildings = town.BuildingDic.values_container();
     for (int tries = 0; tries < 4 && !buildings.empty(); ++tries) {

@@ -11,6 +11,10 @@
 #include "server/town/Levels.h"
 #include "server/town/Placement.h"
 #include "server/town/Timers.h"
+#include "ships/ShipData.h"
+#include "ships/ShipManager.h"
+#include "story/TutoTouchAni.h"
+#include "tests/support/Pirates.h"
 #include "tests/support/Script.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
@@ -49,6 +53,28 @@ void Enrich(server::Call& call) {
     // The exchange steps aside for the decorations.
     server::MoveTo(call.Player.EtcBuilds.Edit(server::EtcBuildingType::Exchange), {8, 5});
 
+    // Four docks, one of them free: a loaded sloop at its berth, in need of repair, one at sea, and a caravel that
+    // meets pirates on its way.
+    call.Player.Goods.Set(PortOpenSlot, 4);
+    drive::MeetPirates(call);
+    server::Ship caravel = call.Player.Ships.Get(1);
+    caravel.Idx = 3;
+    // Long voyages, which no round outlasts unless it stays away for hours.
+    caravel.Seconds = 100'000;
+    caravel.Start = call.Now.AddSeconds(-50'000);
+    call.Player.Ships.Put(3) = caravel;
+    for (const int berth : {1, 2}) {
+        server::Ship& sloop = call.Player.Ships.Put(berth);
+        sloop = {.Idx = berth, .TableIdx = 1, .Durability = 100, .Speed = 500, .MaxLoad = 100};
+    }
+    call.Player.Cargo.Put(1).Hold.at(0) = {1101, 20};
+    call.Player.Ships.Edit(1).Durability = 40;
+    server::Ship& sailing = call.Player.Ships.Edit(2);
+    sailing.Kind = server::TimeKind::InProgress;
+    sailing.PortIdx = 2;
+    sailing.Start = call.Now;
+    sailing.Seconds = 100'000;
+
     call.Player.Lands.Set(Lido, 20);
     server::Place(call, Type::Builds, SaltWorks, Lido, {8, 8});
     server::Place(call, Type::Decos, GeraniumPot, Lido, {4, 4});
@@ -66,6 +92,10 @@ struct LedgerWriter {
     void Placed(auto type, int idx, int row, auto land, int x, int y, bool mirrored, bool running) {
         Lines.push_back(Format("{0} {1}: row {2}{3}{4} on {5} at {6},{7}", type, idx, row, mirrored ? " mirrored" : "",
                                running ? " running" : "", land, x, y));
+    }
+    void Ship(int idx, int row, int kind, int port, int durability) {
+        Lines.push_back(
+            Format("ship {0}: row {1}, time kind {2}, port {3}, durability {4}", idx, row, kind, port, durability));
     }
     Ledger Sorted() {
         std::ranges::sort(Lines);
@@ -133,12 +163,31 @@ void RichTown::ActAtRandom() {
     LaunchIfQuit();
 }
 
-bool RichTown::IsInOpenTown() {
+namespace {
+
+/// What stands between the player and the open town, in words; empty when nothing does.
+std::string WhatCoversTheTown() {
+    if (Main::Instance().State != MainState::Town)
+        return "the state";
     const UIManager& ui = UIManager::Instance();
-    return Main::Instance().State == MainState::Town && ui.get_UIStackCount() == 0 &&
-           PopupManager::Instance().GetPopupCnt() == 0 && !ui.BuildingState->IsActive() &&
-           !NetManager::Instance().IsConnecting() && EventSystem::Current()->Enabled() &&
-           InputManager::Instance().InputEnable() && Driver::Sees("BtnStorage");
+    std::string covers;
+    for (const auto& [covered, what] : {std::pair(ui.get_UIStackCount() != 0, "a screen"),
+                                        {PopupManager::Instance().GetPopupCnt() != 0, "a popup"},
+                                        {ui.BuildingState->IsActive(), "a building's panel"},
+                                        {NetManager::Instance().IsConnecting(), "a command"},
+                                        {!EventSystem::Current()->Enabled(), "disabled events"},
+                                        {!InputManager::Instance().InputEnable(), "disabled input"},
+                                        {!Driver::Sees("BtnStorage"), "a hidden HUD"}}) {
+        if (covered)
+            covers += covers.empty() ? what : Format(", {0}", what);
+    }
+    return covers;
+}
+
+} // namespace
+
+bool RichTown::IsInOpenTown() {
+    return WhatCoversTheTown().empty();
 }
 
 bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
@@ -152,8 +201,13 @@ bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
 }
 
 void RichTown::StepTowardsTown() {
+    const TutoTouchAni* hand = Scene::Get().Root().GetInChildren<TutoTouchAni>();
+    const auto pointed = hand && hand->ScaleObject ? drive::AimAt(*hand->ScaleObject).Point : std::nullopt;
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
+    } else if (pointed && dice_.OneIn(2)) {
+        // A story that is under way shows the way on.
+        player_.TapAt(Play(), *pointed);
     } else if (Main::Instance().State != MainState::Title) {
         // The bar of a placement may lie under the HUD, whose buttons end the placement too. From a visit, the way home
         // is the HUD's own button.
@@ -176,10 +230,18 @@ void RichTown::StepTowardsTown() {
 
 void RichTown::FindWayToTown() {
     constexpr int Patience = 300;
-    for (int tries = 0; !IsInOpenTown(); ++tries) {
+    std::map<std::string, int> covers;
+    for (int tries = 0;; ++tries) {
+        const std::string cover = WhatCoversTheTown();
+        if (cover.empty())
+            return;
+        ++covers[cover];
         if (tries == Patience) {
-            throw drive::DriverError(Format("there is no way to the town from state {0}, after {1}\n{2}",
-                                            Main::Instance().State, player_.Story(), drive::DescribeTree()));
+            std::string seen;
+            for (const auto& [what, times] : covers)
+                seen += Format("\n  {0} times: {1}", times, what);
+            throw drive::DriverError(Format("there is no way to the town from state {0}, past:{1}\nafter {2}\n{3}",
+                                            Main::Instance().State, seen, player_.Story(), drive::DescribeTree()));
         }
         StepTowardsTown();
     }
@@ -202,6 +264,9 @@ Ledger RichTown::ClientLedger() {
         const int row = record->ItemType == ItemType::Etc_Builds ? record->Level : record->TableIdx;
         ledger.Placed(record->ItemType, record->Idx, row, record->LandKind, record->XPos, record->YPos, record->FlipX,
                       record->TimeKind == TimeKind::InProgress);
+    }
+    for (const ShipDataPtr& ship : ShipManager::Instance().GetShipDataList()) {
+        ledger.Ship(ship->Idx, ship->TableIdx, static_cast<int>(ship->TimeKind), ship->TradePortIdx, ship->Durability);
     }
     return ledger.Sorted();
 }
@@ -228,6 +293,8 @@ Ledger RichTown::ServerLedger() {
                               placed.Mirrored, server::IsRunning(placed));
             }
         }
+        for (const server::Ship& ship : player.Ships.All())
+            ledger.Ship(ship.Idx, ship.TableIdx, static_cast<int>(ship.Kind), ship.PortIdx, ship.Durability);
     });
     return ledger.Sorted();
 }

@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// A player's goods, stock, lands, research and buildings, one a line, sorted.
+/// A player's goods, stock, lands, research, buildings and ships, one a line, sorted.
 using Ledger = std::vector<std::string>;
 
 /// The fixture of the rounds of faults: a player who can afford everything, and the ways to play and check that town.

@@ -1,3 +1,4 @@
+#include "base/Faults.h"
 #include "core/JsonKey.h"
 #include "core/Util.h"
 #include "engine/prefs/Preferences.h"
@@ -210,6 +211,15 @@ TEST_F(QuestStore, ConditionRowsAreWordedFromTheirKindAndAMissingRowReadsEmpty) 
     EXPECT_EQ(rows[0].GetMsgCnt(false), "[2/5]");
     EXPECT_EQ(daily.GetQuestSpeechBubble(),
               "An order has come in! Gull Rock wants Sardines x5, and Gull Rock also needs Planks x5.");
+
+    // An order of goods from abroad names no port of its own, and looks none up.
+    Json imports = Daily(QuestState::InProgress, 2)["user_daily_quests"];
+    imports.Set("DQstKnd", 2);
+    imports.Set("QstPtIdx", 0);
+    QuestData imported;
+    imported.RecvDailyQuest(imports);
+    imported.GetQuestSpeechBubble();
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
 }
 
 } // namespace

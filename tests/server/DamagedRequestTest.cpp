@@ -3,6 +3,7 @@
 #include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Damage.h"
+#include "tests/support/Pirates.h"
 
 namespace server {
 namespace {
@@ -74,10 +75,93 @@ constexpr Sample Samples[] = {
     {"Social/GetFriendBdHelp", R"({"FrdUserID":3,"BdTp":2,"BdIdx":1})"},
     {"User/GetThumUserInfos", R"({"SchUserID":3,"FrdIdx":1})"},
     {"User/GetUserInfos", R"({"ChkUserID":2})"},
+    {"Info/GetServerTime", "{}"},
+    {"Info/GetReferenceDB_Time", R"({"LggCd":0})"},
+    {"Member/DeleteMember", "{}"},
+    {"Build/BdTreeReset", "{}"},
+    {"Ship/ShipTrade", R"({"SpIdx":1,"PtIdx":19,"SafeSail":0})"},
+    {"Ship/ShipTrade", R"({"SpIdx":2,"PtIdx":3,"SafeSail":1})"},
+    {"Ship/ShipTradeRk", R"({"StartRk":1,"EndRk":50,"WkRkFlg":1})"},
+    {"Ship/ShipBattleSet", R"({"SpIdx":2})"},
+    {"Ship/ShipBattleStart", R"({"SpIdx":2,"AdFlg":0})"},
+    {"Ship/ShipBattleEscape", R"({"SpIdx":2})"},
+    {"Ship/ShipBattleRwd", R"({"SpIdx":2,"RwdIdx":1,"SellFlg":0})"},
+    {"Inven/LukRandItem", R"({"GetFlg":1})"},
+    {"Gps/GetAroundUser", R"({"MapXPos":37.5,"MapYPos":127.0})"},
+    {"Gps/GpsMoveSet", R"({"MapXPos":37.5,"MapYPos":127.0})"},
+    {"Gps/GpsMoveRwd", R"({"MapXPos":37.6,"MapYPos":127.1})"},
+    {"Gps/GpsShowTm", "{}"},
+    {"Social/GetExchangeInfos", R"({"FindUserID":0})"},
+    {"Social/GetExchangeInfos", R"({"FindUserID":1002})"},
+    {"Social/SetExchangeItem", R"({"ItIdx":1101,"ItNum":2,"SellPricePer":200})"},
+    {"Social/DelExchangeItem", R"({"ExchItem":[1,1101]})"},
+    {"Social/BuyExchangeItem", R"({"FindUserID":1002,"ExchItem":[1,1101,1]})"},
+    {"Social/GetRankUserList", "{}"},
+    {"Social/GetHelpInfos", R"({"ChkUserID":1001})"},
+    {"Social/GetLukHelp", R"({"FrdUserID":1002})"},
+    {"Social/SetLukHelp", R"({"FrdIdx":1,"FrdUserID":1002,"LukLoc":1})"},
+    {"Social/InviteFriend", R"({"CncFlg":0,"UserIDLst":[[0,1002]]})"},
+    {"User/GetRankAcvRwd", R"({"RkIdx":1})"},
+    {"User/PostGetList", "{}"},
+    {"User/PostRecv", R"({"PostList":[{"Month":1,"PostIdx":1}]})"},
+    {"User/QstRwd", R"({"QstIdx":1,"QstCash":0})"},
+    {"User/QstRwd", R"({"QstIdx":1,"QstCash":5})"},
+    {"User/AttendRwd", "{}"},
+    {"Event/EventAttendRwd", R"({"EvtAtdIdx":1,"AdRwdFlg":0})"},
+    {"User/SetUserLvReward", R"({"LvRwdIdx":2})"},
+    {"User/DeviceResume", "{}"},
+    {"User/GetQltInfos", "{}"},
+    {"User/GetQuilletURL", "{}"},
+    {"Guild/GuildMake",
+     R"({"GuildName":"Tidewatch","GuildInfoTxt":"Fair winds","JoinRule":0,"PrivateFlg":0,"GuildMark":1,"MkRGBA":2})"},
+    {"Guild/GuildJoin", R"({"GuildID":1})"},
+    {"Guild/GuildInfo", "{}"},
+    {"Guild/GuildJoinGuildList", "{}"},
+    {"Guild/GuildJoinCancle", R"({"GuildID":1})"},
+    {"Guild/GuildList", "{}"},
+    {"Guild/GuildSearch", R"({"GuildName":"Tide"})"},
 };
 
 class DamagedRequests : public ServerTest {
 protected:
+    /// Marco has a loaded sloop at its berth and a caravel that meets pirates; Lucia, his friend in a guild of her
+    /// own, sells at her exchange. The samples name them by their ids.
+    DamagedRequests() {
+        TestClient lucia = NewPlayer("Lucia");
+        EXPECT_EQ(lucia.UserId, 1002);
+        server_->WithPlayer(marco_.UserId, [](Call& call) {
+            drive::MeetPirates(call);
+            Ship caravel = call.Player.Ships.Get(1);
+            caravel.Idx = 2;
+            call.Player.Ships.Put(2) = caravel;
+            call.Player.Ships.Remove(1);
+        });
+        for (const TestClient* player : {&marco_, &lucia}) {
+            server_->WithPlayer(player->UserId, [](Call& call) {
+                MoorLoadedSloop(call.Player, {{1101, 20}, {1102, 5}});
+                call.Player.Goods.Set(GoodsType::Gold, 1'000'000);
+                call.Player.Products.Set(1101, 50);
+            });
+        }
+        EXPECT_EQ(
+            RefusalOf(lucia.Send("Social/SetExchangeItem", {{"ItIdx", 1101}, {"ItNum", 10}, {"SellPricePer", 200}})),
+            std::nullopt);
+        EXPECT_EQ(RefusalOf(lucia.Send("Guild/GuildMake", {{"GuildName", "Harbour Owls"},
+                                                           {"GuildInfoTxt", "Hi"},
+                                                           {"JoinRule", 0},
+                                                           {"PrivateFlg", 0},
+                                                           {"GuildMark", 4},
+                                                           {"MkRGBA", 2}})),
+                  std::nullopt);
+        marco_.Send("Social/InviteFriend", {{"CncFlg", 0}, {"UserIDLst", Json::List({Json::List({0, lucia.UserId})})}});
+        const Json invites =
+            lucia.Send("Social/GetFriendList", {{"GetFlgBit", 7}})["user_friends"]["invite_friend_infos"]["2"];
+        EXPECT_EQ(invites.Members().size(), 1u);
+        for (const auto& [idx, entry] : invites.Members())
+            lucia.Send("Social/AllowFriend",
+                       {{"AlwFlg", 1}, {"UserIDLst", Json::List({Json::List({std::stoi(idx), marco_.UserId})})}});
+    }
+
     Json SendDamaged(const Sample& sample, std::string& sent) {
         Json keys = Json::Parse(sample.Keys).value();
         for (std::size_t blows = dice_.Below(3); blows > 0; --blows)
@@ -143,6 +227,11 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
         if (RefusalOf(reply)) {
             ASSERT_EQ(marco_.State(), state);
         } else {
+            // A player who has left comes back as a new one.
+            if (std::string_view(sample.Command) == "Member/DeleteMember") {
+                marco_ = NewPlayer("Marco" + std::to_string(round));
+                marco_.Seq = 100;
+            }
             // A binding and a login whose keys were damaged alike start a new session of this very player.
             if (reply["users"]["UserID"] == Json(marco_.UserId))
                 marco_.Token = *reply["users"]["LgnToken"].IfText();

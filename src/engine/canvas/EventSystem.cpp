@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/host/Input.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace engine {
@@ -79,6 +80,16 @@ Node* EventSystem::Raycast(Vec2 point) {
 
 bool EventSystem::IsPointerOverUi() {
     return IsPointerOverUi(Input::Get().PointerPosition());
+}
+
+void EventSystem::Lock(bool locked) {
+    locked_ = locked;
+    SetEnabled(!locked_ || keptOpen_ > 0);
+}
+
+void EventSystem::KeepOpen(bool open) {
+    keptOpen_ = std::max(0, keptOpen_ + (open ? 1 : -1));
+    SetEnabled(!locked_ || keptOpen_ > 0);
 }
 
 void EventSystem::OnDisable() {

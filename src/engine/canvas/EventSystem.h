@@ -21,6 +21,12 @@ public:
     /// At the mouse, or the last finger.
     static bool IsPointerOverUi();
 
+    /// The game's own lock of its taps, which disables this.
+    void Lock(bool locked);
+    /// The system's dialogs take taps through the game's lock while they are open. Once the last one closes, the lock
+    /// holds as the game has left it by then.
+    void KeepOpen(bool open);
+
 protected:
     void OnCreate() override;
     void OnDisable() override;
@@ -43,6 +49,8 @@ private:
     void Follow(const Touch& touch);
 
     std::map<int, std::shared_ptr<Gesture>> gestures_;
+    bool locked_ = false;
+    int keptOpen_ = 0;
 };
 
 } // namespace engine

@@ -28,16 +28,15 @@ SystemDialog& SystemDialog::Open(std::string_view name) {
         canvas->KeepAcrossScenes = true;
     }
     SystemDialog& dialog = *Handle<SystemDialog>(Load(name, *canvas).Get<SystemDialog>());
-    if (EventSystem* events = EventSystem::Current(); events && !events->Enabled()) {
-        events->SetEnabled(true);
-        dialog.relock_ = true;
-    }
+    dialog.events_ = EventSystem::Current();
+    if (dialog.events_)
+        dialog.events_->KeepOpen(true);
     return dialog;
 }
 
 void SystemDialog::OnDestroy() {
-    if (EventSystem* events = EventSystem::Current(); events && relock_)
-        events->SetEnabled(false);
+    if (events_)
+        events_->KeepOpen(false);
 }
 
 void SystemDialog::OnTap(std::string_view buttonName, std::function<void()> action) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/scene/Bound.h"
 #include "platform/Platform.h"
 
@@ -30,8 +31,8 @@ private:
     void OnInput() override;
     void OnDestroy() override;
 
-    /// The game had locked its input, which the system's dialogs do not share; the lock returns when this closes.
-    bool relock_ = false;
+    /// Which takes taps through the game's lock while this is open.
+    Handle<EventSystem> events_;
 };
 
 } // namespace platform
