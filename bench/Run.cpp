@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "core/Main.h"
 #include "engine/host/OutsideWait.h"
+#include "server/frame/Call.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -71,13 +72,19 @@ void Play::For(double seconds) {
 
 void Play::Tap(const drive::Target& target) {
     Vec2 point;
-    Until(
-        [&] {
-            const auto aim = drive::AimAt(target);
-            point = aim.Point.value_or(point);
-            return aim.Point.has_value();
-        },
-        target.ToString());
+    std::string obstacle;
+    try {
+        Until(
+            [&] {
+                const auto aim = drive::AimAt(target);
+                point = aim.Point.value_or(point);
+                obstacle = aim.Obstacle;
+                return aim.Point.has_value();
+            },
+            target.ToString());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Format("{0}: {1}", error.what(), obstacle));
+    }
     Input::Get().Press(0, point);
     NextFrame();
     Input::Get().Release(0, point);
@@ -96,12 +103,16 @@ void Play::EnterTown() {
 }
 
 void Play::PutAway() {
-    game::PopupManager::Instance().CloseAll();
-    for (auto& screens = game::UIManager::Instance(); screens.get_UIStackCount() > 0; NextFrame())
+    auto& popups = game::PopupManager::Instance();
+    auto& screens = game::UIManager::Instance();
+    if (popups.GetPopupCnt() == 0 && screens.get_UIStackCount() == 0)
+        return;
+    popups.CloseAll();
+    for (; screens.get_UIStackCount() > 0; NextFrame())
         screens.CloseUI();
     For(ComingToRestSeconds);
     // The HUD that comes back puts up the pop-up offer.
-    game::PopupManager::Instance().CloseAll();
+    popups.CloseAll();
     For(ComingToRestSeconds);
 }
 
@@ -150,6 +161,11 @@ double PeakMib() {
 
 void Report(std::string_view name, double value) {
     std::cout << Format("{0} {1:0.##}", name, value) << std::endl;
+}
+
+void KnowTheGame(server::Call& call) {
+    constexpr std::int64_t AllTutorials = (1 << 16) - 1;
+    call.Player.Goods.Set(server::GoodsType::TutoBit, AllTutorials);
 }
 
 } // namespace bench

@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "tests/support/Targets.h"
 
+namespace server {
+struct Call;
+}
+
 /// Plays the release game as a player gets it, in a window of its own; docs/performance.md says what each figure is.
 namespace bench {
 using namespace engine;
@@ -58,5 +62,8 @@ double NowMs();
 double PeakMib();
 
 void Report(std::string_view name, double value);
+
+/// Every tutorial passed, so that no story of the tutorial talks over what is measured.
+void KnowTheGame(server::Call& call);
 
 } // namespace bench
