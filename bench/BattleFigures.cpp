@@ -1,8 +1,5 @@
 #include "bench/Figures.h"
 #include "bench/Run.h"
-#include "core/Main.h"
-#include "data/UserDataManager.h"
-#include "server/LocalServer.h"
 #include "tests/support/Pirates.h"
 #include "voyage/BattleManager.h"
 
@@ -16,16 +13,16 @@ constexpr double FightSeconds = 8;
 
 namespace task {
 
-void Battle(const std::string& folder) {
-    Play play(folder, 1280, 720);
-    play.UntilReady();
-    play.EnterTown();
-    // Once the player is known, the ship meets its pirates; the next start brings them.
-    play.App.Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+void FoundBattle(const std::string& folder) {
+    FoundTown(folder, [](server::Call& call) {
         KnowTheGame(call);
         drive::MeetPirates(call);
     });
-    Main::Instance().ApplicationRestart();
+    Report("founded", 1);
+}
+
+void Battle(const std::string& folder) {
+    Play play(folder, 1280, 720);
     play.UntilReady();
     play.EnterTown();
     play.Tap("BtnPirateAppearance");

@@ -1,11 +1,15 @@
 #include "bench/Run.h"
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
+#include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "tests/support/TownRoad.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -161,6 +165,18 @@ double PeakMib() {
 
 void Report(std::string_view name, double value) {
     std::cout << Format("{0} {1:0.##}", name, value) << std::endl;
+}
+
+void FoundTown(const std::string& folder, const std::function<void(server::Call&)>& change, int hoursAgo) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    app::Application app(options);
+    drive::Driver play(app.GetEngine());
+    drive::EnterTown(play);
+    Clock::Advance(TimeSpan::FromHours(-hoursAgo));
+    app.Server().WithPlayer(game::UserDataManager::Instance().UserID, change);
 }
 
 void KnowTheGame(server::Call& call) {

@@ -1,13 +1,10 @@
-#include "base/Clock.h"
 #include "bench/Figures.h"
 #include "bench/Run.h"
 #include "chat_messages.pb.h"
 #include "core/Main.h"
-#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
 #include "net/SocketManager.h"
-#include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/social/Friends.h"
 #include "server/state/Store.h"
@@ -17,7 +14,6 @@
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
 #include "social/UIChatting.h"
-#include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
 #include "ui/UIManager.h"
@@ -167,12 +163,11 @@ public:
         return log;
     }
 
-    /// A finger down on the open sea, round the whole land and up again.
+    /// A finger down on the open sea, round the whole land and up again; the town glides on a little after.
     FrameLog Pan(double seconds) {
         Press(Vec2(330, 600));
         FrameLog log = Circle(seconds);
         Input::Get().Release(0, Vec2(330, 600));
-        play_.For(SettleSeconds);
         return log;
     }
 
@@ -260,19 +255,13 @@ double DragWork(Town& town) {
 namespace task {
 
 void Found(const std::string& folder, int objects) {
-    app::Options options;
-    options.Engine.Headless = true;
-    options.Settings.DataDirectory = folder;
-    options.Settings.Locale = "en_US";
-    app::Application app(options);
-    drive::Driver play(app.GetEngine());
-    drive::EnterTown(play);
-    if (objects > 0) {
-        // Placed an hour ago, so that every workshop has finished by the time the town is measured.
-        Clock::Advance(TimeSpan::FromHours(-1));
-        app.Server().WithPlayer(UserDataManager::Instance().UserID,
-                                [objects](server::Call& call) { FillTown(call, objects); });
-    }
+    // Placed an hour ago, so that every workshop has finished by the time the town is measured.
+    constexpr int HoursAgo = 1;
+    if (objects > 0)
+        FoundTown(
+            folder, [objects](server::Call& call) { FillTown(call, objects); }, HoursAgo);
+    else
+        FoundTown(folder, [](server::Call&) {});
     Report("founded", objects);
 }
 
@@ -286,6 +275,7 @@ void BiggestTown(const std::string& folder) {
     Report("median_ms", pan.WorkPercentile(50));
     Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
     Report("peak_town_mib", PeakMib());
+    town.GetPlay().For(SettleSeconds);
     Report("screen_open_ms", SlowestOpening(town));
     Report("chat_screen_open_ms", ChatOpening(town));
     Report("drag_work_ms", DragWork(town));
