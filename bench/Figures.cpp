@@ -125,7 +125,10 @@ void ReportFigures() {
     Report("town_draw_calls", town.at("town_draw_calls"));
     Report("drag_work_ms", town.at("drag_work_ms"));
     Report("trade_map_open_ms", Ask({"trade", fleet.Path}).at("trade_map_open_ms"));
-    Report("battle_main_ms", Ask({"battle", newPlayer.Path}).at("battle_main_ms"));
+    // Made just before, so that the ship has not reached its port.
+    const TemporaryDirectory pirates;
+    Ask({"pirates", pirates.Path});
+    Report("battle_main_ms", Ask({"battle", pirates.Path}).at("battle_main_ms"));
 }
 
 void MeasureInThisProcess(std::span<const std::string> task) {
@@ -143,6 +146,8 @@ void MeasureInThisProcess(std::span<const std::string> task) {
         task::BiggestTown(folder);
     else if (name == "pan")
         task::Pan(folder);
+    else if (name == "pirates")
+        task::FoundBattle(folder);
     else if (name == "battle")
         task::Battle(folder);
     else if (name == "1080")

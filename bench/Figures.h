@@ -31,7 +31,8 @@ void FullHd(const std::string& folder);
 /// A new player's town with ten ships at sea; the chart opened over it.
 void FoundFleet(const std::string& folder);
 void TradeMap(const std::string& folder);
-/// The work of a frame while a battle is replayed.
+/// A new player's ship, past the point where its pirates wait; then the work of a frame while the battle is replayed.
+void FoundBattle(const std::string& folder);
 void Battle(const std::string& folder);
 } // namespace task
 

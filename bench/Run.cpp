@@ -1,10 +1,15 @@
 #include "bench/Run.h"
 
+#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
+#include "server/LocalServer.h"
+#include "server/frame/Call.h"
+#include "tests/support/TownRoad.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -71,13 +76,19 @@ void Play::For(double seconds) {
 
 void Play::Tap(const drive::Target& target) {
     Vec2 point;
-    Until(
-        [&] {
-            const auto aim = drive::AimAt(target);
-            point = aim.Point.value_or(point);
-            return aim.Point.has_value();
-        },
-        target.ToString());
+    std::string obstacle;
+    try {
+        Until(
+            [&] {
+                const auto aim = drive::AimAt(target);
+                point = aim.Point.value_or(point);
+                obstacle = aim.Obstacle;
+                return aim.Point.has_value();
+            },
+            target.ToString());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Format("{0}: {1}", error.what(), obstacle));
+    }
     Input::Get().Press(0, point);
     NextFrame();
     Input::Get().Release(0, point);
@@ -96,12 +107,16 @@ void Play::EnterTown() {
 }
 
 void Play::PutAway() {
-    game::PopupManager::Instance().CloseAll();
-    for (auto& screens = game::UIManager::Instance(); screens.get_UIStackCount() > 0; NextFrame())
+    auto& popups = game::PopupManager::Instance();
+    auto& screens = game::UIManager::Instance();
+    if (popups.GetPopupCnt() == 0 && screens.get_UIStackCount() == 0)
+        return;
+    popups.CloseAll();
+    for (; screens.get_UIStackCount() > 0; NextFrame())
         screens.CloseUI();
     For(ComingToRestSeconds);
     // The HUD that comes back puts up the pop-up offer.
-    game::PopupManager::Instance().CloseAll();
+    popups.CloseAll();
     For(ComingToRestSeconds);
 }
 
@@ -150,6 +165,23 @@ double PeakMib() {
 
 void Report(std::string_view name, double value) {
     std::cout << Format("{0} {1:0.##}", name, value) << std::endl;
+}
+
+void FoundTown(const std::string& folder, const std::function<void(server::Call&)>& change, int hoursAgo) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    app::Application app(options);
+    drive::Driver play(app.GetEngine());
+    drive::EnterTown(play);
+    Clock::Advance(TimeSpan::FromHours(-hoursAgo));
+    app.Server().WithPlayer(game::UserDataManager::Instance().UserID, change);
+}
+
+void KnowTheGame(server::Call& call) {
+    constexpr std::int64_t AllTutorials = (1 << 16) - 1;
+    call.Player.Goods.Set(server::GoodsType::TutoBit, AllTutorials);
 }
 
 } // namespace bench

@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "tests/support/Targets.h"
 
+namespace server {
+struct Call;
+}
+
 /// Plays the release game as a player gets it, in a window of its own; docs/performance.md says what each figure is.
 namespace bench {
 using namespace engine;
@@ -58,5 +62,12 @@ double NowMs();
 double PeakMib();
 
 void Report(std::string_view name, double value);
+
+/// Every tutorial passed, so that no story of the tutorial talks over what is measured.
+void KnowTheGame(server::Call& call);
+
+/// Signs up a new player in the folder, without a window and unmeasured, and changes what the server keeps of the
+/// player once the town is up. Say when, with `hoursAgo`, so that what is placed then has had time to work.
+void FoundTown(const std::string& folder, const std::function<void(server::Call&)>& change, int hoursAgo = 0);
 
 } // namespace bench

@@ -1,5 +1,8 @@
 #include "bench/Figures.h"
 #include "bench/Run.h"
+#include "story/StoryManager.h"
+
+#include <stdexcept>
 
 namespace bench {
 namespace {
@@ -34,6 +37,9 @@ void Idle(const std::string& folder) {
     Report("idle_cpu_title", IdleCpu(play));
     Report("peak_title_mib", PeakMib());
     play.EnterTown();
+    // A new player's town is the tutorial's: its first story talks, typing its lines, and points at what to touch.
+    if (!game::StoryManager::instance().isPlay())
+        throw std::runtime_error("no story plays in a new player's town");
     Report("idle_cpu_town", IdleCpu(play));
 }
 

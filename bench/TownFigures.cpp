@@ -1,20 +1,19 @@
-#include "base/Clock.h"
 #include "bench/Figures.h"
 #include "bench/Run.h"
 #include "chat_messages.pb.h"
 #include "core/Main.h"
-#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
 #include "market/UIMarket.h"
 #include "net/SocketManager.h"
-#include "server/LocalServer.h"
 #include "server/frame/Call.h"
+#include "server/social/Friends.h"
+#include "server/state/Store.h"
 #include "server/town/Placement.h"
+#include "server/town/Town.h"
 #include "ships/ShipManager.h"
 #include "social/ChatData.h"
 #include "social/ChattingManager.h"
 #include "social/UIChatting.h"
-#include "tests/support/TownRoad.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
 #include "ui/UIManager.h"
@@ -40,9 +39,9 @@ constexpr std::array SmallDecorations{101, 102, 103, 104, 105, 601};
 /// All that two docks have.
 constexpr int Berths = 10;
 
-/// Every berth busy: one ship at the shipyard and the others away on voyages with pirates ahead, so that the harbour's
-/// checks and the overlays that follow the ships all have their work.
-void FillHarbour(server::Call& call) {
+/// A ship in every berth, all away on voyages with pirates ahead, so that the harbour's checks and the overlays that
+/// follow the ships all have their work.
+void PutFleetToSea(server::Call& call) {
     constexpr std::array Types{1, 5, 9, 15, 19, 22, 25, 39, 43, 65};
     constexpr int NearPort = 2;
     constexpr int Hours = 6;
@@ -56,17 +55,33 @@ void FillHarbour(server::Call& call) {
         ship.MaxLoad = 20;
         ship.Start = call.Now;
         ship.Seconds = Hours * 3600;
-        ship.Kind = berth == 1 ? server::TimeKind::InBuild : server::TimeKind::InProgress;
-        if (ship.Kind == server::TimeKind::InProgress) {
-            ship.PortIdx = NearPort;
-            ship.QuotedPer = 100;
-            ship.BattlePer = 50;
-        }
+        ship.Kind = server::TimeKind::InProgress;
+        ship.PortIdx = NearPort;
+        ship.QuotedPer = 100;
+        ship.BattlePer = 50;
+    }
+}
+
+/// As many friends as a player may have, each with a town of its own.
+void MakeFriends(server::Call& call) {
+    const auto most = static_cast<std::size_t>(call.Tables.Const(server::ConstValueKind::FriendCntMax));
+    for (int i = 1; call.Player.Friends.All().size() < most; ++i) {
+        const std::string nickname = Format("Mate{0}", i);
+        const int id = call.Store.Accounts.Create(Format("bench-{0}", nickname));
+        server::Call mate{call, call.Store.Open(id)};
+        call.Store.Accounts.SetNickname(id, Format("mate{0}", i));
+        mate.Player.Profile.Edit().Nickname = nickname;
+        for (const server::Row& goods : call.Tables["Start_Goods"].Rows)
+            mate.Player.Goods.Set(goods.Int("Goods"), goods.Int("Count"));
+        server::FoundTown(mate);
+        server::Befriend(call, call.Player, mate.Player);
     }
 }
 
 void FillTown(server::Call& call, int objects) {
     server::Player& player = call.Player;
+    // A town of this size is a player's who knows the game.
+    KnowTheGame(call);
     player.Lands.Set(server::LandKind::Tessara, LandSize);
     while (player.Decos.All().size() > 0)
         player.Decos.Remove(player.Decos.All().front().Idx);
@@ -88,7 +103,35 @@ void FillTown(server::Call& call, int objects) {
         server::Place(call, server::ItemType::Decos, SmallDecorations[i % SmallDecorations.size()],
                       server::LandKind::Tessara, free[i * free.size() / decorations]);
     }
-    FillHarbour(call);
+    PutFleetToSea(call);
+    MakeFriends(call);
+}
+
+/// A full history: as many lines of every kind as the chat keeps, the players' lines longer than most.
+void HearFullChat() {
+    SocketManager& transport = SocketManager::Instance();
+    const auto count = static_cast<int>(SocketManager::ChatCountMax) + 1;
+    for (int i = 0; i < count; ++i) {
+        transport.SetChannelIdx(1 + i % 999);
+        for (const chat::SendType type : {chat::TO_CHANNEL, chat::TO_USER}) {
+            chat::ChatRecvMessage line;
+            line.set_send_type(type);
+            line.set_nick_name("Lucia");
+            line.set_messages(i % 7 == 0 ? ChattingManager::GetEmoMsg(i % 16)
+                                         : Format("Line {0}: who has spare wool and salt for the harbour today?", i));
+            line.mutable_send_user_info()->set_userid(1000 + i % 5);
+            line.mutable_send_user_info()->set_nick_name(Format("Sailor {0}", i % 5));
+            line.mutable_send_user_info()->set_iconidx(1 + i % 9);
+            transport.AddChatData(std::make_shared<ChatData>(line));
+        }
+        chat::NoticeInfoProtobuf lucky;
+        lucky.set_notice_type(chat::Info);
+        lucky.set_nick_name("Tomasz");
+        lucky.set_item_type(1);
+        lucky.set_item_idx(6);
+        lucky.set_item_value(1 + i % 9);
+        transport.AddChatData(std::make_shared<ChatData>(lucky));
+    }
 }
 
 /// The biggest town at the widest zoom, or a smaller one, with a finger that can go round the middle of the window.
@@ -97,6 +140,8 @@ public:
     Town(const std::string& folder, int width, int height) : play_(folder, width, height) {
         play_.UntilReady();
         play_.EnterTown();
+        play_.Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
+        HearFullChat();
         Input::Get().Scroll(-30);
         play_.For(SettleSeconds);
     }
@@ -118,12 +163,11 @@ public:
         return log;
     }
 
-    /// A finger down on the open sea, round the whole land and up again.
+    /// A finger down on the open sea, round the whole land and up again; the town glides on a little after.
     FrameLog Pan(double seconds) {
         Press(Vec2(330, 600));
         FrameLog log = Circle(seconds);
         Input::Get().Release(0, Vec2(330, 600));
-        play_.For(SettleSeconds);
         return log;
     }
 
@@ -175,39 +219,10 @@ double SlowestOpening(Town& town) {
     return slowest;
 }
 
-/// A full history: as many lines of every kind as the chat keeps, the players' lines longer than most.
-void HearFullChat() {
-    SocketManager& transport = SocketManager::Instance();
-    const auto count = static_cast<int>(SocketManager::ChatCountMax) + 1;
-    for (int i = 0; i < count; ++i) {
-        transport.SetChannelIdx(1 + i % 999);
-        for (const chat::SendType type : {chat::TO_CHANNEL, chat::TO_USER}) {
-            chat::ChatRecvMessage line;
-            line.set_send_type(type);
-            line.set_nick_name("Lucia");
-            line.set_messages(i % 7 == 0 ? ChattingManager::GetEmoMsg(i % 16)
-                                         : Format("Line {0}: who has spare wool and salt for the harbour today?", i));
-            line.mutable_send_user_info()->set_userid(1000 + i % 5);
-            line.mutable_send_user_info()->set_nick_name(Format("Sailor {0}", i % 5));
-            line.mutable_send_user_info()->set_iconidx(1 + i % 9);
-            transport.AddChatData(std::make_shared<ChatData>(line));
-        }
-        chat::NoticeInfoProtobuf lucky;
-        lucky.set_notice_type(chat::Info);
-        lucky.set_nick_name("Tomasz");
-        lucky.set_item_type(1);
-        lucky.set_item_idx(6);
-        lucky.set_item_value(1 + i % 9);
-        transport.AddChatData(std::make_shared<ChatData>(lucky));
-    }
-}
-
-/// From the tap on the chat button, with the whole history heard, to the end of the first frame that shows it.
+/// From the tap on the chat button, with the whole history heard as the town came up, to the end of the first frame
+/// that shows it.
 double ChatOpening(Town& town) {
     Play& play = town.GetPlay();
-    play.Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
-    HearFullChat();
-    play.For(SettleSeconds);
     const auto aim = drive::AimAt("BtnChat");
     if (!aim.Point)
         throw std::runtime_error("cannot tap the chat button: " + aim.Obstacle);
@@ -240,19 +255,13 @@ double DragWork(Town& town) {
 namespace task {
 
 void Found(const std::string& folder, int objects) {
-    app::Options options;
-    options.Engine.Headless = true;
-    options.Settings.DataDirectory = folder;
-    options.Settings.Locale = "en_US";
-    app::Application app(options);
-    drive::Driver play(app.GetEngine());
-    drive::EnterTown(play);
-    if (objects > 0) {
-        // Placed an hour ago, so that every workshop has finished by the time the town is measured.
-        Clock::Advance(TimeSpan::FromHours(-1));
-        app.Server().WithPlayer(UserDataManager::Instance().UserID,
-                                [objects](server::Call& call) { FillTown(call, objects); });
-    }
+    // Placed an hour ago, so that every workshop has finished by the time the town is measured.
+    constexpr int HoursAgo = 1;
+    if (objects > 0)
+        FoundTown(
+            folder, [objects](server::Call& call) { FillTown(call, objects); }, HoursAgo);
+    else
+        FoundTown(folder, [](server::Call&) {});
     Report("founded", objects);
 }
 
@@ -266,6 +275,7 @@ void BiggestTown(const std::string& folder) {
     Report("median_ms", pan.WorkPercentile(50));
     Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
     Report("peak_town_mib", PeakMib());
+    town.GetPlay().For(SettleSeconds);
     Report("screen_open_ms", SlowestOpening(town));
     Report("chat_screen_open_ms", ChatOpening(town));
     Report("drag_work_ms", DragWork(town));

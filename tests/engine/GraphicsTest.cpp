@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "tests/engine/CanvasFixture.h"
 
+#include <set>
 #include <thread>
 
 namespace engine {
@@ -267,6 +268,32 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
     std::vector<Rect> most;
     FindChanges(first.Batches(), listOf({{3, 0, 10, 10}, {52, 50, 10, 10}}).Batches(), most, 3);
     EXPECT_THAT(most.size(), testing::AllOf(testing::Ge(3u), testing::Lt(8u)));
+}
+
+TEST(DrawListTest, AWrittenPageChangesOnlyWhereItsTrianglesReadWhatWasWrittenOrTheTexelBeside) {
+    // A page of 100 x 100 texels; the quads read its columns 0 to 9, 50 to 59 and 11 to 20.
+    const auto page = std::make_shared<Texture>(100, 100), other = std::make_shared<Texture>(100, 100);
+    DrawList list;
+    list.AddQuad(page, {}, {0, 0, 10, 10}, {0, 0, 0.1f, 0.1f}, Color::White());
+    list.AddQuad(page, {}, {200, 0, 10, 10}, {0.5f, 0, 0.1f, 0.1f}, Color::White());
+    list.AddQuad(other, {}, {400, 0, 10, 10}, {0, 0, 0.1f, 0.1f}, Color::White());
+    list.AddQuad(page, {}, {600, 0, 10, 10}, {0.11f, 0, 0.1f, 0.1f}, Color::White());
+    const auto placesOf = [](const std::vector<Rect>& changed) {
+        std::set<float> places;
+        for (const Rect& part : changed)
+            places.insert(part.X);
+        return places;
+    };
+    const std::pair<Rect, std::set<float>> cases[] = {
+        {{2, 2, 3, 3}, {0}},
+        {{10, 0, 1, 1}, {0, 600}},
+        {{80, 80, 10, 10}, {}},
+    };
+    for (const auto& [written, readers] : cases) {
+        std::vector<Rect> changed;
+        FindReaders(list.Batches(), *page, std::span(&written, 1), changed);
+        EXPECT_EQ(placesOf(changed), readers) << written.X;
+    }
 }
 
 TEST_F(GraphicsTest, ALabelShrinksToItsLeastSizeAndThenOverflowsOrEndsInAnEllipsis) {

@@ -150,4 +150,30 @@ void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawLi
     std::erase_if(changed, &Rect::IsEmpty);
 }
 
+void FindReaders(std::span<const DrawList::Batch> batches, const Texture& page, std::span<const Rect> written,
+                 std::vector<Rect>& changed) {
+    const Vec2 texel(1.0f / static_cast<float>(page.Width()), 1.0f / static_cast<float>(page.Height()));
+    std::vector<Rect> read;
+    for (const Rect& part : written)
+        read.push_back(Rect::Between(Vec2(part.X, part.Y) * texel - texel,
+                                     Vec2(part.X + part.Width, part.Y + part.Height) * texel + texel));
+    for (const DrawList::Batch& batch : batches) {
+        if (batch.Page.get() != &page)
+            continue;
+        const std::span<const int> indices = batch.Indices;
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            const auto corners = indices.subspan(first, 3);
+            Vec2 low(batch.Vertices[corners[0]].U, batch.Vertices[corners[0]].V), high = low;
+            for (const int corner : corners.subspan(1)) {
+                low = glm::min(low, Vec2(batch.Vertices[corner].U, batch.Vertices[corner].V));
+                high = glm::max(high, Vec2(batch.Vertices[corner].U, batch.Vertices[corner].V));
+            }
+            const Rect uv = Rect::Between(low, high);
+            if (std::ranges::any_of(read, [&](const Rect& part) { return part.Overlaps(uv); }))
+                changed.push_back(Covered(batch, TriangleBounds(batch.Vertices, corners)));
+        }
+    }
+    std::erase_if(changed, &Rect::IsEmpty);
+}
+
 } // namespace engine

@@ -58,5 +58,9 @@ private:
 /// triangle. It stops once it has found `most` parts or one more, which tells that much changed.
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
                  std::vector<Rect>& changed, std::size_t most = SIZE_MAX);
+/// Adds to `changed` the parts of the screen where the batches draw from the rectangles written to the page, given in
+/// its texels: what those triangles show may differ though they did not move. Filtering reads a texel beyond each.
+void FindReaders(std::span<const DrawList::Batch> batches, const Texture& page, std::span<const Rect> written,
+                 std::vector<Rect>& changed);
 
 } // namespace engine

@@ -558,10 +558,17 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
     }
     TakeArrivals(list);
     UploadNewPages(list);
-    // A page that changed may show differently where nothing moved.
-    bool pageChanged = false;
-    for (const DrawList::Batch& batch : list.Batches())
-        pageChanged |= batch.Page && Upload(*batch.Page);
+    // A page written to may show differently where nothing moved: where its triangles read what was written, as
+    // when a text is typed a letter at a time and its glyphs are painted into a page of glyphs.
+    std::vector<std::pair<const Texture*, std::vector<Rect>>> writtenPages;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.Page)
+            continue;
+        std::vector<Rect> written;
+        Upload(*batch.Page, written);
+        if (!written.empty())
+            writtenPages.emplace_back(batch.Page.get(), std::move(written));
+    }
 
     const Rect whole{0, 0, static_cast<float>(width), static_cast<float>(height)};
     std::vector<Rect>& changes = changes_;
@@ -570,8 +577,9 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
     const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
                        static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
     FindChanges(shown_, list.Batches(), changes, tiles);
-    if (std::exchange(invalid_, false) || pageChanged || !(list.Background == shownBackground_) ||
-        changes.size() >= tiles)
+    for (const auto& [page, written] : writtenPages)
+        FindReaders(list.Batches(), *page, written, changes);
+    if (std::exchange(invalid_, false) || !(list.Background == shownBackground_) || changes.size() >= tiles)
         changes.assign(1, whole);
     shown_.assign(list.Batches().begin(), list.Batches().end());
     shownBackground_ = list.Background;
@@ -721,17 +729,18 @@ void Renderer::Adopt(Texture& texture, SDL_Texture* made, float scale) {
     texture.decodedScale_ = scale;
 }
 
-bool Renderer::Upload(Texture& texture) {
+void Renderer::Upload(Texture& texture, std::vector<Rect>& written) {
     if (!HasMade(texture) || texture.patches_.empty())
-        return false;
+        return;
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
     for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
         SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
+        written.push_back(Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bitmap.Width),
+                               static_cast<float>(bitmap.Height)});
     }
     // The driver has its own copy now.
     std::vector<Texture::Patch>().swap(texture.patches_);
-    return true;
 }
 
 Bitmap Renderer::Snapshot(const DrawList& list, int width, int height) {

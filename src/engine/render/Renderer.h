@@ -64,8 +64,8 @@ private:
     SDL_Texture* Create(Texture& texture);
     /// Makes it the texture's copy, decoded at that share of its size.
     void Adopt(Texture& texture, SDL_Texture* made, float scale);
-    /// Writes the changes made since the last frame, and tells whether there were any.
-    bool Upload(Texture& texture);
+    /// Writes the changes made since the last frame, and adds the rectangles written, in texels.
+    void Upload(Texture& texture, std::vector<Rect>& written);
     /// Brings the frame's picture up to the list, at that size. False when nothing changed.
     bool Render(const DrawList& list, int width, int height);
     /// Only the triangles that overlap `within`, when their bounds are given.
