@@ -84,6 +84,8 @@ void ReportFigures() {
         towns.push_back(std::make_unique<TemporaryDirectory>());
         founding.emplace_back(std::vector<std::string>{"found", towns.back()->Path, std::to_string(size)});
     }
+    const TemporaryDirectory social;
+    founding.emplace_back(std::vector<std::string>{"found-social", social.Path});
     for (Child& child : founding)
         child.Answer();
     const std::string biggest = towns.back()->Path;
@@ -126,6 +128,8 @@ void ReportFigures() {
     Report("drag_work_ms", town.at("drag_work_ms"));
     Report("trade_map_open_ms", Ask({"trade", fleet.Path}).at("trade_map_open_ms"));
     Report("battle_main_ms", Ask({"battle", newPlayer.Path}).at("battle_main_ms"));
+    for (const auto& [name, value] : Ask({"social", social.Path}))
+        Report(name, value);
 }
 
 void MeasureInThisProcess(std::span<const std::string> task) {
@@ -151,6 +155,10 @@ void MeasureInThisProcess(std::span<const std::string> task) {
         task::FoundFleet(folder);
     else if (name == "trade")
         task::TradeMap(folder);
+    else if (name == "social")
+        task::Social(folder);
+    else if (name == "found-social")
+        task::FoundSocial(folder);
     else
         throw std::runtime_error("no such task: " + name);
 }

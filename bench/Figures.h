@@ -33,6 +33,9 @@ void FoundFleet(const std::string& folder);
 void TradeMap(const std::string& folder);
 /// The work of a frame while a battle is replayed.
 void Battle(const std::string& folder);
+/// A player with a friend list of 200 in a world of 500 traders; both lists scrolled.
+void FoundSocial(const std::string& folder);
+void Social(const std::string& folder);
 } // namespace task
 
 } // namespace bench

@@ -4,7 +4,10 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
+#include "server/LocalServer.h"
+#include "tests/support/TownRoad.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -103,6 +106,17 @@ void Play::PutAway() {
     // The HUD that comes back puts up the pop-up offer.
     game::PopupManager::Instance().CloseAll();
     For(ComingToRestSeconds);
+}
+
+void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    app::Application app(options);
+    drive::Driver play(app.GetEngine());
+    drive::EnterTown(play);
+    app.Server().WithPlayer(game::UserDataManager::Instance().UserID, action);
 }
 
 void FrameLog::Record() {

@@ -3,6 +3,10 @@
 #include "app/Application.h"
 #include "tests/support/Targets.h"
 
+namespace server {
+struct Call;
+} // namespace server
+
 /// Plays the release game as a player gets it, in a window of its own; docs/performance.md says what each figure is.
 namespace bench {
 using namespace engine;
@@ -30,6 +34,10 @@ public:
 
     app::Application App;
 };
+
+/// A signed-in account with a new player's town in the folder, made without a window and not measured; the action
+/// then runs on the server's side of that player.
+void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action);
 
 /// What frames cost the main thread, and when they ended, as they come.
 class FrameLog {

@@ -68,6 +68,8 @@ void FillHarbour(server::Call& call) {
 void FillTown(server::Call& call, int objects) {
     server::Player& player = call.Player;
     player.Lands.Set(server::LandKind::Tessara, LandSize);
+    // A player who has grown a town this big knows the game: no story of the tutorial stands over it.
+    player.Goods.Set(server::GoodsType::TutoBit, (std::int64_t{1} << 31) - 1);
     while (player.Decos.All().size() > 0)
         player.Decos.Remove(player.Decos.All().front().Idx);
     server::MoveTo(player.EtcBuilds.Edit(1), {RowX, RowY});

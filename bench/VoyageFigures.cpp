@@ -1,9 +1,7 @@
 #include "base/Clock.h"
 #include "bench/Figures.h"
 #include "bench/Run.h"
-#include "data/UserDataManager.h"
 #include "engine/host/OutsideWait.h"
-#include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "tests/support/TownRoad.h"
 #include "ui/UIManager.h"
@@ -45,14 +43,7 @@ void PutFleetToSea(server::Call& call) {
 namespace task {
 
 void FoundFleet(const std::string& folder) {
-    app::Options options;
-    options.Engine.Headless = true;
-    options.Settings.DataDirectory = folder;
-    options.Settings.Locale = "en_US";
-    app::Application app(options);
-    drive::Driver play(app.GetEngine());
-    drive::EnterTown(play);
-    app.Server().WithPlayer(UserDataManager::Instance().UserID, PutFleetToSea);
+    FoundTown(folder, PutFleetToSea);
     Report("founded", Fleet);
 }
 
