@@ -84,6 +84,8 @@ void ReportFigures() {
         towns.push_back(std::make_unique<TemporaryDirectory>());
         founding.emplace_back(std::vector<std::string>{"found", towns.back()->Path, std::to_string(size)});
     }
+    const TemporaryDirectory social;
+    founding.emplace_back(std::vector<std::string>{"found-social", social.Path});
     for (Child& child : founding)
         child.Answer();
     const std::string biggest = towns.back()->Path;
@@ -129,6 +131,8 @@ void ReportFigures() {
     const TemporaryDirectory pirates;
     Ask({"pirates", pirates.Path});
     Report("battle_main_ms", Ask({"battle", pirates.Path}).at("battle_main_ms"));
+    for (const auto& [name, value] : Ask({"social", social.Path}))
+        Report(name, value);
 }
 
 void MeasureInThisProcess(std::span<const std::string> task) {
@@ -156,6 +160,10 @@ void MeasureInThisProcess(std::span<const std::string> task) {
         task::FoundFleet(folder);
     else if (name == "trade")
         task::TradeMap(folder);
+    else if (name == "social")
+        task::Social(folder);
+    else if (name == "found-social")
+        task::FoundSocial(folder);
     else
         throw std::runtime_error("no such task: " + name);
 }

@@ -34,6 +34,9 @@ void TradeMap(const std::string& folder);
 /// A new player's ship, past the point where its pirates wait; then the work of a frame while the battle is replayed.
 void FoundBattle(const std::string& folder);
 void Battle(const std::string& folder);
+/// A player with a friend list of 200 in a world of 500 traders; both lists scrolled.
+void FoundSocial(const std::string& folder);
+void Social(const std::string& folder);
 } // namespace task
 
 } // namespace bench

@@ -120,6 +120,17 @@ void Play::PutAway() {
     For(ComingToRestSeconds);
 }
 
+void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action) {
+    app::Options options;
+    options.Engine.Headless = true;
+    options.Settings.DataDirectory = folder;
+    options.Settings.Locale = "en_US";
+    app::Application app(options);
+    drive::Driver play(app.GetEngine());
+    drive::EnterTown(play);
+    app.Server().WithPlayer(game::UserDataManager::Instance().UserID, action);
+}
+
 void FrameLog::Record() {
     const double work = ThreadCpuMs();
     if (lastWorkMs_ >= 0)

@@ -35,6 +35,10 @@ public:
     app::Application App;
 };
 
+/// A signed-in account with a new player's town in the folder, made without a window and not measured; the action
+/// then runs on the server's side of that player.
+void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action);
+
 /// What frames cost the main thread, and when they ended, as they come.
 class FrameLog {
 public:

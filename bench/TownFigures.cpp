@@ -83,6 +83,8 @@ void FillTown(server::Call& call, int objects) {
     // A town of this size is a player's who knows the game.
     KnowTheGame(call);
     player.Lands.Set(server::LandKind::Tessara, LandSize);
+    // A player who has grown a town this big knows the game: no story of the tutorial stands over it.
+    player.Goods.Set(server::GoodsType::TutoBit, (std::int64_t{1} << 31) - 1);
     while (player.Decos.All().size() > 0)
         player.Decos.Remove(player.Decos.All().front().Idx);
     server::MoveTo(player.EtcBuilds.Edit(1), {RowX, RowY});

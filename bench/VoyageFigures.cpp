@@ -1,5 +1,6 @@
 #include "bench/Figures.h"
 #include "bench/Run.h"
+#include "engine/host/OutsideWait.h"
 #include "server/frame/Call.h"
 #include "ui/UIManager.h"
 #include "voyage/trade/UITradeMap.h"

@@ -331,6 +331,26 @@ TEST_F(GraphicsTest, ACrowdOfOverlaysTakesTwoBatchesAndNoneOutOfView) {
     EXPECT_TRUE(Host.Drawn().Batches().empty());
 }
 
+TEST_F(GraphicsTest, AnOpaquePictureOverTheWholeScreenLeavesOutWhatItHides) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"(anchor="fill" opaque="true")", true},
+        {R"(anchor="fill")", false},
+        {R"(anchor="fill" opaque="true" scale="0.9")", false},
+        {R"(anchor="fill" opaque="true" rotation="3")", false},
+        {R"(anchor="fill" opaque="true" color="ink/0.5")", false},
+        {R"(size="600" opaque="true")", false},
+        {R"(anchor="fill" opaque="true" fillAmount="0.5")", false},
+    };
+    for (const auto& [attributes, hides] : cases) {
+        Show(R"(<Node anchor="fill"><Image color="coral" size="100"/><Image color="ink" )" + attributes +
+             R"(/><Image color="sand" size="50"/></Node>)");
+        std::size_t quads = 0;
+        for (const DrawList::Batch& batch : Host.Drawn().Batches())
+            quads += batch.Indices.size() / 6;
+        EXPECT_EQ(quads, hides ? 2u : 3u) << attributes;
+    }
+}
+
 TEST_F(GraphicsTest, AFillUncoversTheRightPart) {
     const std::pair<std::string, Rect> cases[] = {
         {"horizontal", {0, 0, 25, 100}}, {"vertical", {0, 0, 100, 25}}, {"radial", {50, 50, 50, 50}}};

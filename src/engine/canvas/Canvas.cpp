@@ -72,7 +72,23 @@ private:
             !IsInView(graphic.GetNode(), graphic.IsText() ? LabelReach : 0, state))
             return;
         list_.SetClip(state.Clipped ? std::optional(state.Visible) : std::nullopt);
+        if (Covers(graphic, state))
+            list_.Cover();
         graphic.Draw(list_, state);
+    }
+
+    /// Whether the graphic hides the whole screen, and all that was drawn before it with it.
+    static bool Covers(const Graphic& graphic, const PaintState& state) {
+        if (state.Clipped || state.Tint.A < 1 || graphic.Color.A < 1)
+            return false;
+        const Node& node = graphic.GetNode();
+        const Affine toScreen = node.LocalToWorld();
+        // Turned, it leaves corners of the screen uncovered; shrunk, as while it scales in, its edges.
+        if (toScreen.B != 0 || toScreen.C != 0)
+            return false;
+        const Rect covered = toScreen(graphic.OpaqueRect());
+        const Vec2 screen = Screen::Get().Size();
+        return covered.X <= 0 && covered.Y <= 0 && covered.Max().x >= screen.x && covered.Max().y >= screen.y;
     }
 
     DrawList& list_;

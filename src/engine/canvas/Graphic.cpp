@@ -7,6 +7,7 @@ namespace engine {
 void Graphic::Configure(const Attributes& attributes) {
     Color = attributes.GetColor("color", Color);
     RaycastTarget = attributes.GetBool("raycast", RaycastTarget);
+    Opaque = attributes.GetBool("opaque", Opaque);
 }
 
 } // namespace engine

@@ -10,6 +10,9 @@ public:
     engine::Color Color;
     /// Whether it stops a finger. Only backgrounds do by default; controls are hit by their own rectangle.
     bool RaycastTarget = false;
+    /// Whether every pixel of it is opaque, so that where it covers the whole screen, nothing drawn before it (the
+    /// world behind a full screen, the HUD under it) need be drawn at all.
+    bool Opaque = false;
 
     /// The size that the content would take if nothing limited it, in the node's own units.
     virtual float PreferredWidth() const = 0;
@@ -22,6 +25,8 @@ public:
     /// Whether a layout should treat it as absent.
     virtual bool IsCollapsed() const { return false; }
     virtual void Draw(DrawList& list, const PaintState& state) = 0;
+    /// Where `Draw` paints, in the node's own units, when it is `Opaque`.
+    virtual Rect OpaqueRect() const { return Opaque ? GetNode().LocalRect() : Rect{}; }
 
     void Configure(const Attributes& attributes) override;
     bool BlocksPointer() const override { return RaycastTarget && Enabled(); }

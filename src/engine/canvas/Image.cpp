@@ -153,6 +153,12 @@ bool Image::IsElastic() const {
     return !sprite_ || IsSliced(*sprite_) || Tiled || !PreserveAspect;
 }
 
+Rect Image::OpaqueRect() const {
+    if (!Opaque || (!sprite_ && !Solid) || FillAmount < 1)
+        return {};
+    return IsElastic() ? GetNode().LocalRect() : FitInside(GetNode().LocalRect(), sprite_->Size);
+}
+
 void Image::Draw(DrawList& list, const PaintState& state) {
     static const Sprite plain{.Size = Vec2(1), .Trim = {0, 0, 1, 1}};
     const Node& node = GetNode();

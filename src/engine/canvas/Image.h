@@ -30,6 +30,7 @@ public:
     float PreferredHeightAt(float width) const override;
     bool IsElastic() const override;
     void Draw(DrawList& list, const PaintState& state) override;
+    Rect OpaqueRect() const override;
     void Configure(const Attributes& attributes) override;
 
 private:

@@ -19,6 +19,14 @@ Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
     return {position.x, position.y, ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A), uv.x, uv.y};
 }
 
+void DrawList::Cover() {
+    const std::optional<Rect> clip = clip_;
+    const float detail = detail_;
+    Clear();
+    clip_ = clip;
+    detail_ = detail;
+}
+
 void DrawList::Clear() {
     for (Batch& batch : batches_) {
         batch.Page.reset();

@@ -25,6 +25,8 @@ public:
 
     /// Empties the list, keeping its memory.
     void Clear();
+    /// Forgets the triangles added so far, since what comes next hides them all; keeps the clip and the detail.
+    void Cover();
 
     /// Limits what is added from now on to a rectangle of the screen.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }

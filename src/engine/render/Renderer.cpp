@@ -294,7 +294,7 @@ public:
     /// The marked tiles as few rectangles of pixels: runs along each row, joined with the same run of the row before.
     /// Where much is marked, the whole frame, which is drawn in one pass.
     std::vector<SDL_Rect> Areas() const {
-        if (5 * std::ranges::count(marked_, true) > 2 * std::ssize(marked_))
+        if (5 * std::ranges::count(marked_, true) > 4 * std::ssize(marked_))
             return {{0, 0, width_, height_}};
         std::vector<SDL_Rect> areas;
         std::vector<std::size_t> above, here;
