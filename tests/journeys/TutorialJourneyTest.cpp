@@ -8,6 +8,7 @@
 #include "ships/Port.h"
 #include "ships/ShipManager.h"
 #include "ships/Shipyard.h"
+#include "social/UIPeerage.h"
 #include "story/StoryManager.h"
 #include "story/TutoTouchAni.h"
 #include "story/UIStoryTalk.h"
@@ -94,6 +95,17 @@ protected:
     void FollowInto(const std::string& key) {
         for (int moves = 0; Playing() != key; ++moves) {
             ASSERT_TRUE(Story().isPlay()) << key << " did not start";
+            ASSERT_LT(moves, 400) << Playing() << " is stuck on its step " << Story().SubIdx;
+            Move();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
+    /// Plays until the story comes to a step of that function.
+    void FollowTo(STORY_FUNC function) {
+        for (int moves = 0; !Story().subData() || !Story().subData()->IsFunction(function); ++moves) {
+            ASSERT_TRUE(Story().isPlay()) << "the story ended before the step";
             ASSERT_LT(moves, 400) << Playing() << " is stuck on its step " << Story().SubIdx;
             Move();
             if (HasFatalFailure())
@@ -292,7 +304,15 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
     Play().Tap("BtnPeerage");
     Play().Until([] { return Story().isPlay(); }, "the peerage's story");
     ASSERT_EQ(Playing(), Key(15));
+    // The ladder slides to its far titles, and the story goes on once it is there.
+    FollowTo(STORY_FUNC::RANK_UI_SCROLL);
+    const int step = Story().SubIdx;
+    const Node& ladder = *UISingleton<UIPeerage>::Instance()->GetNode().Find("SliderRanking")->Parent();
+    Play().Wait(1.6);
+    EXPECT_NEAR(ladder.LocalPosition().x, -1200, 1);
+    EXPECT_GT(Story().SubIdx, step);
     Follow(15);
+    EXPECT_NEAR(ladder.LocalPosition().x, 0, 1) << "and back to the first";
 }
 
 TEST_P(TutorialJourney, AStoryLeftMidwayPicksUpWhereItsTutorialStands) {
