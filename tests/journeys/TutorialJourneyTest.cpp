@@ -184,7 +184,24 @@ protected:
         const Node& target = *drive::AimAt(step.Text).Found;
         EXPECT_TRUE(target.WorldRect().Contains(Vec2(hand->GetNode().Position())))
             << "the hand is not over " << step.Text;
+        ExpectTheWholeHand(step.Text);
+        // However the window is shaped, the hand follows its object and stays whole; English tries them all.
+        if (Language() == "en") {
+            const Vec2 size = Screen::Get().Size();
+            for (const auto& [width, height] : {std::pair{2100, 900}, {1200, 900}, {1600, 900}}) {
+                Play().Resize(width, height);
+                Play().Wait(0.4);
+                ExpectTheWholeHand(Format("{0} in {1} x {2}", step.Text, width, height));
+            }
+            Play().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            Play().Wait(0.4);
+        }
         Play().Tap(step.Text);
+    }
+    void ExpectTheWholeHand(const std::string& where) {
+        const Rect window = Rect::Between(Vec2(-1), Screen::Get().Size() + 1.0f);
+        const Rect hand = Story().Hand()->ScaleObject->WorldRect();
+        EXPECT_EQ(window.Union(hand), window) << "the hand over " << where << " leaves the window";
     }
 
     /// The name of a town building's picture, by the building's key.
