@@ -108,7 +108,8 @@ void LukRandItem(Call& call) {
                                       [](int sum, const Row& prize) { return sum + prize.Int("Weight"); });
     int roll = std::uniform_int_distribution<int>(0, total - 1)(call.Random);
     for (const Row& prize : prizes) {
-        if ((roll -= prize.Int("Weight")) < 0)
+        roll -= prize.Int("Weight");
+        if (roll < 0)
             return Grant(call, prize);
     }
 }

@@ -14,8 +14,6 @@
 namespace server {
 namespace {
 
-using base::Json;
-
 NAMED_ENUM(SetShipKnd, Keeping = 1, Take);
 NAMED_ENUM(UpgradeKind, Speed = 1, MaxLoad, LukPer);
 

@@ -212,7 +212,7 @@ void Coastlines::LevelsAlong(ShoreBins& bins, double latitude, double firstLongi
         const int band = std::clamp(static_cast<int>(y / BandHeight), 0, ShoreBin::Bands - 1);
         for (const ShoreEdge& edge : bin.Edges[band]) {
             // Half open, so that a row through a point crosses one of its two edges.
-            if (!(edge.Y0 <= y && y < edge.Y1))
+            if (y < edge.Y0 || y >= edge.Y1)
                 continue;
             crossings.push_back({edge.X0 + (y - edge.Y0) / (edge.Y1 - edge.Y0) * (edge.X1 - edge.X0), edge.Level});
         }

@@ -189,7 +189,7 @@ void WebServer::ServeMap(const httplib::Request& http, httplib::Response& respon
         response.status = Unavailable;
         return;
     }
-    response.set_content(std::move(*png), "image/png");
+    response.set_content(*png, "image/png");
 }
 
 } // namespace server

@@ -156,6 +156,7 @@ std::vector<QuestCodeData> QuestData::GetQuestCodeDataList() const {
                       : QuestType == QuestType::Quest    ? 1
                                                          : 0;
     const auto self = std::make_shared<QuestData>(*this);
+    list.reserve(count);
     for (int i = 0; i < count; ++i)
         list.emplace_back(self, i);
     return list;

@@ -199,7 +199,7 @@ void UILuckyDraw::RecvLukRandItem(const Json& reply) {
     user.RecvServerData(reply);
     RefreshInfos();
     RefreshAdButtons();
-    StartRoutine(RollBall(std::move(prize)));
+    StartRoutine(RollBall(prize));
 }
 
 Routine UILuckyDraw::RollBall(std::optional<ItemData> prize) {

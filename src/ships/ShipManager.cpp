@@ -117,10 +117,13 @@ void ShipManager::RecvShips(const Json& section) {
             continue;
         // An object left hidden at that berth, by a visit whose host had a ship there, serves the new ship.
         Ship* object = ValueOr(shipDic, ship->Idx);
-        if (object)
+        if (object) {
             object->Init(ship);
-        else if ((object = MakeShip(ship, HarbourShipScale)))
-            shipDic[ship->Idx] = object;
+        } else {
+            object = MakeShip(ship, HarbourShipScale);
+            if (object)
+                shipDic[ship->Idx] = object;
+        }
         if (object)
             object->GetNode().SetActive(HarbourOnShow());
     }

@@ -21,7 +21,7 @@ class TradeManager : public Singleton<TradeManager> {
 public:
     /// Applies "user_ports", "craze_trade" and "user_craze_trades", each when present.
     void RecvServerData(const Json& reply);
-    void Release();
+    void Release() override;
 
     /// Never null: a port without a record gets a neutral one.
     std::shared_ptr<PortData> GetPortData(int portIdx);
