@@ -150,6 +150,13 @@ protected:
             return Play().Drag(Format("item_{0}", Sardines), "ScrollBottom");
         case STORY_FUNC::DECO_MOVE:
             return MoveTheDecoration();
+        case STORY_FUNC::SHIP_ITEM_CNT_DRAG: {
+            // The slider's knob, from its middle to past its right end.
+            Play().Wait(0.5);
+            const Vec2 middle = drive::AimAt("SliderCnt").Point.value();
+            const float half = drive::AimAt("SliderCnt").Found->WorldRect().Width / 2;
+            return Play().Drag(middle, middle + Vec2(half + 40, 0));
+        }
         default:
             return Play().Wait(0.1);
         }
@@ -244,7 +251,10 @@ protected:
 TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestItsSaleADecorationAndTheQuests) {
     EnterTown("Marco", true);
     ASSERT_EQ(Playing(), Key(1));
-    // Each of these stories leads into the next.
+    // Each of these stories leads into the next; the sale's sells the whole catch.
+    FollowInto(Key(12));
+    const ItemDataPtr sardines = UserDataManager::Instance().GetUserItem(Sardines);
+    EXPECT_TRUE(!sardines || sardines->Cnt == 0) << sardines->Cnt << " sardines are left";
     Follow(13);
     for (const int tutorial : {1, 2, 3, 4, 12, 13})
         EXPECT_TRUE(Passed(tutorial)) << tutorial;
