@@ -9,12 +9,14 @@ talk 9 left
     ja     爵位の世界へようこそ！毎週、稼ぎで順位が上がります。
     zh_cn  欢迎来到爵位榜！每周按收入排名往上爬。
     zh_tw  歡迎來到爵位榜！每週按收入排名往上爬。
+rank-scroll -1200 1.5
 talk 9 left
     en     The higher the title, the richer the weekly reward.
     ko     작위가 높을수록 주간 보상도 커져요.
     ja     爵位が高いほど週の報酬も豪華になります。
     zh_cn  爵位越高，每周奖励越丰厚。
     zh_tw  爵位越高，每週獎勵越豐厚。
+rank-scroll 0 1
 talk 9 left
     en     Reach a title for the first time and a gift awaits you.
     ko     처음으로 작위에 오르면 선물이 기다려요.

@@ -34,6 +34,8 @@ talk 6 left
     ja     数を決めて売りましょう。
     zh_cn  选好数量，然后卖出。
     zh_tw  選好數量，然後賣出。
+# The hand shows the slider dragged to the whole catch; the sale waits for it.
+count-drag from -300 -40 to 160 -40
 tap BtnYes
 net
 wait 0.5

@@ -212,15 +212,16 @@ void StoryManager::set_TutoBtn() {
         else
             touchAni->TouchFlow();
     });
-    // The hand comes at a target low on the screen from below, and at one low on the right from the right.
+    // The hand's palm hangs below and right of its fingertip. On the right of the screen it is mirrored and low on the
+    // screen it is turned up, so that the palm always lies towards the middle and the whole hand is seen.
     Vec3 turn(0);
     if (Node* canvas = UIManager::Instance().RectTrCanvas.Get()) {
         const Vec2 offset =
             canvas->WorldToLocal(Vec2(target->Position())) - canvas->WorldToLocal(Vec2(canvas->Position()));
-        if (offset.y < -HandTurnDistance && offset.x > HandTurnDistance)
-            turn = {0, 180, 0};
-        else if (offset.y < -HandTurnDistance)
-            turn = {0, 0, 90};
+        if (offset.x > HandTurnDistance)
+            turn.y = 180;
+        if (offset.y < -HandTurnDistance)
+            turn.z = 90;
     }
     hand.DragObject->SetLocalRotation(FromEuler(turn));
     FindBtn = true;
@@ -248,6 +249,9 @@ void StoryManager::update_TUTO_BTN() {
         }
     }
     if (const std::string size = ScreenSize(); size != ScreenSizeSum) {
+        // The target's place in the new window is known once its canvas is laid out again.
+        if (target)
+            Layout::Rebuild(*target);
         set_TutoBtn();
         ScreenSizeSum = size;
     }

@@ -37,14 +37,18 @@ TEST_F(RankingJourney, TheWeekTheLeagueAndAFirstAchievementReward) {
     if (!Driver::Sees("BtnPeerage"))
         Play().Tap("BtnMenu");
     Play().Tap("BtnPeerage");
+    // The ladder opens at the player's rank; its story slides it through the titles and leaves it at the first.
+    Node& ladder = UIPeerage::Instance()->GetNode().Find("ScrollPeerage")->Get<ScrollView>()->Content();
+    const Vec2 own = ladder.AnchoredPosition();
     ReadStory();
+    ladder.SetAnchoredPosition(own);
     Play().Until("BtnBox");
-    // The ladder opens at the player's rank, whose reward must wait for the lower ones.
+    // The reward of the player's rank must wait for the lower ones.
     Play().Tap("BtnBox");
     Play().Tap("BtnReceive");
     Play().Until(Label{TextData::GetText(TextCategory::Common, 124)});
     Play().Tap("BtnOk");
-    UIPeerage::Instance()->GetNode().Find("ScrollPeerage")->Get<ScrollView>()->Content().SetAnchoredPosition({0, 0});
+    ladder.SetAnchoredPosition({0, 0});
     Play().Settle();
     const std::int64_t gold = UserDataManager::Instance().GetUserGoods(GoodsType::Gold)->Cnt;
     Play().Tap("BtnBox");

@@ -1,7 +1,9 @@
 #include "core/Main.h"
 #include "data/UserDataManager.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/resources/Resources.h"
+#include "server/LocalServer.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
 #include "story/UIStoryTalk.h"
@@ -87,6 +89,55 @@ TEST_F(StoryJourney, EachBuildingThatAStoryAsksForTakesItsTapInTurn) {
     Play().Tap(*decoration(3002));
     EXPECT_EQ(Story().SubIdx, 2);
     Story().StopStory();
+}
+
+TEST_F(StoryJourney, ATimeOutOrARestartDropsTheStoryThatWouldFollow) {
+    // A player past the tutorial, over whose town only these stories play.
+    Newcomer = false;
+    EnterTown();
+    // A story that queues another, then locks the interface and records a tutorial.
+    const auto lead = [] {
+        Resources::Get().AddText(
+            StoryAssetData::AssetPath("LEADS"),
+            BakedStory({{STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::TUTO_START_IDX), 0, 0, "FOLLOWS"},
+                        {STORYKIND::BTN_ALL_LOCK},
+                        {STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::SET_TUTO_BIT), 20},
+                        {STORYKIND::BTN_ALL_UNLOCK}}));
+        Resources::Get().AddText(StoryAssetData::AssetPath("FOLLOWS"),
+                                 BakedStory({{STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}}));
+        Story().StartStory(STORY_START_POINT::NONE, "LEADS");
+    };
+    const auto interfaceIsFree = [] {
+        // Every button that the story locked is given back, and touches reach them.
+        return EventSystem::Current() && EventSystem::Current()->Enabled() &&
+               drive::AimAt("BtnStorage").Found->Get<Button>()->Interactable();
+    };
+
+    // The record's connection fails: the retry popup comes, and no story plays over it or after it.
+    Cut("User/SetTutoBit");
+    lead();
+    Play().Until("PopupNormal/BtnYes");
+    EXPECT_FALSE(Story().isPlay()) << Story().StoryKey();
+    EXPECT_TRUE(EventSystem::Current()->Enabled());
+    Play().Tap("PopupNormal/BtnYes");
+    Play().Settle();
+    Play().Wait(1);
+    EXPECT_FALSE(Story().isPlay()) << Story().StoryKey();
+    EXPECT_TRUE(Story().Chk_BoolTutoBit(20)) << "the retried command still records it";
+    EXPECT_TRUE(interfaceIsFree());
+
+    // The record's reply is garbled: its popup restarts the game, and the title comes without a story.
+    Server().FilterReplies([garbled = true](const std::string& command, std::string& reply) mutable {
+        if (command == "User/SetTutoBit" && std::exchange(garbled, false))
+            reply = "<html>";
+    });
+    lead();
+    Play().Until("PopupNormal/BtnOk");
+    Play().Tap("PopupNormal/BtnOk");
+    UntilState(MainState::Title);
+    Play().Wait(1);
+    EXPECT_FALSE(Story().isPlay()) << Story().StoryKey();
+    EXPECT_TRUE(EventSystem::Current()->Enabled());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ships/Port.h"
 #include "ships/ShipManager.h"
 #include "ships/Shipyard.h"
+#include "social/UIPeerage.h"
 #include "story/StoryManager.h"
 #include "story/TutoTouchAni.h"
 #include "story/UIStoryTalk.h"
@@ -101,6 +102,17 @@ protected:
         }
     }
 
+    /// Plays until the story comes to a step of that function.
+    void FollowTo(STORY_FUNC function) {
+        for (int moves = 0; !Story().subData() || !Story().subData()->IsFunction(function); ++moves) {
+            ASSERT_TRUE(Story().isPlay()) << "the story ended before the step";
+            ASSERT_LT(moves, 400) << Playing() << " is stuck on its step " << Story().SubIdx;
+            Move();
+            if (HasFatalFailure())
+                return;
+        }
+    }
+
     /// One move of the player's, or a moment's patience while the story shows something.
     void Move() {
         Play().Settle();
@@ -138,6 +150,13 @@ protected:
             return Play().Drag(Format("item_{0}", Sardines), "ScrollBottom");
         case STORY_FUNC::DECO_MOVE:
             return MoveTheDecoration();
+        case STORY_FUNC::SHIP_ITEM_CNT_DRAG: {
+            // The slider's knob, from its middle to past its right end.
+            Play().Wait(0.5);
+            const Vec2 middle = drive::AimAt("SliderCnt").Point.value();
+            const float half = drive::AimAt("SliderCnt").Found->WorldRect().Width / 2;
+            return Play().Drag(middle, middle + Vec2(half + 40, 0));
+        }
         default:
             return Play().Wait(0.1);
         }
@@ -172,7 +191,24 @@ protected:
         const Node& target = *drive::AimAt(step.Text).Found;
         EXPECT_TRUE(target.WorldRect().Contains(Vec2(hand->GetNode().Position())))
             << "the hand is not over " << step.Text;
+        ExpectTheWholeHand(step.Text);
+        // However the window is shaped, the hand follows its object and stays whole; English tries them all.
+        if (Language() == "en") {
+            const Vec2 size = Screen::Get().Size();
+            for (const auto& [width, height] : {std::pair{2100, 900}, {1200, 900}, {1600, 900}}) {
+                Play().Resize(width, height);
+                Play().Wait(0.4);
+                ExpectTheWholeHand(Format("{0} in {1} x {2}", step.Text, width, height));
+            }
+            Play().Resize(static_cast<int>(size.x), static_cast<int>(size.y));
+            Play().Wait(0.4);
+        }
         Play().Tap(step.Text);
+    }
+    void ExpectTheWholeHand(const std::string& where) {
+        const Rect window = Rect::Between(Vec2(-1), Screen::Get().Size() + 1.0f);
+        const Rect hand = Story().Hand()->ScaleObject->WorldRect();
+        EXPECT_EQ(window.Union(hand), window) << "the hand over " << where << " leaves the window";
     }
 
     /// The name of a town building's picture, by the building's key.
@@ -215,7 +251,10 @@ protected:
 TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestItsSaleADecorationAndTheQuests) {
     EnterTown("Marco", true);
     ASSERT_EQ(Playing(), Key(1));
-    // Each of these stories leads into the next.
+    // Each of these stories leads into the next; the sale's sells the whole catch.
+    FollowInto(Key(12));
+    const ItemDataPtr sardines = UserDataManager::Instance().GetUserItem(Sardines);
+    EXPECT_TRUE(!sardines || sardines->Cnt == 0) << sardines->Cnt << " sardines are left";
     Follow(13);
     for (const int tutorial : {1, 2, 3, 4, 12, 13})
         EXPECT_TRUE(Passed(tutorial)) << tutorial;
@@ -292,7 +331,15 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
     Play().Tap("BtnPeerage");
     Play().Until([] { return Story().isPlay(); }, "the peerage's story");
     ASSERT_EQ(Playing(), Key(15));
+    // The ladder slides to its far titles, and the story goes on once it is there.
+    FollowTo(STORY_FUNC::RANK_UI_SCROLL);
+    const int step = Story().SubIdx;
+    const Node& ladder = *UISingleton<UIPeerage>::Instance()->GetNode().Find("SliderRanking")->Parent();
+    Play().Wait(1.6);
+    EXPECT_NEAR(ladder.LocalPosition().x, -1200, 1);
+    EXPECT_GT(Story().SubIdx, step);
     Follow(15);
+    EXPECT_NEAR(ladder.LocalPosition().x, 0, 1) << "and back to the first";
 }
 
 TEST_P(TutorialJourney, AStoryLeftMidwayPicksUpWhereItsTutorialStands) {

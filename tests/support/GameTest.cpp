@@ -21,7 +21,8 @@ namespace game {
 /// What the server is told to refuse and what it has been sent, which its threads and the test share.
 struct GameTest::Watch {
     std::mutex Mutex;
-    std::map<std::string, int> Refusals;
+    /// By command: what befalls it, and how many more times.
+    std::map<std::string, std::pair<server::Fate, int>> Refusals;
     std::map<std::string, int> Sent;
     /// The accounts that have been seen, and given their tutorials unless they are newcomers.
     std::set<std::int64_t> Accounts;
@@ -147,9 +148,9 @@ GameTest::Watch& GameTest::Watched() {
             }
             for (const std::string& refused : {command, std::string()}) {
                 if (const auto refusal = watch->Refusals.find(refused);
-                    refusal != watch->Refusals.end() && refusal->second > 0) {
-                    --refusal->second;
-                    return server::Fate::Refuse;
+                    refusal != watch->Refusals.end() && refusal->second.second > 0) {
+                    --refusal->second.second;
+                    return refusal->second.first;
                 }
             }
             return server::Fate::Serve;
@@ -161,7 +162,13 @@ GameTest::Watch& GameTest::Watched() {
 void GameTest::Refuse(const std::string& command, int times) {
     Watch& watch = Watched();
     const std::scoped_lock lock(watch.Mutex);
-    watch.Refusals[command] = times;
+    watch.Refusals[command] = {server::Fate::Refuse, times};
+}
+
+void GameTest::Cut(const std::string& command, int times) {
+    Watch& watch = Watched();
+    const std::scoped_lock lock(watch.Mutex);
+    watch.Refusals[command] = {server::Fate::CutBefore, times};
 }
 
 void GameTest::ServeAll() {

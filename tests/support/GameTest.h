@@ -59,7 +59,9 @@ public:
     /// From now on, until the next start, the server refuses that command, or every command if it is empty, so many
     /// times over.
     void Refuse(const std::string& command, int times = std::numeric_limits<int>::max());
-    /// Ends the refusals.
+    /// As `Refuse`, but the connection is cut before the command runs, as if the network had failed.
+    void Cut(const std::string& command, int times = 1);
+    /// Ends the refusals and the cuts.
     void ServeAll();
     /// Counts every command that reaches the server from now on, until the next start.
     void WatchCommands();
