@@ -57,6 +57,10 @@ void LocalServer::FilterReplies(ReplyFilter filter) {
     parts_->Web.FilterReplies(std::move(filter));
 }
 
+void LocalServer::WatchChat(std::function<void(const std::string& payload)> watcher) {
+    parts_->Chat.Watch(std::move(watcher));
+}
+
 void LocalServer::WithPlayer(int userId, const std::function<void(Call&)>& action) {
     parts_->Game.WithPlayer(userId, action);
 }

@@ -46,6 +46,8 @@ public:
     void RequireVersion(int minorVersion);
     void Intercept(Interceptor interceptor);
     void FilterReplies(ReplyFilter filter);
+    /// Sees the payload of every chat frame that is sent, on the chat's thread.
+    void WatchChat(std::function<void(const std::string& payload)> watcher);
 
     /// Reads or changes a player in one transaction, as a command would. A client learns of it at its next login.
     void WithPlayer(int userId, const std::function<void(Call&)>& action);

@@ -12,6 +12,7 @@
 #include <asio/write.hpp>
 
 #include <list>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
@@ -45,6 +46,24 @@ std::string Frame(const std::string& payload) {
 
 class Connection;
 
+/// Whoever watches what is sent; set from any thread.
+class SendWatch {
+public:
+    void Set(std::function<void(const std::string&)> watcher) {
+        const std::scoped_lock lock(mutex_);
+        watcher_ = std::move(watcher);
+    }
+    void Sent(const std::string& payload) {
+        const std::scoped_lock lock(mutex_);
+        if (watcher_)
+            base::Guard("the chat's watcher", [&] { watcher_(payload); });
+    }
+
+private:
+    std::mutex mutex_;
+    std::function<void(const std::string&)> watcher_;
+};
+
 /// The connections that hold a descriptor. Once they are as many as the limit allows, a newcomer takes the place of the
 /// oldest that has not logged in, so that no crowd of silent sockets can lock the players out.
 struct Crowd {
@@ -56,8 +75,9 @@ struct Crowd {
 /// One client. It lives for as long as a read or a write is under way.
 class Connection : public ChatLink, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const ServerOptions& options, ChatRoom& room, Crowd& crowd)
-        : socket_(std::move(socket)), options_(options), room_(room), crowd_(crowd), timer_(socket_.get_executor()) {
+    Connection(tcp::socket socket, const ServerOptions& options, ChatRoom& room, Crowd& crowd, SendWatch& watch)
+        : socket_(std::move(socket)), options_(options), room_(room), crowd_(crowd), watch_(watch),
+          timer_(socket_.get_executor()) {
         ++crowd_.Open;
         asio::error_code ignored;
         peer_ = socket_.remote_endpoint(ignored).address().to_string();
@@ -89,7 +109,10 @@ public:
         StopWaiting();
     }
 
-    void Send(const std::string& payload) override { Write(Frame(payload)); }
+    void Send(const std::string& payload) override {
+        watch_.Sent(payload);
+        Write(Frame(payload));
+    }
     const std::string& Peer() const override { return peer_; }
 
 private:
@@ -156,6 +179,7 @@ private:
     const ServerOptions& options_;
     ChatRoom& room_;
     Crowd& crowd_;
+    SendWatch& watch_;
     std::optional<std::list<std::weak_ptr<Connection>>::iterator> waiting_;
     asio::steady_timer timer_;
     std::string peer_;
@@ -178,6 +202,8 @@ public:
 
     int Port() const { return port_; }
 
+    SendWatch Sending;
+
 private:
     tcp::acceptor Listen() try {
         const auto found = tcp::resolver(context_).resolve(tcp::v4(), options_.Host, std::to_string(options_.ChatPort));
@@ -198,7 +224,7 @@ private:
     }
 
     void Admit(tcp::socket socket) {
-        const auto connection = std::make_shared<Connection>(std::move(socket), options_, room_, crowd_);
+        const auto connection = std::make_shared<Connection>(std::move(socket), options_, room_, crowd_, Sending);
         while (crowd_.Open > crowd_.Limit && !crowd_.Waiting.empty()) {
             if (const auto oldest = crowd_.Waiting.front().lock())
                 oldest->Close();
@@ -228,6 +254,10 @@ ChatServer::~ChatServer() = default;
 
 int ChatServer::Port() const {
     return listener_->Port();
+}
+
+void ChatServer::Watch(std::function<void(const std::string& payload)> watcher) {
+    listener_->Sending.Set(std::move(watcher));
 }
 
 } // namespace server

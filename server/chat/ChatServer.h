@@ -3,6 +3,7 @@
 #include "server/ServerOptions.h"
 #include "server/chat/Speaker.h"
 
+#include <functional>
 #include <memory>
 
 namespace server {
@@ -14,6 +15,8 @@ public:
     ~ChatServer();
 
     int Port() const;
+    /// Sees the payload of every frame that is sent, on the chat's thread.
+    void Watch(std::function<void(const std::string& payload)> watcher);
 
 private:
     class Listener;

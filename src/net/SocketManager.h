@@ -56,6 +56,9 @@ public:
     void AddChatData(std::shared_ptr<ChatData> chatData);
     void SetNoticeChatData(std::shared_ptr<ChatData> chatData) { NoticeChatData = std::move(chatData); }
     std::size_t ChatCount(ChatKind kind) const;
+    /// What the transport hands over, on its I/O thread: the greeting, then each frame's payload, which waits for the
+    /// main thread. Throws on a payload that holds no envelope.
+    void RecvData(std::string_view bytes);
 
     /// Every new line but the one that follows the login.
     Event<const std::shared_ptr<ChatData>&> ChatMessageDel;
@@ -77,8 +80,6 @@ private:
     Routine RetryConnect();
 
     void SendProtocol(const chat::ChatMessages& messages);
-    /// On the I/O thread.
-    void RecvData(std::string_view bytes);
     void RecvChatMessages(const chat::ChatMessages& messages);
     void RecvChangeChannel(int channelIdx);
     void RecvLine(const std::shared_ptr<ChatData>& line);

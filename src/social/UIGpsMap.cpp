@@ -109,14 +109,26 @@ void UIGpsMap::RefreshMapTexture(const std::string& /*url*/, const std::shared_p
     TxtWaitMap->GetNode().SetActive(false);
     map.SetSprite(Sprite::FromTexture(texture));
     map.SetNativeSize();
+    FitMap(1);
+}
+
+void UIGpsMap::FitMap(float zoom) {
+    Image& map = *ImgMap;
     const Vec2 canvas = UIManager::Instance().RectTrCanvas->Size();
     const float fit = std::max(canvas.x, canvas.y);
     Util::ResizeImage(map, fit, fit);
-    const float scale = map.GetNode().LocalScale().x;
-    zoomOutMin = scale;
-    zoomOutMax = scale * 2;
+    zoomOutMin = map.GetNode().LocalScale().x;
+    zoomOutMax = zoomOutMin * 2;
+    const float scale = zoomOutMin * std::clamp(zoom, 1.f, 2.f);
+    map.GetNode().SetLocalScale(scale);
     m_vNowLocalScale = Vec3(1) / scale;
     reset_ListItemSize(m_vNowLocalScale);
+}
+
+void UIGpsMap::OnResized() {
+    UISingleton::OnResized();
+    if (m_bLoadMap && zoomOutMin > 0)
+        FitMap(ImgMap->GetNode().LocalScale().x / zoomOutMin);
 }
 
 void UIGpsMap::LateUpdate() {

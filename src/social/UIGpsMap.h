@@ -38,9 +38,13 @@ public:
 protected:
     void LateUpdate() override;
     void OnDisable() override;
+    /// A window of another shape is filled again, at the same zoom over the fitted one.
+    void OnResized() override;
 
 private:
     Routine WaitForPosition();
+    /// Scales the picture to cover the canvas, times the zoom, and the markers against it.
+    void FitMap(float zoom);
     /// The first of the labels that fade when the list folds.
     Text* TxtViewScrollAroundUser() const;
     void OnClickViewScrollAroundUser();

@@ -19,11 +19,16 @@ void UIRankingListItem::Init(const RankingDataPtr& rankingData) {
     SetActive(true);
     if (!IsInit) {
         BtnVisit->AddOnPointClick([this] { OnClickItem(); });
+        rankColour_ = TxtRanking->Color;
+        pointColour_ = TxtRankingPoint->Color;
         IsInit = true;
     }
     RankingData = rankingData;
     const bool own = rankingData->UserID == UserDataManager::Instance().UserID;
     m_BackImg->Color = own ? Color{1, 0, 0, 1} : Color::White();
+    // Dark ink does not read on the player's own red row.
+    TxtRanking->Color = own ? Color::White() : rankColour_;
+    TxtRankingPoint->Color = own ? Color::White() : pointColour_;
     BtnVisit->GetNode().SetActive(!own);
 
     const bool divider = rankingData->RankingKind == RankingKind::None;

@@ -22,7 +22,10 @@ constexpr float DefaultZoomShare = 0.6f;
 /// The overlay layer is scaled by the sine of this over the zoom. With the icon scale, which grows with the zoom, that
 /// keeps a notice at nearly one size on the screen.
 constexpr float OverlayZoom = 180;
-constexpr Vec2 BattleView{1728, 1152};
+/// The battle camera always shows the whole width of the field, with both fleets' panels; a squarer window sees more
+/// sea above and below, as far as the battle's water reaches.
+constexpr float BattleViewWidth = 1728;
+constexpr float BattleWaterHeight = 1500;
 constexpr float BattleCameraDepth = -1000;
 
 std::string ZoomKey() {
@@ -77,7 +80,14 @@ void CameraManager::FitPanLimits() {
 
 void CameraManager::FitBattleCamera() {
     const Vec2 screen = glm::max(Screen::Get().Size(), Vec2(1));
-    BattleCamera->OrthographicSize = std::min(BattleView.x * screen.y / screen.x, BattleView.y) / 2;
+    battleScreen_ = screen;
+    const float fit = std::min(BattleViewWidth * screen.y / screen.x, BattleWaterHeight) / 2;
+    BattleCamera->OrthographicSize = std::max(fit, fleetHalfHeight_);
+}
+
+void CameraManager::LateUpdate() {
+    if (BattleCamera && BattleCamera->GetNode().ActiveSelf() && Screen::Get().Size() != battleScreen_)
+        FitBattleCamera();
 }
 
 float CameraManager::get_CameraZoomSize() const {
@@ -118,7 +128,9 @@ void CameraManager::SetCameraMode(MainState mainState) {
     MainCamera->GetNode().SetActive(!isBattle);
     BattleCamera->GetNode().SetActive(isBattle);
     if (isBattle) {
+        fleetHalfHeight_ = 0;
         FitBattleCamera();
+        fleetHalfHeight_ = BattleCamera->OrthographicSize;
         const Vec2 scene = BattleManager::Instance().GetNode().Position();
         BattleCamera->GetNode().SetPosition(Vec3(scene, BattleCameraDepth));
     }

@@ -34,6 +34,12 @@ private:
     void FitMainCamera();
     void FitPanLimits();
     void FitBattleCamera();
+    /// Keeps the whole battle in view when the window changes its shape during a fight.
+    void LateUpdate() override;
+
+    /// The half-height that the fleets were spaced over as the battle opened, which the view never cuts.
+    float fleetHalfHeight_ = 0;
+    Vec2 battleScreen_{0};
 };
 
 } // namespace game

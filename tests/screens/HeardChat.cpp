@@ -1,6 +1,7 @@
 #include "tests/screens/HeardChat.h"
 
 #include "chat_messages.pb.h"
+#include "core/TimeManager.h"
 #include "data/UserDataManager.h"
 #include "net/SocketManager.h"
 #include "social/ChatData.h"
@@ -50,13 +51,13 @@ void HearChat() {
     notice.set_message("The harbour festival starts at noon.");
     transport.SetNoticeChatData(std::make_shared<ChatData>(notice));
 
-    const Json blocked =
-        Json::Map({{"user_chat_block_lists", Json::Map({{"1", Json::Map({{"UserID", 905},
-                                                                         {"NkNm", "Grumbly Pete"},
-                                                                         {"UserLv", 14},
-                                                                         {"IconIdx", 2},
-                                                                         {"mtime", "2024-05-01 10:00:00"},
-                                                                         {"BlcIdx", 1}})}})}});
+    const Json blocked = Json::Map(
+        {{"user_chat_block_lists", Json::Map({{"1", Json::Map({{"UserID", 905},
+                                                               {"NkNm", "Grumbly Pete"},
+                                                               {"UserLv", 14},
+                                                               {"IconIdx", 2},
+                                                               {"mtime", TimeManager::Now().AddHours(-26).ToString()},
+                                                               {"BlcIdx", 1}})}})}});
     ChattingManager::Instance().RecvServerData(blocked);
 }
 

@@ -32,6 +32,7 @@
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
 #include "ships/screens/UIShip.h"
+#include "social/ChatData.h"
 #include "social/FriendManager.h"
 #include "social/UIChatting.h"
 #include "social/UIFriend2.h"
@@ -351,7 +352,11 @@ protected:
             {"chat-card",
              [=] {
                  chat({})();
-                 UIChatting::Instance()->RefreshUserTooltip(SocketManager::Instance().ChatDatas.at(1));
+                 const auto& lines = SocketManager::Instance().ChatDatas;
+                 const auto speaker =
+                     std::ranges::find(lines, std::string("Isabella"), [](const auto& line) { return line->Nickname; });
+                 ASSERT_NE(speaker, lines.end());
+                 UIChatting::Instance()->RefreshUserTooltip(*speaker);
              }},
             {"chat-blocked", chat({"BtnBlockList"})},
             {"chat-ticker",
@@ -361,7 +366,8 @@ protected:
              }},
             {"peerage-league", league(Opens("UIPeerage", "Peerage"))},
             {"quests", Taps({"BtnQuest"})},
-            {"quest-done", [] { QuestPopup(); }},
+            {"quest-done", [] { QuestPopup(QuestType::Quest); }},
+            {"daily-quest-done", [] { QuestPopup(QuestType::DailyQuest); }},
             {"level-rewards", Opens("LevelReward", "Quest")},
             {"lucky-draw", [] { BuildingManager::Instance().luckyDraw->OnClickAction(); }},
             {"lucky-prize", Popup("PopupLuckyDrawResult", ItemData(GoodsType::LuckyCoin, 10))},
@@ -611,10 +617,14 @@ protected:
             UIManager::Hash("path", "MiniGame", "itemList", rewards, "rewardRate", 10));
     }
 
-    /// The popup of the first errand in progress, as if it had just been claimed.
-    static void QuestPopup() {
+    /// The popup of the first quest of that type in progress, as if it had just been claimed: an errand has one
+    /// condition, the daily quest two.
+    static void QuestPopup(QuestType type) {
+        const auto quests = QuestManager::Instance().GetQuestDataList();
+        const auto quest = std::ranges::find(quests, type, &QuestData::QuestType);
+        ASSERT_NE(quest, quests.end()) << "no quest of that type in progress";
         game::PopupData data;
-        data.PopupObject = QuestManager::Instance().GetQuestDataList().front();
+        data.PopupObject = *quest;
         PopupManager::Instance().Open<PopupQuestResult>(std::move(data));
     }
 

@@ -10,6 +10,7 @@
 #include "shell/TitleManager.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/KnownPlayer.h"
 #include "ui/PopupBase.h"
 
 #include <gmock/gmock.h>
@@ -58,16 +59,7 @@ protected:
         if (std::exchange(Main::Instance().State, MainState::Town) == MainState::Town)
             return false;
         TitleManager::Instance().StopAllRoutines();
-        UserDataManager& user = UserDataManager::Instance();
-        user.UserID = 42;
-        user.LgnToken = "token";
-        user.Nickname = "Ada";
-        user.IconIdx = 3;
-        user.IconChangeCnt = 2;
-        // A player who knows the game: no story of the tutorial plays over what the test looks at.
-        const Json passed = Json::Map({{"ItIdx", static_cast<int>(GoodsType::TutoBit)}, {"ItNum", (1 << 16) - 1}});
-        user.RecvServerData(
-            Json::Map({{"user_goods", Json::Map({{std::to_string(static_cast<int>(GoodsType::TutoBit)), passed}})}}));
+        LogInKnownPlayer();
         return true;
     }
     static void Restart() {

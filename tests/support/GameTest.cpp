@@ -9,6 +9,7 @@
 #include "server/frame/Call.h"
 #include "story/StoryManager.h"
 #include "tests/support/TownRoad.h"
+#include "tests/support/Traffic.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -128,26 +129,31 @@ void GameTest::Quit() {
 GameTest::Watch& GameTest::Watched() {
     if (!watch_) {
         watch_ = std::make_shared<Watch>();
-        Server().Intercept(
-            [watch = watch_, server = &Server(), newcomer = Newcomer](const std::string& command, const Json& params) {
-                const std::scoped_lock lock(watch->Mutex);
-                ++watch->Sent[command];
-                // An account's first command after its login comes before any reply that shows its tutorials.
-                if (const std::int64_t* user = params.IsMap() ? params["UserID"].IfInteger() : nullptr;
-                    user && watch->Accounts.insert(*user).second && !newcomer) {
-                    server->WithPlayer(static_cast<int>(*user), [](server::Call& call) {
-                        call.Player.Goods.Put(server::GoodsType::TutoBit).Cnt |= StoryTutorials;
-                    });
+        const auto traffic = Traffic::FromEnvironment();
+        if (traffic)
+            traffic->Watch(Server());
+        Server().Intercept([watch = watch_, server = &Server(), newcomer = Newcomer,
+                            traffic](const std::string& command, const Json& params) {
+            if (traffic)
+                traffic->Request(command, params);
+            const std::scoped_lock lock(watch->Mutex);
+            ++watch->Sent[command];
+            // An account's first command after its login comes before any reply that shows its tutorials.
+            if (const std::int64_t* user = params.IsMap() ? params["UserID"].IfInteger() : nullptr;
+                user && watch->Accounts.insert(*user).second && !newcomer) {
+                server->WithPlayer(static_cast<int>(*user), [](server::Call& call) {
+                    call.Player.Goods.Put(server::GoodsType::TutoBit).Cnt |= StoryTutorials;
+                });
+            }
+            for (const std::string& refused : {command, std::string()}) {
+                if (const auto refusal = watch->Refusals.find(refused);
+                    refusal != watch->Refusals.end() && refusal->second > 0) {
+                    --refusal->second;
+                    return server::Fate::Refuse;
                 }
-                for (const std::string& refused : {command, std::string()}) {
-                    if (const auto refusal = watch->Refusals.find(refused);
-                        refusal != watch->Refusals.end() && refusal->second > 0) {
-                        --refusal->second;
-                        return server::Fate::Refuse;
-                    }
-                }
-                return server::Fate::Serve;
-            });
+            }
+            return server::Fate::Serve;
+        });
     }
     return *watch_;
 }

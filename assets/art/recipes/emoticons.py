@@ -119,4 +119,5 @@ def pictures():
     for index, drawing in enumerate(EMOTICONS):
         yield icon("Chat", f"Emote_{index}", drawing, size=128, pixels=192)
     yield bubble("Chat_BG_2", "#FFFDF6", "#B99A5E")
-    yield bubble("Chat_BG_3", "#FBE3F8", "#B86CB0")
+    # A whisper is written in pink, which wants a dark bubble to read.
+    yield bubble("Chat_BG_3", "#4A2547", "#B86CB0")

@@ -114,7 +114,8 @@ void UITradeMenu::RefreshSailingInfo() {
     std::string speed = Format("{0}", ship.SpeedFloat());
     const float share =
         fullDurability > 0 ? static_cast<float>(ship.Durability) / static_cast<float>(fullDurability) : 0;
-    std::string durability = Format("{0} / {1}({2}%)", ship.Durability, fullDurability, share * 100);
+    // A tenth of a percent is as fine as a player reads it.
+    std::string durability = Format("{0} / {1} ({2:0.#}%)", ship.Durability, fullDurability, share * 100);
     SliderDurability->SetValue(share);
     if (fullDurability >= 2 * ship.Durability) {
         speed = TextData::GetColorText(Red, speed);
