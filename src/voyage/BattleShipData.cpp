@@ -20,7 +20,7 @@ BattleShipData::BattleShipData(const Json& record)
       BattleTeamType(TeamOf(BattleShipIdx)) {}
 
 std::string BattleShipData::GetPrefixShipName() const {
-    const std::string ship = ShipTableData ? ShipTableData->GetShipName() : "";
+    std::string ship = ShipTableData ? ShipTableData->GetShipName() : "";
     if (ShipLukIdx <= 0)
         return ship;
     return Format("{0} ", TextData::GetItemTypeText(ItemType::SpLukNm, ShipLukIdx)) + ship;

@@ -134,14 +134,18 @@ void PopupTradeShipView::LateUpdate() {
 }
 
 Routine PopupTradeShipView::StartArrowAni(float aniTime) {
-    for (const auto& arrow : ImgArrowList) {
-        co_await WaitSeconds(aniTime);
-        Node& node = arrow->GetNode();
-        TransAni::Scale(node).set(true, Vec3(ArrowLarge), aniTime, WhileAlive([&node, aniTime](Trans&) {
-                                      TransAni::Scale(node).set(true, Vec3(ArrowSmall), aniTime);
-                                  }));
+    // One arrow after another swells and shrinks, round and round, for as long as the popup stands.
+    if (ImgArrowList.Count() == 0)
+        co_return;
+    for (;;) {
+        for (const auto& arrow : ImgArrowList) {
+            co_await WaitSeconds(aniTime);
+            Node& node = arrow->GetNode();
+            TransAni::Scale(node).set(true, Vec3(ArrowLarge), aniTime, WhileAlive([&node, aniTime](Trans&) {
+                                          TransAni::Scale(node).set(true, Vec3(ArrowSmall), aniTime);
+                                      }));
+        }
     }
-    StartRoutine(StartArrowAni(aniTime));
 }
 
 void PopupTradeShipView::OnClickImmediateComplete() {
