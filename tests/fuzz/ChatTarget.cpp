@@ -1,5 +1,6 @@
 // What the chat server sends after its greeting: frames, cut where the reads of the link may cut them, applied as the
 // client applies them.
+#include "chat_messages.pb.h"
 #include "core/Settings.h"
 #include "net/SocketManager.h"
 #include "net/chat/ChatFrames.h"
@@ -13,6 +14,8 @@ namespace {
 game::SocketManager& Chat() {
     static game::SocketManager* chat = [] {
         fuzz::Client::Get();
+        // A damaged string is refused as it should be, without a line of the library's log each time.
+        static const google::protobuf::LogSilencer quiet;
         game::SocketManager& manager = game::SocketManager::Instance();
         manager.Init(true);
         manager.RecvData(game::Settings::Get().ChatWelcomeMessage);

@@ -1,6 +1,7 @@
 // Runs a fuzz target without libFuzzer: every input of its corpus, then a seeded round of mutations of them.
 #include "tests/support/Rounds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
