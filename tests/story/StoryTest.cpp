@@ -18,6 +18,7 @@
 #include "story/UIStoryTalk.h"
 #include "tests/support/BakedStory.h"
 #include "tests/support/Driver.h"
+#include "tests/support/MainScene.h"
 #include "ui/CustomButton.h"
 #include "ui/PopupManager.h"
 #include "ui/UIBase.h"
@@ -48,12 +49,8 @@ struct SampleScreen : UIBase {
 REGISTER_COMPONENT(SampleScreen);
 
 /// The main scene without its title sequence, where stories can be given by code.
-struct StoryTest : testing::Test {
+struct StoryTest : MainSceneTest {
     StoryTest() {
-        Resources::Get().LoadScene("Main_water");
-        Main::Instance().SetEnabled(false);
-        TextData::Init(LanguageCode::en);
-        ResourceManager::Instance().LoadSpriteAtlasAll();
         Resources::Get().Templates().Add("Prefabs/UI/Sample", R"(
             <Screen class="SampleScreen"><Button name="BtnGo" text="Go"/><Button name="BtnOther" text="Other"/></Screen>)");
     }
@@ -68,10 +65,6 @@ struct StoryTest : testing::Test {
         UIManager::Instance().OpenUI("Sample", {});
         return dynamic_cast<SampleScreen&>(*UIManager::Instance().GetUIBaseNow());
     }
-
-    Settings settings;
-    Engine engine{{.Headless = true}};
-    Driver play{engine};
 };
 
 TEST(StoryAssetTest, TheBakedFormGivesEveryStepItsColumnsTextAndKey) {

@@ -6,6 +6,7 @@
 #include "engine/host/Engine.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "tests/support/Driver.h"
+#include "tests/support/MainScene.h"
 #include "ui/AllScriptEnableData.h"
 #include "ui/LoadingManager.h"
 #include "ui/ToastMsgManager.h"
@@ -43,12 +44,8 @@ struct SampleScreen : UIBase {
 REGISTER_COMPONENT(SampleScreen);
 
 /// The main scene, with the title sequence held back.
-struct InterfaceTest : testing::Test {
+struct InterfaceTest : MainSceneTest {
     InterfaceTest() {
-        Resources::Get().LoadScene("Main_water");
-        Main::Instance().SetEnabled(false);
-        TextData::Init(LanguageCode::en);
-        ResourceManager::Instance().LoadSpriteAtlasAll();
         for (const char* name : {"A", "B"}) {
             Resources::Get().Templates().Add(Format("Prefabs/UI/{0}", name), R"(
                 <Screen class="SampleScreen">
@@ -71,9 +68,6 @@ struct InterfaceTest : testing::Test {
         };
     }
 
-    Settings settings;
-    Engine engine{{.Headless = true}};
-    Driver play{engine};
     std::vector<std::string> answers;
 };
 
