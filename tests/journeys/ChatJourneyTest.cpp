@@ -12,8 +12,13 @@ namespace game {
 namespace {
 
 struct ChatJourney : GameTest {
+    /// A link that is up is not yet one that the chat knows: until the server has answered the login with a channel,
+    /// a whisper to this player finds nobody.
+    void JoinChat() {
+        Play().Until([] { return SocketManager::Instance().ChatCount(ChatKind::Channel) > 0; }, "the chat login");
+    }
     void OpenChat() {
-        Play().Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
+        JoinChat();
         Play().Tap("BtnChat");
         Play().Until("ScrollChat");
     }
@@ -115,7 +120,7 @@ TEST_F(ChatJourney, TheTickerShowsOthersLinesOverTheTownForAWhile) {
     EnterTown("Marco");
     OtherPlayer lucia(Server(), "Lucia");
     lucia.EnterChat();
-    Play().Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
+    JoinChat();
     lucia.Say("Fair winds, all");
     Play().Until(Label{"Lucia\u00A0:\u00A0Fair\u00A0winds,\u00A0all"});
     Play().Wait(3.5);

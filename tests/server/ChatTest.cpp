@@ -86,6 +86,26 @@ TEST_F(Chat, AWhisperReachesOnlyItsReceiver) {
     EXPECT_TRUE(HeardNothing(*piero));
 }
 
+// A player's link is open well before the chat knows whose it is: only the answer to the login tells that a whisper
+// will find the player.
+TEST_F(Chat, AWhisperFindsAPlayerOnlyOnceTheLoginIsAnswered) {
+    const auto marco = Enter(marco_);
+    const TestClient lucia = NewPlayer("Lucia");
+    const auto greeted = Greet(options_.HelloMessage);
+    marco->Send(Line(chat::TO_USER, "Lucia", "psst"));
+    EXPECT_EQ(marco->Receive().chat_result_message().result(), chat::NotJoinUser);
+
+    ChatMessages login;
+    login.mutable_chat_login_message()->set_userid(lucia.UserId);
+    login.mutable_chat_login_message()->set_lgntoken(lucia.Token);
+    greeted->Send(login);
+    EXPECT_EQ(greeted->Receive().chat_result_message().channelid(), 1);
+    marco->Send(Line(chat::TO_USER, "Lucia", "psst"));
+    EXPECT_EQ(greeted->Receive().chat_receive_message().messages(), "psst");
+    EXPECT_EQ(marco->Receive().chat_receive_message().nick_name(), "Lucia");
+    EXPECT_EQ(marco->Receive().chat_result_message().result(), chat::Ok);
+}
+
 TEST_F(Chat, EveryFrameIsAnsweredAndOnlyItemNoticesAreRelayed) {
     const auto marco = Enter(marco_), lucia = Enter(NewPlayer("Lucia"));
     ChatMessages notice = Envelope(chat::notice);
