@@ -64,7 +64,7 @@ TEST_F(ChatJourney, TwoPlayersTalkInTheirChannelAndWhisper) {
     EXPECT_EQ(whisper.nick_name(), "Marco");
     // The sender's own copy names the receiver.
     Play().Until(Label{"[Lucia]Meet me at the docks"});
-    lucia.Say("On my way", "Marco");
+    EXPECT_EQ(lucia.Whisper("On my way", "Marco"), chat::Ok);
     Play().Until(Label{"On my way"});
 
     UIChatting::Instance()->GetNode().Find("InputWhisper")->Get<InputField>()->SetText("");

@@ -62,10 +62,20 @@ public:
         line.mutable_chat_send_message()->set_messages(text);
         chat_->Send(line);
     }
+    /// A whisper, and what the server answers: `NotJoinUser` when nobody of that name is in the chat. What others say
+    /// meanwhile is not heard.
+    chat::ResultType Whisper(const std::string& text, const std::string& to) const {
+        Say(text, to);
+        for (int i = 0; i < MostAnswers; ++i) {
+            const chat::ChatMessages heard = chat_->Receive();
+            if (heard.message_type() == chat::send)
+                return heard.chat_result_message().result();
+        }
+        return chat::NotJoinUser;
+    }
     /// The next line of another that reaches this player, past the server's answers and the echoes of the player's
     /// own; an empty one after a long silence.
     chat::ChatRecvMessage Hear() const {
-        constexpr int MostAnswers = 8;
         for (int i = 0; i < MostAnswers; ++i) {
             const chat::ChatMessages heard = chat_->Receive();
             if (heard.message_type() == chat::recive &&
@@ -78,6 +88,8 @@ public:
     int UserId = 0;
 
 private:
+    static constexpr int MostAnswers = 8;
+
     const server::LocalServer& server_;
     httplib::Client client_;
     std::string nickname_;
