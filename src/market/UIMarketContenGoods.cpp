@@ -23,7 +23,6 @@ using namespace shop_texts;
 constexpr std::array goodsTypeList{GoodsType::Dia, GoodsType::Gold, GoodsType::LuckyCoin};
 constexpr int ReadyText = 17;
 constexpr int AskBuyText = 46;
-constexpr int ReceivedText = 113;
 
 } // namespace
 
@@ -114,10 +113,7 @@ void UIMarketContenGoods::BuyForGoods(const RowPtr<ShopTableData>& row) {
 }
 
 void UIMarketContenGoods::RecvPurchase(const Json& reply) {
-    UserDataManager& player = UserDataManager::Instance();
-    if (const auto rewards = player.GetRewards(reply); !rewards.empty())
-        PopupGetItem::Present(rewards, Common(ReceivedText));
-    player.RecvServerData(reply);
+    PopupGetItem::Receive(reply);
     if (UIMarket* market = UIMarket::Instance())
         market->RefreshMarketContent();
 }
