@@ -39,7 +39,10 @@ void UILuckySpin::Init() {
 
 void UILuckySpin::SetLuckySpinItem() {
     const int n = m_pLuckySpinItemList.Count();
-    rotatePerRoulette = 360.0F / static_cast<float>(n);
+    if (n < 1)
+        return;
+    // Whole degrees between neighbouring images.
+    rotatePerRoulette = static_cast<float>(360 / n);
     const std::vector<int> order = getRandomInt(n, 0, n);
     for (int a = 0; a < n; ++a) {
         Node& wedge = m_pLuckySpinItemList[order[a]]->GetNode();
