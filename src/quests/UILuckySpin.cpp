@@ -42,7 +42,8 @@ void UILuckySpin::SetLuckySpinItem() {
     if (n < 1)
         return;
     // Whole degrees between neighbouring images.
-    rotatePerRoulette = static_cast<float>(360 / n);
+    const int degrees = 360 / n;
+    rotatePerRoulette = static_cast<float>(degrees);
     const std::vector<int> order = getRandomInt(n, 0, n);
     for (int a = 0; a < n; ++a) {
         Node& wedge = m_pLuckySpinItemList[order[a]]->GetNode();
