@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/town/Placement.h"
+#include "shell/hud/UIHud.h"
 #include "ships/Port.h"
 #include "ships/ShipManager.h"
 #include "ships/Shipyard.h"
@@ -189,8 +190,11 @@ protected:
         const TutoTouchAni* hand = Story().Hand();
         ASSERT_TRUE(hand && hand->GetNode().ActiveInHierarchy()) << "no hand over " << step.Text;
         const Node& target = *drive::AimAt(step.Text).Found;
-        EXPECT_TRUE(target.WorldRect().Contains(Vec2(hand->GetNode().Position())))
-            << "the hand is not over " << step.Text;
+        const Rect over = target.WorldRect();
+        const Vec2 at(hand->GetNode().Position());
+        EXPECT_TRUE(over.Contains(at)) << "the hand at " << at.x << ", " << at.y << " is not over " << step.Text
+                                       << " at " << over.X << ", " << over.Y << " to " << over.Max().x << ", "
+                                       << over.Max().y;
         ExpectTheWholeHand(step.Text);
         // However the window is shaped, the hand follows its object and stays whole; English tries them all.
         if (Language() == "en") {
@@ -252,6 +256,8 @@ TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestIt
     EnterTown("Marco", true);
     ASSERT_EQ(Playing(), Key(1));
     // Each of these stories leads into the next; the sale's sells the whole catch.
+    FollowInto(Key(3));
+    EXPECT_FALSE(UIManager::Instance().Hud->activeMenu) << "the menu lies open over the town";
     FollowInto(Key(12));
     const ItemDataPtr sardines = UserDataManager::Instance().GetUserItem(Sardines);
     EXPECT_TRUE(!sardines || sardines->Cnt == 0) << sardines->Cnt << " sardines are left";
