@@ -105,8 +105,13 @@ protected:
 
     /// Plays until the story comes to a step of that function.
     void FollowTo(STORY_FUNC function) {
-        for (int moves = 0; !Story().subData() || !Story().subData()->IsFunction(function); ++moves) {
-            ASSERT_TRUE(Story().isPlay()) << "the story ended before the step";
+        FollowUntil([function] { return Story().subData() && Story().subData()->IsFunction(function); }, "the step");
+    }
+
+    /// Plays until that holds while the story plays.
+    void FollowUntil(const std::function<bool()>& holds, const std::string& what) {
+        for (int moves = 0; !Story().isPlay() || !holds(); ++moves) {
+            ASSERT_TRUE(Story().isPlay()) << "the story ended before " << what;
             ASSERT_LT(moves, 400) << Playing() << " is stuck on its step " << Story().SubIdx;
             Move();
             if (HasFatalFailure())
@@ -297,6 +302,8 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(9));
+    FollowUntil([] { return !UserDataManager::Instance().UserMode && !UIManager::Instance().GetUIBaseNow(); },
+                "the friend's town was in sight");
     Follow(9);
     EXPECT_TRUE(UserDataManager::Instance().UserMode) << "back home";
 }
