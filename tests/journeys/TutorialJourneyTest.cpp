@@ -252,6 +252,22 @@ protected:
         Play().Tap("UIQuest/BtnClose1");
     }
 
+    /// Reads a little of the story that the quest screen started, quits, and closes the quest screen again after the
+    /// next start: the story, whose tutorial is not recorded yet, starts over.
+    void LeaveAndComeBackByTheQuests(int tutorial) {
+        for (int moves = 0; moves < 4 && Playing() == Key(tutorial); ++moves)
+            Move();
+        ASSERT_EQ(Playing(), Key(tutorial));
+        ASSERT_FALSE(Passed(tutorial));
+        Quit();
+        EnterTown("Marco", true);
+        PutAwayWhatOpens();
+        ASSERT_FALSE(Story().isPlay());
+        Play().Tap("BtnQuest");
+        CloseTheQuests();
+        ASSERT_EQ(Playing(), Key(tutorial)) << "after a quit midway";
+    }
+
     static constexpr std::int64_t LandTaught = 1 << 15;
     static constexpr std::int64_t TaughtTown =
         (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 11) | (1 << 12);
@@ -279,6 +295,7 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(6));
+    LeaveAndComeBackByTheQuests(6);
     Follow(6);
     ASSERT_EQ(ShipManager::Instance().ShipDataDic.size(), 1u);
 
@@ -289,6 +306,7 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(7));
+    LeaveAndComeBackByTheQuests(7);
     Follow(7);
     EXPECT_EQ(ShipManager::Instance().ShipDataDic.begin()->second->TimeKind, TimeKind::InProgress) << "she sails";
 
@@ -296,12 +314,14 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(8));
+    LeaveAndComeBackByTheQuests(8);
     Follow(8);
 
     Edit([](server::Call& call) { OpenQuest(call, 8); });
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(9));
+    LeaveAndComeBackByTheQuests(9);
     FollowUntil([] { return !UserDataManager::Instance().UserMode && !UIManager::Instance().GetUIBaseNow(); },
                 "the friend's town was in sight");
     Follow(9);
