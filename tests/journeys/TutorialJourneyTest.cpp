@@ -285,6 +285,8 @@ TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestIt
     Follow(13);
     for (const int tutorial : {1, 2, 3, 4, 12, 13})
         EXPECT_TRUE(Passed(tutorial)) << tutorial;
+    // Each button that the hand points at acts once: one research, one hut.
+    EXPECT_EQ(UserDataManager::Instance().GetUserBuildTreeTypePoint(ProductType::Basic), 1);
     EXPECT_EQ(BuildingManager::Instance().GetBuildCntAll(ItemType::Builds, 1001), 1);
     EXPECT_TRUE(BuildingManager::Instance().BuildingDic.contains(FirstDecoration));
 }
