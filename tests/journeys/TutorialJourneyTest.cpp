@@ -252,9 +252,9 @@ protected:
         Play().Tap("UIQuest/BtnClose1");
     }
 
-    /// Reads a little of the story that the quest screen started, quits, and closes the quest screen again after the
-    /// next start: the story, whose tutorial is not recorded yet, starts over.
-    void LeaveAndComeBackByTheQuests(int tutorial) {
+    /// Reads a little of the story, quits, and after the next start does again what started it: the story, whose
+    /// tutorial is not recorded yet, starts over.
+    void LeaveAndComeBack(int tutorial, const std::function<void()>& startAgain = {}) {
         for (int moves = 0; moves < 4 && Playing() == Key(tutorial); ++moves)
             Move();
         ASSERT_EQ(Playing(), Key(tutorial));
@@ -262,10 +262,17 @@ protected:
         Quit();
         EnterTown("Marco", true);
         PutAwayWhatOpens();
-        ASSERT_FALSE(Story().isPlay());
-        Play().Tap("BtnQuest");
-        CloseTheQuests();
+        if (startAgain) {
+            ASSERT_FALSE(Story().isPlay());
+            startAgain();
+        }
         ASSERT_EQ(Playing(), Key(tutorial)) << "after a quit midway";
+    }
+    void LeaveAndComeBackByTheQuests(int tutorial) {
+        LeaveAndComeBack(tutorial, [this] {
+            Play().Tap("BtnQuest");
+            CloseTheQuests();
+        });
     }
 
     static constexpr std::int64_t LandTaught = 1 << 15;
@@ -336,6 +343,7 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
         call.Player.Goods.Set(server::GoodsType::UserExp, 445);
     });
     ASSERT_EQ(Playing(), Key(16));
+    LeaveAndComeBack(16);
     Follow(16);
 
     // A harvest's experience completes level 6, and then level 7.
@@ -361,11 +369,15 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
         Play().Back();
         Play().Settle();
     }
-    if (!Driver::Sees("BtnPeerage"))
-        Play().Tap("BtnMenu");
-    Play().Tap("BtnPeerage");
-    Play().Until([] { return Story().isPlay(); }, "the peerage's story");
+    const auto openThePeerage = [this] {
+        if (!Driver::Sees("BtnPeerage"))
+            Play().Tap("BtnMenu");
+        Play().Tap("BtnPeerage");
+        Play().Until([] { return Story().isPlay(); }, "the peerage's story");
+    };
+    openThePeerage();
     ASSERT_EQ(Playing(), Key(15));
+    LeaveAndComeBack(15, openThePeerage);
     // The ladder slides to its far titles, and the story goes on once it is there.
     FollowTo(STORY_FUNC::RANK_UI_SCROLL);
     const int step = Story().SubIdx;
