@@ -89,12 +89,16 @@ void ReportFigures() {
         child.Answer();
     const std::string biggest = towns.back()->Path;
 
+    // The last start goes on to the idle figures, which enter the new player's town after it.
     std::vector<double> titles, readies;
+    Answers idle;
     for (int i = 0; i < Starts; ++i) {
         const double started = NowMs();
-        const Answers start = Ask({"start", newPlayer.Path});
+        const Answers start = Ask({i + 1 < Starts ? "start" : "idle", newPlayer.Path});
         titles.push_back(start.at("title_at") - started);
         readies.push_back(start.at("ready_at") - started);
+        if (i + 1 == Starts)
+            idle = start;
     }
     Report("title_ms", Median(titles));
     Report("ready_ms", Median(readies));
@@ -109,7 +113,6 @@ void ReportFigures() {
     Report("town_fps_1080", fullHd.at("town_fps_1080"));
     Report("town_gap_1080_ms", fullHd.at("town_gap_1080_ms"));
 
-    const Answers idle = Ask({"idle", newPlayer.Path});
     Report("idle_cpu_title", idle.at("idle_cpu_title"));
     Report("idle_cpu_town", idle.at("idle_cpu_town"));
     Report("peak_title_mib", idle.at("peak_title_mib"));

@@ -21,7 +21,7 @@ namespace task {
 void Found(const std::string& folder, int objects);
 /// The moments, on the clock of `NowMs`, at which the title is drawn and something can first be touched.
 void Start(const std::string& folder);
-/// At the still title, then in the town, nothing touched.
+/// The same moments, then at the still title, then in the town, nothing touched.
 void Idle(const std::string& folder);
 /// Panning, opening screens and dragging a building in the biggest town.
 void BiggestTown(const std::string& folder);

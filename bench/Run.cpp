@@ -27,6 +27,7 @@ double PatienceMs() {
     return (seconds ? ParseDouble(seconds).value_or(60) : 60) * 1000;
 }
 constexpr double ComingToRestSeconds = 0.5;
+constexpr int MostPutAwayRounds = 5;
 
 app::Options OptionsFor(const std::filesystem::path& folder, int width, int height) {
     app::Options options;
@@ -109,14 +110,19 @@ void Play::EnterTown() {
 void Play::PutAway() {
     auto& popups = game::PopupManager::Instance();
     auto& screens = game::UIManager::Instance();
-    if (popups.GetPopupCnt() == 0 && screens.get_UIStackCount() == 0)
+    const auto anyOpen = [&] { return popups.GetPopupCnt() > 0 || screens.get_UIStackCount() > 0; };
+    if (!anyOpen())
         return;
-    popups.CloseAll();
-    for (; screens.get_UIStackCount() > 0; NextFrame())
-        screens.CloseUI();
-    For(ComingToRestSeconds);
-    // The HUD that comes back puts up the pop-up offer.
-    popups.CloseAll();
+    // The HUD that comes back asks the server whether to put up the pop-up offer, so what is put away can bring more.
+    for (int round = 0; anyOpen(); ++round) {
+        if (round == MostPutAwayRounds)
+            throw std::runtime_error("what opened by itself does not stay closed");
+        popups.CloseAll();
+        for (; screens.get_UIStackCount() > 0; NextFrame())
+            screens.CloseUI();
+        Until([] { return !OutsideWait::Any(); }, "the replies to what was put away");
+        NextFrame();
+    }
     For(ComingToRestSeconds);
 }
 

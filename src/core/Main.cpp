@@ -4,10 +4,12 @@
 #include "core/EnvironmentManager.h"
 #include "core/JsonKey.h"
 #include "core/MyDebug.h"
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TextureManager.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/host/Input.h"
 #include "engine/host/Screen.h"
@@ -64,6 +66,14 @@ void ShowTownInterface(bool show) {
     if (UIHud* hud = UIManager::Instance().Hud)
         hud->SetActive(show);
     WorldUIManager::Instance().GetNode().SetActive(show);
+}
+
+/// The loading indicator and the start button are the interface's: its page is read in while the title plays, at the
+/// size at which the title's canvas draws it, so that the first of them does not stop a frame for it.
+void BringInInterface() {
+    const UITitle* title = UITitle::Instance();
+    const Canvas* canvas = title ? title->GetNode().GetInParents<Canvas>() : nullptr;
+    ResourceManager::BringIn(AtlasName::UI_New, canvas ? std::optional(canvas->ScaleFactor()) : std::nullopt);
 }
 
 void RouteBackKeyInStory(UIHud& hud) {
@@ -151,6 +161,7 @@ void Main::EnterState() {
     case MainState::Title:
         DebugManager::Instance().set_DebugCheckType(DebugCheckType::PassServerCheck);
         UIManager::Instance().OpenUI<UITitle>(UIManager::Hash("path", "Title"));
+        BringInInterface();
         TitleManager::Instance().Init();
         break;
     case MainState::Town:

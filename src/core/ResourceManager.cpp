@@ -74,6 +74,18 @@ void ResourceManager::LoadSpriteAtlasAll() {
         LoadAtlas(atlas);
 }
 
+void ResourceManager::BringIn(AtlasName atlasName, std::optional<float> scale) {
+    Resources& resources = Resources::Get();
+    const auto atlas = resources.LoadAtlas(EnumName(atlasName));
+    if (!atlas)
+        return;
+    for (const auto& page : atlas->Pages()) {
+        if (scale)
+            page->DrawnAt(*scale);
+        resources.BringIn(page);
+    }
+}
+
 std::string ResourceManager::LoadLocalText(LanguageCode languageCode, std::string_view fileName) {
     return LoadLocalText(Format("{0}/{1}", languageCode, fileName));
 }

@@ -40,6 +40,9 @@ public:
     /// Loads all atlases, one every few frames, and then runs the action.
     Routine LoadSpriteAtlas(std::function<void()> action = {});
     void LoadSpriteAtlasAll();
+    /// Has the atlas's pages read in ahead of their first drawing, while frames go on: at `scale` screen pixels to
+    /// one of theirs, or whole when the scale is not known yet.
+    static void BringIn(AtlasName atlasName, std::optional<float> scale = std::nullopt);
 
     /// Empty when there is no such file.
     static std::string LoadLocalText(LanguageCode languageCode, std::string_view fileName);

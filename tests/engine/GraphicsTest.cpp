@@ -144,6 +144,33 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLar
     EXPECT_EQ(red(whole, 1), 0);
 }
 
+TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreSharedOut) {
+    // At three quarters, every third pixel of the picture is shared between two of the page, across and down: a share
+    // given twice or lost shows as a lighter or darker line there.
+    constexpr int Size = 16;
+    constexpr std::array<std::uint8_t, 4> Colour{200, 100, 50, 128};
+    Bitmap even = Bitmap::Blank(Size, Size);
+    for (std::size_t i = 0; i < even.Pixels.size(); i += 4)
+        std::ranges::copy(Colour, even.Pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "even.png", even.EncodePng());
+    const auto page = Texture::FromFile(folder.Path / "even.png");
+    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    constexpr float Scale = 0.75f;
+    DrawList list;
+    list.SetDetail(Scale);
+    list.AddQuad(page, {Scale, 0, 0, Scale, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
+    const Bitmap shot = window.GetRenderer().Snapshot(list, Size, Size);
+    // Over black, half opaque: each channel at half its value. The quad fills the lower left 12 x 12.
+    for (int y = Size - 11; y < Size - 1; ++y) {
+        for (int x = 1; x < 11; ++x) {
+            for (int channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(shot.Pixels[4 * (y * Size + x) + channel], Colour[channel] * Colour[3] / 255, 2)
+                    << x << ", " << y << ", " << channel;
+        }
+    }
+}
+
 TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) {
     // A page of the title's size, its quarters red, green, blue and white from the top left, cropped as the backdrop
     // is.

@@ -58,7 +58,7 @@ public:
           strip_(std::size_t{4} * toWidth * ClearedRows) {
         if (toWidth == width && toHeight == height)
             return;
-        row_.resize(std::size_t{4} * toWidth);
+        row_.resize(toWidth);
         here_.resize(row_.size());
         next_.resize(row_.size());
         for (int x = 0; x < width; ++x) {
@@ -72,26 +72,33 @@ public:
     bool Take(const std::uint8_t* pixels) {
         if (columns_.empty())
             return Hand(pixels);
-        std::ranges::fill(row_, 0.0f);
+        std::ranges::fill(row_, Sum{});
         for (int x = 0; x < width_; ++x) {
             const std::uint8_t* pixel = pixels + std::size_t{4} * x;
+            // A clear pixel adds nothing, and much of a page is clear.
+            if (pixel[3] == 0)
+                continue;
             const float alpha = pixel[3];
-            const float premultiplied[] = {pixel[0] * alpha, pixel[1] * alpha, pixel[2] * alpha, alpha};
+            const Sum premultiplied =
+                Sum{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]), 1.0f} *
+                alpha;
             const auto [column, share] = columns_[x];
-            float* into = &row_[std::size_t{4} * column];
-            for (int channel = 0; channel < 4; ++channel)
-                into[channel] += share * premultiplied[channel];
-            if (share < 1 && column + 1 < toWidth_) {
-                for (int channel = 0; channel < 4; ++channel)
-                    into[4 + channel] += (1 - share) * premultiplied[channel];
-            }
+            row_[column] += share * premultiplied;
+            if (share < 1 && column + 1 < toWidth_)
+                row_[column + 1] += (1 - share) * premultiplied;
         }
         const int y = taken_++;
         const int target = std::min(toHeight_ - 1, static_cast<int>(y * down_));
         const double share = std::min(1.0, (target + 1) / down_ - y);
-        for (std::size_t i = 0; i < row_.size(); ++i) {
-            here_[i] += static_cast<float>(share) * row_[i];
-            next_[i] += static_cast<float>(1 - share) * row_[i];
+        if (share == 1) {
+            for (std::size_t i = 0; i < row_.size(); ++i)
+                here_[i] += row_[i];
+        } else {
+            const auto inHere = static_cast<float>(share), inNext = static_cast<float>(1 - share);
+            for (std::size_t i = 0; i < row_.size(); ++i) {
+                here_[i] += inHere * row_[i];
+                next_[i] += inNext * row_[i];
+            }
         }
         // The target row is whole once the next row starts below it.
         if (taken_ < (target + 1) / down_ - 1e-9)
@@ -100,20 +107,28 @@ public:
     }
 
 private:
+    /// A pixel's four channels, summed at once.
+    using Sum = float __attribute__((vector_size(16)));
+    using Whole = std::int32_t __attribute__((vector_size(16)));
+
     /// Turns the target row gathered so far into pixels, and starts the next.
     bool Emit() {
         std::vector<std::uint8_t>& pixels = emitted_;
-        pixels.resize(row_.size());
+        pixels.resize(std::size_t{4} * here_.size());
         const auto area = static_cast<float>(1 / (across_ * down_));
-        for (std::size_t i = 0; i < here_.size(); i += 4) {
-            const float alpha = here_[i + 3];
-            for (int channel = 0; channel < 3; ++channel)
-                pixels[i + channel] =
-                    alpha > 0 ? static_cast<std::uint8_t>(std::min(255.0f, here_[i + channel] / alpha + 0.5f)) : 0;
-            pixels[i + 3] = static_cast<std::uint8_t>(std::min(255.0f, alpha / area + 0.5f));
+        for (std::size_t i = 0; i < here_.size(); ++i) {
+            const float alpha = here_[i][3];
+            // The colours are divided by their weight again, the opacity by the area of the target pixel.
+            Sum channels = here_[i] / Sum{alpha, alpha, alpha, area} + 0.5f;
+            channels = channels < 255.0f ? channels : 255.0f;
+            if (!(alpha > 0))
+                channels = Sum{0, 0, 0, channels[3]};
+            const auto bytes = __builtin_convertvector(channels, Whole);
+            for (int channel = 0; channel < 4; ++channel)
+                pixels[4 * i + channel] = static_cast<std::uint8_t>(bytes[channel]);
         }
         std::swap(here_, next_);
-        std::ranges::fill(next_, 0.0f);
+        std::ranges::fill(next_, Sum{});
         return Hand(pixels.data());
     }
 
@@ -142,7 +157,7 @@ private:
     /// For each column of the picture, the target column it falls in and its share of it, the rest of it falling in
     /// the one after.
     std::vector<Share> columns_;
-    std::vector<float> row_, here_, next_;
+    std::vector<Sum> row_, here_, next_;
     std::vector<std::uint8_t> emitted_;
 };
 

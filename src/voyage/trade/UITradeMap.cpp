@@ -10,7 +10,6 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
 #include "engine/host/Input.h"
-#include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "net/NetManager.h"
 #include "ships/ShipManager.h"
@@ -64,11 +63,7 @@ void TradeMapScroll::OnWheel(float steps) {
 void UITradeMap::BringInChart() {
     // The chart and its ships' markers have an atlas of their own: with the interface's page, which is in by then,
     // that is all the map draws.
-    engine::Resources& resources = engine::Resources::Get();
-    if (const auto atlas = resources.LoadAtlas(EnumName(AtlasName::Chart))) {
-        for (const auto& page : atlas->Pages())
-            resources.BringIn(page);
-    }
+    ResourceManager::BringIn(AtlasName::Chart);
 }
 
 void UITradeMap::Init() {
