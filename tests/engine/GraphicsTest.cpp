@@ -1,5 +1,6 @@
 #include "base/Faults.h"
 #include "base/Files.h"
+#include "base/Numbers.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "tests/engine/CanvasFixture.h"
@@ -211,6 +212,7 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     const Bitmap pixels{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
     const Bitmap written{1, 1, {0, 255, 0, 255}};
     const auto page = std::make_shared<Texture>(pixels);
+    const auto enginesPage = std::make_shared<Texture>(pixels);
     bool pageWritten = false;
     struct Quad {
         Rect Place;
@@ -243,25 +245,40 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     };
 
     Window window({.Offscreen = true, .SoftwareRenderer = true});
+    // The engine's frames are made in two lists by turns, and its renderer compares each with the one before it.
+    Window engines({.Width = 320, .Height = 180, .Offscreen = true, .SoftwareRenderer = true});
+    DrawList staying[2];
+    std::size_t next = 0;
+    // Pictured at the size at which it draws, so that taking the picture does not draw the frame whole again.
+    const int width = base::ToInt(engines.GetRenderer().OutputSize().x),
+              height = base::ToInt(engines.GetRenderer().OutputSize().y);
     for (const Frame& frame : frames) {
-        if (frame.WritePage)
+        if (frame.WritePage) {
             page->Write(0, 0, written);
+            enginesPage->Write(0, 0, written);
+        }
         pageWritten |= frame.WritePage;
         const auto twin = std::make_shared<Texture>(pixels);
         if (pageWritten)
             twin->Write(0, 0, written);
-        const std::shared_ptr<Texture> pages[] = {page, twin};
-        DrawList lists[2];
-        for (int i = 0; i < 2; ++i) {
+        const std::shared_ptr<Texture> pages[] = {page, twin, enginesPage};
+        DrawList lists[3];
+        for (int i = 0; i < 3; ++i) {
             lists[i].Background = frame.Background;
             for (const Quad& each : frame.Quads) {
                 lists[i].SetClip(each.Clip);
                 lists[i].AddQuad(pages[i], {}, each.Place, {0, 0, 1, 1}, each.Tint);
             }
         }
-        const Bitmap drawn = window.GetRenderer().Snapshot(lists[0], 320, 180);
+        DrawList& stays = staying[next++ % 2];
+        stays = lists[2];
+        engines.GetRenderer().Draw(stays, true);
+        const Bitmap drawnFromStaying = engines.GetRenderer().Snapshot(stays, width, height);
+        const Bitmap drawn = window.GetRenderer().Snapshot(lists[0], width, height);
         Window whole({.Offscreen = true, .SoftwareRenderer = true});
-        EXPECT_TRUE(drawn.Pixels == whole.GetRenderer().Snapshot(lists[1], 320, 180).Pixels) << frame.What;
+        const Bitmap expected = whole.GetRenderer().Snapshot(lists[1], width, height);
+        EXPECT_TRUE(drawnFromStaying.Pixels == expected.Pixels) << frame.What;
+        EXPECT_TRUE(drawn.Pixels == expected.Pixels) << frame.What;
     }
 }
 

@@ -81,16 +81,18 @@ void Engine::FollowBackground() {
 }
 
 void Engine::Draw() {
-    drawList_.Clear();
-    ForEachView([this](View& view) {
-        drawList_.SetClip(std::nullopt);
-        view.Draw(drawList_);
+    drawing_ = 1 - drawing_;
+    DrawList& list = drawLists_[drawing_];
+    list.Clear();
+    ForEachView([&list](View& view) {
+        list.SetClip(std::nullopt);
+        view.Draw(list);
     });
     const auto broughtIn = resources_.TakeBroughtIn();
     if (!headless_) {
         for (const auto& page : broughtIn)
             window_->GetRenderer().Prepare(page);
-        window_->GetRenderer().Draw(drawList_);
+        window_->GetRenderer().Draw(list, true);
         window_->GetRenderer().Present();
     }
 }
@@ -98,7 +100,7 @@ void Engine::Draw() {
 Bitmap Engine::Snapshot() {
     if (!window_)
         window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true, .SoftwareRenderer = LeaksAreChecked});
-    return window_->GetRenderer().Snapshot(drawList_, screen_.Width, screen_.Height);
+    return window_->GetRenderer().Snapshot(Drawn(), screen_.Width, screen_.Height);
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
 
+#include <array>
+
 namespace engine {
 
 struct EngineOptions {
@@ -31,7 +33,7 @@ public:
     void Frame(float seconds, bool draw = true);
 
     /// What the last frame drew.
-    const DrawList& Drawn() const { return drawList_; }
+    const DrawList& Drawn() const { return drawLists_[drawing_]; }
     /// The last frame as a picture.
     Bitmap Snapshot();
 
@@ -47,7 +49,10 @@ private:
     Audio audio_;
     Http http_;
     Resources resources_;
-    DrawList drawList_;
+    /// The last frame's list and the one before, which stays as it was until the next frame is made in it: the
+    /// renderer compares the two.
+    std::array<DrawList, 2> drawLists_;
+    std::size_t drawing_ = 0;
     Scene scene_;
     bool headless_;
     bool paused_ = false;

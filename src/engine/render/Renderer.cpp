@@ -285,6 +285,9 @@ void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels,
 
 constexpr int SmallestTile = 32;
 constexpr std::size_t MostAreas = 24;
+/// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
+/// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
+constexpr std::size_t PartCost = 400;
 
 /// The frame in tiles, to tell which parts of it must be drawn again.
 class Damage {
@@ -529,9 +532,9 @@ void Renderer::SetVerticalSync(bool on) {
         SDL_RenderSetVSync(renderer_.get(), on);
 }
 
-void Renderer::Draw(const DrawList& list) {
+void Renderer::Draw(const DrawList& list, bool stays) {
     const Vec2 size = OutputSize();
-    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y));
+    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays);
 }
 
 void Renderer::Present() {
@@ -559,7 +562,7 @@ void Renderer::Present() {
     unshown_.clear();
 }
 
-bool Renderer::Render(const DrawList& list, int width, int height) {
+bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
     SDL_Renderer* renderer = renderer_.get();
     if (!frame_ || frameWidth_ != width || frameHeight_ != height) {
         frame_.reset(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -591,12 +594,19 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
     // drawing the frame whole.
     const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
                        static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
-    FindChanges(shown_, list.Batches(), changes, tiles);
+    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles);
     for (const auto& [page, written] : writtenPages)
         FindReaders(list.Batches(), *page, written, changes);
     if (std::exchange(invalid_, false) || !(list.Background == shownBackground_) || changes.size() >= tiles)
         changes.assign(1, whole);
-    shown_.assign(list.Batches().begin(), list.Batches().end());
+    // A list that stays is compared with the next frame as it is; any other is copied for it.
+    if (stays || &list == kept_) {
+        kept_ = &list;
+        shown_.clear();
+    } else {
+        kept_ = nullptr;
+        shown_.assign(list.Batches().begin(), list.Batches().end());
+    }
     shownBackground_ = list.Background;
     if (changes.empty())
         return false;
@@ -608,11 +618,21 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
             damage.Mark(change);
         areas = damage.Areas();
     }
-    // When the frame is drawn again in parts, the driver is handed only the triangles of each part.
-    const bool someTriangles = areas.size() > 1 && !wholePixels_;
-    triangles_.resize(std::max(triangles_.size(), list.Batches().size()));
-    for (std::size_t i = 0; i < list.Batches().size() && someTriangles; ++i)
-        TriangleBounds(list.Batches()[i], triangles_[i]);
+    // When the frame is drawn again in parts, the driver is handed only the triangles of each part. It takes them in on
+    // this thread, once for each part that they reach into, and each part costs it more besides: where the parts cover
+    // most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
+    bool someTriangles = areas.size() > 1 && !wholePixels_;
+    if (someTriangles) {
+        const std::size_t chosen = ChooseTriangles(list, areas);
+        long long pixels = 0;
+        for (const SDL_Rect& area : areas)
+            pixels += static_cast<long long>(area.w) * area.h;
+        if (2 * pixels > static_cast<long long>(width) * height &&
+            chosen + areas.size() * PartCost > TriangleCount(list)) {
+            areas.assign(1, SDL_Rect{0, 0, width, height});
+            someTriangles = false;
+        }
+    }
 
     SDL_SetRenderTarget(renderer, frame_.get());
     const Vertex background = Vertex::At({}, list.Background);
@@ -622,13 +642,12 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer, &area);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        const auto dirty = Rect{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                                static_cast<float>(area.h)};
+        const std::size_t part = &area - areas.data();
         for (std::size_t i = 0; i < list.Batches().size(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
-            const Rect within = batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
+            const Rect within = Within(batch, area);
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(batch, within, someTriangles ? &triangles_[i] : nullptr);
+                Rasterise(batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
         }
     }
     SDL_SetRenderTarget(renderer, nullptr);
@@ -642,7 +661,47 @@ bool Renderer::Render(const DrawList& list, int width, int height) {
     return true;
 }
 
-void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<Rect>* triangles) {
+Rect Renderer::Within(const DrawList::Batch& batch, const SDL_Rect& area) {
+    const Rect dirty{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                     static_cast<float>(area.h)};
+    return batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
+}
+
+std::size_t Renderer::TriangleCount(const DrawList& list) {
+    std::size_t count = 0;
+    for (const DrawList::Batch& batch : list.Batches())
+        count += batch.Indices.size() / 3;
+    return count;
+}
+
+std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas) {
+    const std::size_t batches = list.Batches().size();
+    triangles_.resize(std::max(triangles_.size(), batches));
+    for (std::size_t i = 0; i < batches; ++i)
+        TriangleBounds(list.Batches()[i], triangles_[i]);
+    chosen_.resize(std::max(chosen_.size(), areas.size() * batches));
+    std::size_t count = 0;
+    for (std::size_t part = 0; part < areas.size(); ++part) {
+        for (std::size_t i = 0; i < batches; ++i) {
+            const DrawList::Batch& batch = list.Batches()[i];
+            std::vector<int>& chosen = chosen_[part * batches + i];
+            chosen.clear();
+            const Rect within = Within(batch, areas[part]);
+            if (within.IsEmpty() || !batch.Bounds.Overlaps(within))
+                continue;
+            const std::vector<Rect>& bounds = triangles_[i];
+            for (std::size_t triangle = 0; triangle < bounds.size(); ++triangle) {
+                if (bounds[triangle].Overlaps(within))
+                    chosen.insert(chosen.end(), batch.Indices.begin() + 3 * triangle,
+                                  batch.Indices.begin() + 3 * triangle + 3);
+            }
+            count += chosen.size() / 3;
+        }
+    }
+    return count;
+}
+
+void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen) {
     SDL_Renderer* renderer = renderer_.get();
     const SDL_Rect pixels{RoundToInt(within.X), RoundToInt(within.Y), RoundToInt(within.Width),
                           RoundToInt(within.Height)};
@@ -660,15 +719,10 @@ void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const
     if (wholePixels_) {
         OrderRectangles(vertices, indices, within_);
         indices = within_;
-    } else if (triangles) {
-        within_.clear();
-        for (std::size_t triangle = 0; triangle < triangles->size(); ++triangle) {
-            if ((*triangles)[triangle].Overlaps(within))
-                within_.insert(within_.end(), indices.begin() + 3 * triangle, indices.begin() + 3 * triangle + 3);
-        }
-        if (within_.empty())
+    } else if (chosen) {
+        if (chosen->empty())
             return;
-        indices = within_;
+        indices = *chosen;
     }
     static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
     auto* page = batch.Page && HasMade(*batch.Page) ? static_cast<SDL_Texture*>(batch.Page->uploaded_.get()) : nullptr;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 struct SDL_Point;
@@ -26,7 +27,9 @@ public:
     Vec2 OutputSize() const;
     void SetVerticalSync(bool on);
 
-    void Draw(const DrawList& list);
+    /// Draws the list as the next frame. Where it `stays`, unchanged until the next frame is drawn, the renderer
+    /// compares that frame with it rather than with a copy of its triangles.
+    void Draw(const DrawList& list, bool stays = false);
     /// Shows what was drawn, unless it is what the window shows already.
     void Present();
     /// Draws the next frame whole and presents it, as when the window's pixels may have been lost.
@@ -67,14 +70,21 @@ private:
     /// Writes the changes made since the last frame, and adds the rectangles written, in texels.
     void Upload(Texture& texture, std::vector<Rect>& written);
     /// Brings the frame's picture up to the list, at that size. False when nothing changed.
-    bool Render(const DrawList& list, int width, int height);
-    /// Only the triangles that overlap `within`, when their bounds are given.
-    void Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<Rect>* triangles);
+    bool Render(const DrawList& list, int width, int height, bool stays = false);
+    /// The part of the frame in which the batch may draw.
+    static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
+    static std::size_t TriangleCount(const DrawList& list);
+    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all.
+    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas);
+    /// Only the `chosen` triangles, when they are given.
+    void Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     /// The frame, y up, and what it shows.
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frame_;
     int frameWidth_ = 0, frameHeight_ = 0;
+    /// What the frame shows: the list drawn last, where it stays, or else a copy of its batches.
+    const DrawList* kept_ = nullptr;
     std::vector<DrawList::Batch> shown_;
     Color shownBackground_;
     bool invalid_ = true;
@@ -86,6 +96,8 @@ private:
     std::vector<Vertex> rounded_;
     std::vector<Rect> changes_;
     std::vector<std::vector<Rect>> triangles_;
+    /// The triangles of each batch that reach into each part of the frame, part by part.
+    std::vector<std::vector<int>> chosen_;
     std::vector<int> within_;
     /// The parts of the frame drawn since the window last showed it, and how to show only those, where the driver can.
     std::vector<SDL_Rect> unshown_;
