@@ -231,15 +231,15 @@ bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
 }
 
 void RichTown::StepTowardsTown() {
-    // Where the hand of a story shows, its fingertip, the pivot of its picture, points. The middle of the picture may
-    // lie beside a small target.
+    // A story that is under way shows the way on: where its hand shows, the fingertip, the pivot of its picture,
+    // points, since the middle of the picture may lie beside a small target; and a tap reads on in its talk.
     const TutoTouchAni* hand = Scene::Get().Root().GetInChildren<TutoTouchAni>();
     const bool handShows = hand && hand->ScaleObject && drive::AimAt(*hand->ScaleObject).Point;
-    const auto pointed = handShows ? std::optional(Vec2(hand->ScaleObject->Position())) : std::nullopt;
+    const auto pointed =
+        handShows ? std::optional(Vec2(hand->ScaleObject->Position())) : drive::AimAt("TapCatcher").Point;
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
     } else if (pointed && dice_.OneIn(2)) {
-        // A story that is under way shows the way on.
         player_.TapAt(Play(), *pointed);
     } else if (Main::Instance().State != MainState::Title) {
         // The bar of a placement may lie under the HUD, whose buttons end the placement too. From a visit, the way home
