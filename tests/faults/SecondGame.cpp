@@ -23,25 +23,28 @@ SecondGame::SecondGame(const server::LocalServer& server, std::string_view nickn
             {"--data-dir", folder_.Path / "data", "--config", Settings(folder_.Path), "--server-list",
              server.ServerListUrl(), "--size", base::Format("{0}x{1}", Width, Height)},
             ChildProcess::Typed, folder_.Path / "faults") {
+    // A step of the first start that does not come, while the server holds its replies back, is left to the
+    // random actions.
     for (const std::string& command : std::vector<std::string>{
              "until Login_Guest", "tap Login_Guest", "tap BtnYes", "wait 1", "until BtnGameStart", "tap BtnGameStart",
              "until InputField", base::Format("type {0}", nickname), "tap BtnOk", "wait 2"})
-        Do(command);
+        Do("try " + command);
 }
 
 void SecondGame::Act(Dice& dice) {
     const auto point = [&] { return base::Format("{0} {1}", dice.Below(Width), dice.Below(Height)); };
+    // What the game does not take now, such as a tap while its input is locked, the player simply tries again later.
     switch (dice.Below(10)) {
     case 0:
-        return Do("back");
+        return Do("try back");
     case 1:
-        return Do(base::Format("drag {0} to {1}", point(), point()));
+        return Do(base::Format("try drag {0} to {1}", point(), point()));
     case 2:
         return Do("wait 0.5");
     case 3:
-        return Do(base::Format("wheel {0}", static_cast<int>(dice.Below(7)) - 3));
+        return Do(base::Format("try wheel {0}", static_cast<int>(dice.Below(7)) - 3));
     default:
-        return Do("tap " + point());
+        return Do("try tap " + point());
     }
 }
 
