@@ -16,7 +16,8 @@ inline constexpr Errand Errands[] = {
     {"Build/BuildTmCpt", "tap build_2001"},
     {"Build/BuildTmStart", "tap build_2002; tap BtnClosePanel"},
     {"Build/SetBdPdtMthd", "tap build_2002; tap BtnCommand3; tap BtnClosePanel"},
-    {"Build/MakeBuild", "tap BtnMenu; tap BtnMarket; tap TabDecos; tap \"Geranium Pot\"; tap BtnBuild; tap BtnCancel"},
+    {"Build/MakeBuild",
+     "tap BtnMenu; tap BtnMarket; tap TabDecos; tap \"Geranium Pot\"; tap BtnBuild; tap BtnCancel; tap BtnMenu"},
     {"Build/MakeBuild",
      "tap BtnInvestIp; tap TabBuildings; tap UIMarketBuildingListItem0; tap BtnPrice1; tap BtnBuild"},
     {"Build/BdTreeUp", "tap BtnInvestIp; tap tree_1002; tap BtnUpgrade; until BtnUpgrade; back"},
@@ -38,6 +39,9 @@ inline constexpr Errand Errands[] = {
                         "tap PopupGetItem/BtnClose; back"},
     {"User/BuyShopIdx", "tap BtnInvestIp; tap TabGoods; tap TabGold; tap \"10\"; "
                         "tap PopupCheckItems/BtnYes; tap PopupGetItem/BtnClose; back"},
+    // The peerage's story, whose last step records it; each line is read whole before the tap that goes on.
+    {"User/SetTutoBit", "tap BtnMenu; tap BtnPeerage; wait 4; tap UIStoryTalk; wait 4; tap UIStoryTalk; wait 4; "
+                        "tap UIStoryTalk; until BtnClose; back; tap BtnMenu"},
 };
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "ships/ShipManager.h"
 #include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
+#include "tests/faults/SecondGame.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/OtherPlayer.h"
 #include "town/BuildingManager.h"
@@ -81,6 +82,13 @@ protected:
             return server::Fate::Serve;
         });
         lucia_.reset();
+        QuitPolo();
+    }
+
+    void QuitPolo() {
+        if (polo_) {
+            EXPECT_EQ(std::exchange(polo_, nullptr)->Finish(), "") << "the second game's faults";
+        }
     }
 
     void Act() {
@@ -89,7 +97,16 @@ protected:
             Hold(!*holding_);
         if (!*holding_ && dice_.OneIn(20))
             ActAsLucia();
+        if (dice_.OneIn(5))
+            ActAsPolo();
         ActAtRandom();
+    }
+
+    /// A third player plays a game of his own on the same server, from his first start on.
+    void ActAsPolo() {
+        if (!polo_)
+            polo_ = std::make_unique<SecondGame>(Server(), "Polo");
+        polo_->Act(dice_);
     }
 
     /// Another player on the same server befriends Marco, speaks to him in the chat and visits his town.
@@ -133,6 +150,7 @@ protected:
     /// Shared with the server, which outlives these members.
     std::shared_ptr<std::atomic<bool>> holding_ = std::make_shared<std::atomic<bool>>(false);
     std::unique_ptr<OtherPlayer> lucia_;
+    std::unique_ptr<SecondGame> polo_;
 };
 
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
@@ -164,6 +182,7 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             Relaunch();
         }
     }
+    QuitPolo();
     std::cout << player_.Taps().size() << " different controls were tapped\n";
 }
 

@@ -3,7 +3,9 @@
 #include "base/Strings.h"
 #include "core/Main.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Toggle.h"
 #include "engine/host/Input.h"
 #include "net/NetManager.h"
 #include "server/LocalServer.h"
@@ -13,6 +15,7 @@
 #include "server/town/Timers.h"
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
+#include "story/StoryManager.h"
 #include "story/TutoTouchAni.h"
 #include "tests/support/Pirates.h"
 #include "tests/support/Script.h"
@@ -31,6 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int Hut = 1001, Sawmill = 1002, SaltWorks = 1003, Chandler = 1006;
 constexpr int GeraniumPot = 101, Topiary = 104, Starter = 401, Harvester = 402;
+constexpr int PeerageTutorial = 15;
 
 void Enrich(server::Call& call) {
     using enum server::GoodsType;
@@ -80,6 +84,9 @@ void Enrich(server::Call& call) {
     server::Place(call, Type::Decos, GeraniumPot, Lido, {4, 4});
     for (const int row : {Topiary, GeraniumPot})
         server::StoreBuilding(call, Type::Decos, server::Place(call, Type::Decos, row, Lido, {}).Idx);
+
+    // The peerage's story is still to be recorded.
+    call.Player.Goods.Put(TutoBit).Cnt &= ~(std::int64_t{1} << (PeerageTutorial - 1));
 }
 
 /// Writes both sides' ledgers in the same words.
@@ -110,6 +117,8 @@ struct LedgerWriter {
 void RichTown::Found() {
     EnterTown();
     Server().WithPlayer(UserDataManager::Instance().UserID, Enrich);
+    // From here on the tutorials stand as the server keeps them, the peerage's still to be recorded.
+    Newcomer = true;
     // The riches finish some errands, whose rewards the first start in the rich town claims.
     Relaunch();
     Quit();
@@ -184,6 +193,27 @@ std::string WhatCoversTheTown() {
     return covers;
 }
 
+/// The step that a story under way waits on, and whether a finger can reach what it asks for.
+std::string WhatTheStoryWaitsFor() {
+    const StoryManager& story = StoryManager::instance();
+    const StorySubData* step = story.subData();
+    if (!step)
+        return "no story";
+    const drive::Aim aim = drive::AimAt(step->Text);
+    std::string state;
+    if (aim.Found) {
+        if (const auto* toggle = aim.Found->Get<Toggle>())
+            state = Format(", a toggle {0}, {1}, {2}", toggle->IsOn() ? "on" : "off",
+                           toggle->Enabled() ? "enabled" : "disabled",
+                           toggle->Interactable() ? "interactable" : "not interactable");
+        else if (const auto* button = aim.Found->GetInChildren<Button>())
+            state = Format(", a button {0}, {1}", button->Enabled() ? "enabled" : "disabled",
+                           button->Interactable() ? "interactable" : "not interactable");
+    }
+    return Format("story {0}, step {1}: {2} {3}, {4}{5}", story.StoryKey(), story.SubIdx, step->kind(), step->Text,
+                  aim.Point ? "within reach" : "out of reach: " + aim.Obstacle, state);
+}
+
 } // namespace
 
 bool RichTown::IsInOpenTown() {
@@ -201,18 +231,23 @@ bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
 }
 
 void RichTown::StepTowardsTown() {
+    // A story that is under way shows the way on: where its hand shows, the fingertip, the pivot of its picture,
+    // points, since the middle of the picture may lie beside a small target; and a tap reads on in its talk.
     const TutoTouchAni* hand = Scene::Get().Root().GetInChildren<TutoTouchAni>();
-    const auto pointed = hand && hand->ScaleObject ? drive::AimAt(*hand->ScaleObject).Point : std::nullopt;
+    const bool handShows = hand && hand->ScaleObject && drive::AimAt(*hand->ScaleObject).Point;
+    const auto pointed =
+        handShows ? std::optional(Vec2(hand->ScaleObject->Position())) : drive::AimAt("TapCatcher").Point;
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
     } else if (pointed && dice_.OneIn(2)) {
-        // A story that is under way shows the way on.
         player_.TapAt(Play(), *pointed);
     } else if (Main::Instance().State != MainState::Title) {
         // The bar of a placement may lie under the HUD, whose buttons end the placement too. From a visit, the way home
-        // is the HUD's own button.
+        // is the HUD's own button. The back key asks whether to flee a battle, which the player then does.
         const bool isPlacing = Main::Instance().State == MainState::Build;
-        if (dice_.OneIn(2) || !(TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose", "BtnMyCity"}) ||
+        const bool isFighting = Main::Instance().State == MainState::Battle;
+        if (dice_.OneIn(2) || !((isFighting && TapFirstOf({"BtnYes"})) ||
+                                TapFirstOf({"BtnOk", "BtnCancel", "BtnComplete", "BtnClose", "BtnMyCity"}) ||
                                 (isPlacing && TapFirstOf({"BtnInvestIp"}))))
             Input::Get().PressBack();
     } else {
@@ -240,8 +275,9 @@ void RichTown::FindWayToTown() {
             std::string seen;
             for (const auto& [what, times] : covers)
                 seen += Format("\n  {0} times: {1}", times, what);
-            throw drive::DriverError(Format("there is no way to the town from state {0}, past:{1}\nafter {2}\n{3}",
-                                            Main::Instance().State, seen, player_.Story(), drive::DescribeTree()));
+            throw drive::DriverError(Format("there is no way to the town from state {0}, past:{1}\n{2}\nafter {3}\n{4}",
+                                            Main::Instance().State, seen, WhatTheStoryWaitsFor(), player_.Story(),
+                                            drive::DescribeTree()));
         }
         StepTowardsTown();
     }

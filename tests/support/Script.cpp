@@ -81,6 +81,14 @@ void RunCommand(Driver& driver, std::string_view line, std::ostream& out) {
         {"labels", [&] { PrintLabels(out); }},
         {"tree", [&] { out << DescribeTree(); }},
         {"shot", [&] { driver.Shot(rest); }},
+        {"try",
+         [&] {
+             try {
+                 RunCommand(driver, rest, out);
+             } catch (const DriverError& error) {
+                 out << "refused: " << error.what() << '\n';
+             }
+         }},
     };
     const auto command = commands.find(verb);
     if (command == commands.end())
