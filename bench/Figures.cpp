@@ -17,7 +17,6 @@ namespace {
 
 constexpr int Starts = 3;
 constexpr std::array TownSizes{300, 975, 1650, 2325, 3000};
-constexpr int NewPlayer = 0;
 
 using Answers = std::map<std::string, double, std::less<>>;
 

@@ -10,17 +10,14 @@ talk 1 left
     zh_cn  欢迎来到泰萨拉！我是镇上的管账人，由我带你四处看看。
     zh_tw  歡迎來到泰薩拉！我是鎮上的管帳人，由我帶你四處看看。
 talk 10 right
-    en     Every trade starts with research. Let us look in the Market.
-    ko     모든 일은 연구에서 시작하지요. 시장을 한번 볼까요?
-    ja     どんな仕事も研究から始まります。市場をのぞいてみましょう。
-    zh_cn  一切行当都从研究开始。我们去市场看看吧。
-    zh_tw  一切行當都從研究開始。我們去市場看看吧。
-menu
-tap BtnMenu
-wait 0.5
-tap BtnMarket
+    en     Every trade starts with research. Tap Research.
+    ko     모든 일은 연구에서 시작하지요. 연구를 눌러 보세요.
+    ja     どんな仕事も研究から始まります。研究をタップしてください。
+    zh_cn  一切行当都从研究开始。点一下研究。
+    zh_tw  一切行當都從研究開始。點一下研究。
+# Straight to the tree, so that the menu stays folded for the stories that follow in the town.
+tap BtnInvestIp
 until UIMarket
-tap TabBuildTree
 wait 0.5
 talk 10 right
     en     This is the tree of trades. A Craft Point unlocks one of them.

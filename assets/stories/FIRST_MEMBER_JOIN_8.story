@@ -23,11 +23,11 @@ talk 7 right
 tap BtnViewPriceAll
 until UIViewPriceAll
 talk 6 left
-    en     Planks fetch more far away. Pick the port that pays most.
-    ko     판자는 먼 곳에서 더 비싸요. 가장 많이 쳐주는 항구를 고르세요.
-    ja     板材は遠くほど高く売れます。一番高い港を選びましょう。
-    zh_cn  木板运得越远越值钱。挑出价最高的港口吧。
-    zh_tw  木板運得越遠越值錢。挑出價最高的港口吧。
+    en     Planks fetch more far away. Next time, sail where they pay most.
+    ko     판자는 먼 곳에서 더 비싸요. 다음엔 가장 많이 쳐주는 항구로 가세요.
+    ja     板材は遠くほど高く売れます。次は一番高い港へ向かいましょう。
+    zh_cn  木板运得越远越值钱。下次就开往出价最高的港口吧。
+    zh_tw  木板運得越遠越值錢。下次就開往出價最高的港口吧。
 talk 2 right
     en     When a ship comes home, tap its notice. The report shows every sale.
     ko     배가 돌아오면 알림을 누르세요. 보고서에 판매 내역이 모두 나와요.

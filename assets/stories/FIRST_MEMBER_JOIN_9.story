@@ -30,6 +30,17 @@ talk 1 left
 visit 255
 net
 wait 1.5
+# The visited town lies under the friend list, which the player closes to see it.
+talk 1 left
+    en     Here we are. Close the list to look around.
+    ko     도착했어요. 목록을 닫고 둘러봐요.
+    ja     着きました。一覧を閉じて見て回りましょう。
+    zh_cn  到了。关掉列表四处看看吧。
+    zh_tw  到了。關掉列表四處看看吧。
+tap BtnClose
+wait 1
+# A town of that size is seen whole from further off.
+zoom 400
 talk 1 left
     en     What a busy town! Visits give ideas, and friendship points.
     ko     정말 북적이는 도시네요! 방문하면 영감도 얻고 우정 포인트도 쌓여요.
@@ -37,11 +48,14 @@ talk 1 left
     zh_cn  好热闹的城镇！串门能长见识，还能攒友情点数。
     zh_tw  好熱鬧的城鎮！串門能長見識，還能攢友情點數。
 talk 1 left
-    en     The home button always takes you back. Home we go.
-    ko     집 버튼을 누르면 언제든 돌아가요. 이제 돌아가요.
-    ja     ホームボタンでいつでも戻れます。帰りましょう。
-    zh_cn  随时点回家按钮就能回去。我们回家吧。
-    zh_tw  隨時點回家按鈕就能回去。我們回家吧。
+    en     My Town always takes you back. Tap it to go home.
+    ko     내 마을을 누르면 언제든 돌아가요. 눌러서 돌아가요.
+    ja     自分の街でいつでも戻れます。タップして帰りましょう。
+    zh_cn  点我的城镇随时都能回去。点一下回家吧。
+    zh_tw  點我的城鎮隨時都能回去。點一下回家吧。
+tap BtnMyCity
+wait 1
+# Going home opens the friend list again; the story closes it and every other screen.
 home
 wait 0.5
 done 9

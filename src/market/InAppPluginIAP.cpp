@@ -1,9 +1,7 @@
 #include "market/InAppPluginIAP.h"
 
 #include "core/MyDebug.h"
-#include "core/TextData.h"
 #include "data/TableDataManager.h"
-#include "data/UserDataManager.h"
 #include "market/InAppManager.h"
 #include "net/NetManager.h"
 #include "quests/PopupGetItem.h"
@@ -124,10 +122,7 @@ void InAppPluginIAP::CheckConsumePayment() {
         const int shopIdx = TableDataManager::Instance().getCashShopIDXByProducID(purchase.ProductId);
         NetManager::Instance().BuyShopIdx(
             shopIdx, purchase.Receipt, [this, transaction = purchase.TransactionId](const Json& reply) {
-                const auto rewards = UserDataManager::Instance().GetRewards(reply);
-                if (!rewards.empty())
-                    PopupGetItem::Present(rewards, TextData::GetText(TextCategory::Common, 113));
-                UserDataManager::Instance().RecvServerData(reply);
+                PopupGetItem::Receive(reply);
                 Store().Confirm(transaction);
                 std::erase_if(consumeProducts,
                               [&](const auto& product) { return product.TransactionId == transaction; });

@@ -11,15 +11,18 @@
 
 namespace game {
 
+void BuyInStore(const ShopTableData& row, NetReceiveDel granted) {
+    InAppManager::Instance().RequestPayment(
+        row.ProductID, [idx = row.Idx, granted = std::move(granted)](bool success, const std::string& receipt) {
+            if (success)
+                InAppManager::Instance().SendReceipt(idx, receipt, granted);
+        });
+}
+
 void BuyShopPackage(const ShopTableData& row, NetReceiveDel granted) {
     NetManager::Instance().ChkShopIdx(row.Idx, [row, granted = std::move(granted)](const Json&) {
-        if (row.ProductID != shop_texts::NotInStore) {
-            return InAppManager::Instance().RequestPayment(
-                row.ProductID, [idx = row.Idx, granted](bool success, const std::string& receipt) {
-                    if (success)
-                        InAppManager::Instance().SendReceipt(idx, receipt, granted);
-                });
-        }
+        if (row.ProductID != shop_texts::NotInStore)
+            return BuyInStore(row, granted);
         const ItemData& price = row.NeedItem;
         if (price.ItemType == ItemType::UserGoods &&
             !UserDataManager::Instance().CheckUserGoods(static_cast<GoodsType>(price.Idx), price.Cnt))

@@ -9,6 +9,10 @@ namespace game {
 
 class ShopTableData;
 
+/// Pays for a row in the store, and hands its receipt to the game server; `granted` gets the reply, unapplied, once
+/// the purchase has been confirmed at the store. A failed payment ends here.
+void BuyInStore(const ShopTableData& row, NetReceiveDel granted);
+
 /// Buys a package or an offer: asks the game server whether it may be bought, then pays through the store or with
 /// goods. `granted` gets the reply of the purchase, unapplied; a store purchase is confirmed before it runs.
 void BuyShopPackage(const ShopTableData& row, NetReceiveDel granted);

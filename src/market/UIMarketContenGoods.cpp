@@ -7,8 +7,8 @@
 #include "data/rows/ShopTableData.h"
 #include "engine/scene/Node.h"
 #include "market/ADManager.h"
-#include "market/InAppManager.h"
 #include "market/PopupCheckItems.h"
+#include "market/ShopPurchase.h"
 #include "market/ShopTexts.h"
 #include "market/UIMarket.h"
 #include "net/NetManager.h"
@@ -23,7 +23,6 @@ using namespace shop_texts;
 constexpr std::array goodsTypeList{GoodsType::Dia, GoodsType::Gold, GoodsType::LuckyCoin};
 constexpr int ReadyText = 17;
 constexpr int AskBuyText = 46;
-constexpr int ReceivedText = 113;
 
 } // namespace
 
@@ -71,17 +70,10 @@ void UIMarketContenGoods::RefreshGoodsList() {
 
 void UIMarketContenGoods::OnClickShopItem(const RowPtr<ShopTableData>& row) {
     if (row->ProductID != NotInStore)
-        return BuyThroughStore(row);
+        return BuyInStore(*row, RecvPurchase);
     if (row->shopType == ShopType::Dia)
         return WatchForDiamonds();
     BuyForGoods(row);
-}
-
-void UIMarketContenGoods::BuyThroughStore(const RowPtr<ShopTableData>& row) {
-    InAppManager::Instance().RequestPayment(row->ProductID, [idx = row->Idx](bool success, const std::string& receipt) {
-        if (success)
-            InAppManager::Instance().SendReceipt(idx, receipt, RecvPurchase);
-    });
 }
 
 void UIMarketContenGoods::WatchForDiamonds() {
@@ -114,10 +106,7 @@ void UIMarketContenGoods::BuyForGoods(const RowPtr<ShopTableData>& row) {
 }
 
 void UIMarketContenGoods::RecvPurchase(const Json& reply) {
-    UserDataManager& player = UserDataManager::Instance();
-    if (const auto rewards = player.GetRewards(reply); !rewards.empty())
-        PopupGetItem::Present(rewards, Common(ReceivedText));
-    player.RecvServerData(reply);
+    PopupGetItem::Receive(reply);
     if (UIMarket* market = UIMarket::Instance())
         market->RefreshMarketContent();
 }

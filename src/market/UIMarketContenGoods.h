@@ -24,7 +24,6 @@ private:
     void OnValueChangedGoods(bool isOn, int index);
     void RefreshGoodsList();
     void OnClickShopItem(const RowPtr<ShopTableData>& row);
-    void BuyThroughStore(const RowPtr<ShopTableData>& row);
     void WatchForDiamonds();
     void BuyForGoods(const RowPtr<ShopTableData>& row);
     /// Shows what the reply brought, applies it and redraws the market.

@@ -17,9 +17,9 @@ void PopupGetItem::Present(std::vector<ItemData> rewards, std::string msg, Popup
 
 void PopupGetItem::Receive(const Json& reply, std::string msg) {
     // Gains are the difference to the store, so they are read first.
-    std::vector<ItemData> rewards = UserDataManager::Instance().GetRewards(reply);
+    if (std::vector<ItemData> rewards = UserDataManager::Instance().GetRewards(reply); !rewards.empty())
+        Present(std::move(rewards), std::move(msg));
     UserDataManager::Instance().RecvServerData(reply);
-    Present(std::move(rewards), std::move(msg));
 }
 
 void PopupGetItem::Open() {

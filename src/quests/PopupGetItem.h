@@ -11,7 +11,7 @@ class PopupGetItem : public PopupBase {
 public:
     /// Opens one, with the standard message unless another is given.
     static void Present(std::vector<ItemData> rewards, std::string msg = {}, PopupResultDel closed = {});
-    /// Hands the reply to the store, and presents what it brought.
+    /// Presents what the reply brings, if anything, and hands it to the store.
     static void Receive(const Json& reply, std::string msg = {});
 
     void Open() override;

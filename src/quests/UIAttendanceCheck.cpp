@@ -6,21 +6,14 @@
 #include "data/rows/AttendanceRewardTableData.h"
 #include "net/NetManager.h"
 #include "quests/QuestManager.h"
-#include "story/StoryManager.h"
-#include "ui/PopupManager.h"
 
 namespace game {
 
 REGISTER_COMPONENT(UIAttendanceCheck);
 
 void UIAttendanceCheck::Init() {
-    UIBase::Init();
-    BtnOk->AddOnPointClick([this] { CloseUI(); });
-    BtnClose->AddOnPointClick([this] { CloseUI(); });
+    UIAttendanceBase::Init();
     TxtTitle->SetText(TextData::GetText(TextCategory::Quest, 6));
-    TxtOk->SetText(TextData::GetText(TextCategory::Common, 24));
-    if (StoryManager::instance().isPlay())
-        PopupManager::Instance().CloseAll();
 }
 
 void UIAttendanceCheck::Open() {
@@ -51,19 +44,12 @@ void UIAttendanceCheck::RefreshAttendanceList() {
         return;
     const auto& tables = TableDataManager::Instance();
     const auto rows = tables.GetAttendanceRewardTableDatas(attendanceData->AttendanceIdx);
-    const int cells = ObjAttendanceList.Count();
-    for (int i = 0; i < cells; ++i) {
-        ObjAttendanceList[i]->SetActive(false);
-        if (i >= std::ssize(rows))
-            continue;
+    for (int i = 0; i < std::min<int>(ObjAttendanceList.Count(), std::ssize(rows)); ++i) {
         const ItemData& reward = rows[i]->RewardItem;
         ImgAttendanceList[i]->SetSprite(reward.GetSprite());
         TxtAttendanceList[i]->SetText(Format("x{0}", reward.Cnt));
     }
-    // A day beyond the calendar stamps every cell, and today is the last.
-    const int taken = attendanceData->RewradFlag ? attendanceData->AttendanceDay : attendanceData->AttendanceDay - 1;
-    for (int i = 0; i < std::min(taken, cells); ++i)
-        ObjAttendanceList[i]->SetActive(true);
+    StampDays(attendanceData->RewradFlag ? attendanceData->AttendanceDay : attendanceData->AttendanceDay - 1);
 
     const auto today =
         tables.GetAttendanceRewardTableData(attendanceData->AttendanceIdx, attendanceData->AttendanceDay);
@@ -76,15 +62,6 @@ void UIAttendanceCheck::RefreshAttendanceList() {
                                            reward.ItemName(), reward.Cnt));
     ImgReward->SetSprite(reward.GetSprite());
     TxtRewardCnt->SetText(Format("X{0}", reward.Cnt));
-}
-
-void UIAttendanceCheck::CloseUI() {
-    if (bRewardGet || bRefused)
-        UIBase::OnClickCloseUI();
-}
-
-bool UIAttendanceCheck::CheckDeviceBack() {
-    return bRewardGet || bRefused;
 }
 
 } // namespace game

@@ -10,9 +10,7 @@
 #include "net/NetManager.h"
 #include "quests/QuestManager.h"
 #include "quests/UIRewardListItem.h"
-#include "story/StoryManager.h"
 #include "ui/LoadingManager.h"
-#include "ui/PopupManager.h"
 #include "ui/motion/TransManager.h"
 #include "ui/motion/TransType.h"
 
@@ -35,14 +33,9 @@ EvAttendDataPtr UIEvAttendanceCheck::EvtAtdData() const {
 }
 
 void UIEvAttendanceCheck::Init() {
-    UIBase::Init();
-    BtnOk->AddOnPointClick([this] { CloseUI(); });
-    BtnClose->AddOnPointClick([this] { CloseUI(); });
+    UIAttendanceBase::Init();
     BtnAdRwd->AddOnPointClick([this] { OnClickAdReward(); });
-    TxtOk->SetText(TextData::GetText(TextCategory::Common, 24));
     TxtAdRwd->SetText("2X " + TextData::GetText(TextCategory::Common, 95));
-    if (StoryManager::instance().isPlay())
-        PopupManager::Instance().CloseAll();
 }
 
 void UIEvAttendanceCheck::Open() {
@@ -87,18 +80,12 @@ void UIEvAttendanceCheck::RefreshAttendanceList() {
         return;
     const auto rows = tables.GetEvAttendRwdTable(EvtAtdIdx);
     const int cells = ObjAttendanceList.Count();
-    for (int i = 0; i < cells; ++i) {
-        ObjAttendanceList[i]->SetActive(false);
-        if (i >= std::ssize(rows))
-            continue;
+    for (int i = 0; i < std::min<int>(cells, std::ssize(rows)); ++i) {
         const ItemData& reward = rows[i]->rewardItemData;
         ImgAttendanceList[i]->SetSprite(reward.GetSprite());
         TxtAttendanceList[i]->SetText(TextData::AppendFormat(TextData::Formats[36], reward.ItemName(), reward.Cnt));
     }
-    const bool normalTaken = data->Chk_Rwdbit(EvAttendRwdType::Normal);
-    const int taken = normalTaken ? data->evAttendDay : data->evAttendDay - 1;
-    for (int i = 0; i < std::min(taken, cells); ++i)
-        ObjAttendanceList[i]->SetActive(true);
+    StampDays(data->Chk_Rwdbit(EvAttendRwdType::Normal) ? data->evAttendDay : data->evAttendDay - 1);
 
     const int today = data->evAttendDay - 1;
     const int todayCell = std::min(today, cells - 1);
@@ -137,15 +124,6 @@ void UIEvAttendanceCheck::OnClickAdReward() {
                 screen->RefreshAttendanceList();
         });
     });
-}
-
-void UIEvAttendanceCheck::CloseUI() {
-    if (bRewardGet || bRefused)
-        UIBase::OnClickCloseUI();
-}
-
-bool UIEvAttendanceCheck::CheckDeviceBack() {
-    return bRewardGet || bRefused;
 }
 
 } // namespace game

@@ -1,12 +1,10 @@
 #include "quests/UILuckyDraw.h"
 
-#include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
-#include "core/Util.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
 #include "data/player/UserRecords.h"
@@ -16,7 +14,6 @@
 #include "net/NetManager.h"
 #include "quests/LuckyDraw.h"
 #include "quests/PopupGetItem.h"
-#include "shell/hud/UIHud.h"
 #include "social/FriendManager.h"
 #include "town/BuildingManager.h"
 #include "ui/LoadingManager.h"
@@ -31,7 +28,6 @@ constexpr float BallDrop = 112;
 constexpr float BallStartScale = 0.5f;
 constexpr float BallStep = 0.5f;
 constexpr float BallBurst = 0.2f;
-constexpr Vec2 PrizeBox{111, 111};
 constexpr float ShakeAngle = 6;
 constexpr float ShakeSwing = 0.08f;
 constexpr int CoinsInMessage = 5;
@@ -166,26 +162,22 @@ void UILuckyDraw::TouchRewardBtn() {
 }
 
 std::optional<ItemData> UILuckyDraw::FindPrize(const Json& reply) {
-    auto& user = UserDataManager::Instance();
+    // The store's own gains, in the order of each section: the first rise of a section is its find, and a later
+    // section's find replaces an earlier one.
+    const std::vector<ItemData> gains = UserDataManager::Instance().GetRewards(reply);
+    const auto firstOf = [&gains](ItemType type) {
+        const auto found = std::ranges::find(gains, type, &ItemData::ItemType);
+        return found == gains.end() ? std::nullopt : std::optional<ItemData>(*found);
+    };
     std::optional<ItemData> prize;
     for (const auto& [section, records] : reply.Members()) {
-        if (!records.IsMap())
-            continue;
-        const bool goods = section == JsonKey::user_goods;
-        if (!goods && section != JsonKey::user_items)
-            continue;
-        for (const auto& [key, record] : records.Members()) {
-            const int idx = JsonDecode::To<int>(JsonKey::ItIdx, record);
-            const auto count = JsonDecode::To<std::int64_t>(JsonKey::ItNum, record);
-            const std::int64_t held =
-                goods ? user.GetUserGoods(static_cast<GoodsType>(idx))->Cnt : user.GetUserItem(idx)->Cnt;
-            if (count > held) {
-                prize = ItemData(goods ? ItemType::UserGoods : ItemType::Products, idx, count - held);
-                break;
-            }
-        }
-        if (!goods && UIHud::Instance())
-            UIHud::Instance()->RefreshUserStorage();
+        std::optional<ItemData> found;
+        if (section == JsonKey::user_goods)
+            found = firstOf(ItemType::UserGoods);
+        else if (section == JsonKey::user_items)
+            found = firstOf(ItemType::Products);
+        if (found)
+            prize = found;
     }
     return prize;
 }
@@ -266,11 +258,7 @@ void UILuckyDraw::HelpSlot(int slot) {
     if (!host)
         return;
     NetManager::Instance().SetLukHelp(host->FriendIdx, host->UserID, slot, KeepAlive([this](const Json& reply) {
-                                          std::vector<ItemData> rewards = UserDataManager::Instance().GetRewards(reply);
-                                          if (!rewards.empty())
-                                              PopupGetItem::Present(std::move(rewards),
-                                                                    TextData::GetText(TextCategory::Common, 113));
-                                          UserDataManager::Instance().RecvServerData(reply);
+                                          PopupGetItem::Receive(reply);
                                           if (IsAlive())
                                               Open();
                                       }));
@@ -313,15 +301,8 @@ void UIUserLukHelpListItem::Init(int slot, std::shared_ptr<game::UserLukHelpData
 }
 
 void PopupLuckyDrawResult::Open() {
-    PopupBase::Open();
-    BtnOk->AddOnPointClick([this] { OnClickOk(); });
+    PopupPrize::Open();
     TxtOk->SetText(PopupData.BtnOkText());
-    const auto prize = Attached<ItemData>(PopupData.PopupObject);
-    ImgItem->SetSprite(prize.GetSprite());
-    ImgItem->SetNativeSize();
-    Util::ResizeImage(*ImgItem, PrizeBox.x, PrizeBox.y);
-    TxtMsg->SetText(TextData::AppendFormat(TextData::GetText(TextCategory::Common, 85), prize.ItemName(), prize.Cnt));
-    SoundManager::Instance().Play(SoundKind::Sfx, SoundName::getItem);
 }
 
 } // namespace game

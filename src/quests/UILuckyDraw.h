@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Routine.h"
+#include "quests/PopupPrize.h"
 #include "ui/PopupBase.h"
 #include "ui/UIBase.h"
 #include "ui/lists/ListItem.h"
@@ -89,14 +90,11 @@ private:
 };
 
 /// The prize of a lucky draw; the attached `ItemData` is the prize.
-class PopupLuckyDrawResult : public PopupBase {
+class PopupLuckyDrawResult : public PopupPrize {
 public:
     void Open() override;
 
 private:
-    Bound<Image> ImgItem{this, "ImgItem"};
-    Bound<Text> TxtMsg{this, "TxtMsg"};
-    Bound<CustomButton> BtnOk{this, "BtnOk"};
     Bound<Text> TxtOk{this, "TxtOk"};
 };
 

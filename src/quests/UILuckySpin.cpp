@@ -1,8 +1,6 @@
 #include "quests/UILuckySpin.h"
 
 #include "core/SoundManager.h"
-#include "core/TextData.h"
-#include "core/Util.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "ui/PopupBase.h"
@@ -17,7 +15,6 @@ namespace {
 /// The images stand this far from the wheel's centre, in canvas units.
 constexpr float WedgeRadius = 270;
 constexpr float SettleSeconds = 1;
-constexpr Vec2 PrizeBox{111, 111};
 constexpr std::array<int, 5> Rates{1, 2, 5, 10, 20};
 
 } // namespace
@@ -42,7 +39,11 @@ void UILuckySpin::Init() {
 
 void UILuckySpin::SetLuckySpinItem() {
     const int n = m_pLuckySpinItemList.Count();
-    rotatePerRoulette = 360.0F / static_cast<float>(n);
+    if (n < 1)
+        return;
+    // Whole degrees between neighbouring images.
+    const int degrees = 360 / n;
+    rotatePerRoulette = static_cast<float>(degrees);
     const std::vector<int> order = getRandomInt(n, 0, n);
     for (int a = 0; a < n; ++a) {
         Node& wedge = m_pLuckySpinItemList[order[a]]->GetNode();
@@ -128,21 +129,10 @@ bool UILuckySpin::CheckDeviceBack() {
 }
 
 void PopupLuckySpinDrawResult::Open() {
-    PopupBase::Open();
-    BtnOk->AddOnPointClick([this] { OnClickOk(); });
-    if (PopupData.PopupObject.has_value()) {
-        const auto item = Attached<ItemData>(PopupData.PopupObject);
-        ImgItem->SetSprite(item.GetSprite());
-        ImgItem->SetNativeSize();
-        Util::ResizeImage(*ImgItem, PrizeBox.x, PrizeBox.y);
-        TxtMsg->SetText(TextData::AppendFormat(TextData::GetText(TextCategory::Common, 85), item.ItemName(), item.Cnt));
-    } else {
-        ImgItem->GetNode().SetActive(false);
-    }
+    PopupPrize::Open();
     const int rate = PopupData.GetHash<int>("RateIdx");
     for (int i = 0; i < ImgRateList.Count(); ++i)
         ImgRateList[i]->SetActive(i == rate);
-    SoundManager::Instance().Play(SoundKind::Sfx, SoundName::getItem);
 }
 
 } // namespace game

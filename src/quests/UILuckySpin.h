@@ -4,6 +4,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Routine.h"
+#include "quests/PopupPrize.h"
 #include "ui/PopupBase.h"
 #include "ui/PopupResult.h"
 #include "ui/UIBase.h"
@@ -52,14 +53,11 @@ private:
 };
 
 /// The prize of a lucky spin, with the badge of its rate. Attach the `ItemData` and set "RateIdx".
-class PopupLuckySpinDrawResult : public PopupBase {
+class PopupLuckySpinDrawResult : public PopupPrize {
 public:
     void Open() override;
 
 private:
-    Bound<Image> ImgItem{this, "ImgItem"};
-    Bound<Text> TxtMsg{this, "TxtMsg"};
-    Bound<CustomButton> BtnOk{this, "BtnOk"};
     BoundList<Node> ImgRateList{this, "ImgRate"};
 };
 

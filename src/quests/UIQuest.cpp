@@ -129,10 +129,15 @@ void UIQuest::RefreshQuestInfo() {
 void UIQuest::OnClickQuestHint() {
     Node& panel = ImgQuestHint->GetNode();
     panel.SetActive(!panel.ActiveSelf());
-    if (panel.ActiveSelf()) {
-        TxtQuestHint->Color.A = 0;
-        Tweens::Fade(*TxtQuestHint, 1, HintFadeSeconds);
+    if (!panel.ActiveSelf())
+        return;
+    // The bubble and its words come up together.
+    if (Image* bubble = panel.Get<Image>()) {
+        bubble->Color.A = 0;
+        Tweens::Fade(*bubble, 1, HintFadeSeconds);
     }
+    TxtQuestHint->Color.A = 0;
+    Tweens::Fade(*TxtQuestHint, 1, HintFadeSeconds);
 }
 
 void UIQuest::OnClickQuestPass(CustomButton& /*button*/) {

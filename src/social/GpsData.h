@@ -3,6 +3,8 @@
 #include "core/Game.h"
 #include "data/ItemData.h"
 
+#include <map>
+
 namespace game {
 
 /// The player's start point for the distance reward. A point of (0, 0) is none.

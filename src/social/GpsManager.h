@@ -6,6 +6,7 @@
 #include "social/GpsData.h"
 
 #include <deque>
+#include <map>
 
 namespace game {
 

@@ -3,6 +3,8 @@
 #include "core/Singleton.h"
 #include "social/GuildData.h"
 
+#include <map>
+
 namespace game {
 
 /// The tabs of the guild screen, in the order of their toggles.

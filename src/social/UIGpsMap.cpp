@@ -1,8 +1,8 @@
 #include "social/UIGpsMap.h"
 
+#include "base/Log.h"
 #include "core/CalculusManager.h"
 #include "core/Define.h"
-#include "core/MyDebug.h"
 #include "core/ResourceManager.h"
 #include "core/TextData.h"
 #include "core/Util.h"
@@ -152,7 +152,8 @@ void UIGpsMap::MapZoom(float increment) {
     const float scale = std::clamp(map.LocalScale().x + increment, zoomOutMin, zoomOutMax);
     map.SetLocalScale(scale);
     m_vNowLocalScale = Vec3(1) / scale;
-    MyDebug::Log(Format("nowsLocalScael:{0}", m_vNowLocalScale.x));
+    base::Log::Info(
+        Format("nowsLocalScael:({0}, {1}, {2})", m_vNowLocalScale.x, m_vNowLocalScale.y, m_vNowLocalScale.z));
     reset_ListItemSize(m_vNowLocalScale);
 }
 
@@ -283,8 +284,8 @@ void UIGpsMap::OnClickGpsMoveReward() {
         return;
     }
     if (!IsKnown(move->XPos, move->YPos)) {
-        MyDebug::Log(Format("GpsManager.Instance.MyGpsMoveData.XPos:{0}", move->XPos));
-        MyDebug::Log(Format("GpsManager.Instance.MyGpsMoveData.YPos:{0}", move->YPos));
+        base::Log::Info(Format("GpsManager.Instance.MyGpsMoveData.XPos:{0}", move->XPos));
+        base::Log::Info(Format("GpsManager.Instance.MyGpsMoveData.YPos:{0}", move->YPos));
         return;
     }
     if (!hasFix)

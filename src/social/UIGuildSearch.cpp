@@ -1,10 +1,10 @@
 #include "social/UIGuildSearch.h"
 
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "core/Define.h"
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
-#include "core/MyDebug.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
@@ -40,7 +40,7 @@ void UIGuildSearch::OpenAfterInfo() {
             if (const int code = JsonDecode::To<int>(JsonKey::ResultCode, refusal); code == NotInAGuild)
                 open();
             else
-                MyDebug::Log(Format("Unknown ResultCode:{0}", code));
+                base::Log::Info(Format("Unknown ResultCode:{0}", code));
         });
 }
 
@@ -165,7 +165,7 @@ void UIGuildSearch::OnClickMakeGuild() {
     NetManager::Instance().GuildMake(
         name, introduction, static_cast<GuildJoinType>(m_GuildJoinType), static_cast<GuildOpenType>(m_GuildOpenType),
         m_nGuildMarkIndex, m_nGuildMarkColorIndex, KeepAlive([this, name](const Json& reply) {
-            MyDebug::Log("Receive_GuildMake");
+            base::Log::Info("Receive_GuildMake");
             // Applied, so that the gold that it cost is gone from the HUD at once.
             UserDataManager::Instance().RecvServerData(reply);
             PopupNormal::Tell(Format(TextData::GetText(TextCategory::Guild, 118), Text::Escape(name)));
@@ -179,7 +179,7 @@ void UIGuildSearch::OnClickMakeGuild() {
 
 void UIGuildSearch::OnClickFind() {
     const std::string text = InputField->GetText();
-    MyDebug::Log("InputField.text:" + text);
+    base::Log::Info("InputField.text:" + text);
     NetManager::Instance().GuildSearch(text, KeepAlive([this, text](const Json&) {
                                            if (!IsAlive())
                                                return;
@@ -194,7 +194,7 @@ void UIGuildSearch::OnClickFind() {
 
 void UIGuildSearch::OnClickJoin(UIGuildListItem* row) {
     if (!row)
-        return MyDebug::Log("OnClickJoin UIGuildListItem");
+        return base::Log::Info("OnClickJoin UIGuildListItem");
     selectGuildListItem = row;
     NetManager::Instance().GuildJoin(row->GuildData->GuildIndex, KeepAlive([this](const Json& reply) {
                                          if (IsAlive())
@@ -221,13 +221,13 @@ void UIGuildSearch::RecvJoin(const Json& reply) {
         if (joinType == GuildJoinType::Free)
             OpenAfterInfo();
         else
-            MyDebug::Log("Guild Join Not Define:" + std::string(EnumName(joinType)));
+            base::Log::Info("Guild Join Not Define:" + std::string(EnumName(joinType)));
     }
 }
 
 void UIGuildSearch::OnClickOut(UIGuildListItem* row) {
     if (!row)
-        return MyDebug::Log("OnClickJoin UIGuildListItem");
+        return base::Log::Info("OnClickJoin UIGuildListItem");
     selectGuildListItem = row;
     const GuildDataPtr guild = row->GuildData;
     NetManager::Instance().GuildJoinCancle(guild->GuildIndex, KeepAlive([this, guild](const Json&) {

@@ -176,15 +176,11 @@ void UIPeerage::OnClickRewardBox(UIPeerageListItem& cell) {
                         });
                         if (waiting >= 2)
                             return PopupNormal::Tell(TextData::GetText(TextCategory::Common, 124));
-                        NetManager::Instance().GetRankAcvRwd(
-                            r, KeepAlive([this](const Json& reply) {
-                                const auto gains = UserDataManager::Instance().GetRewards(reply);
-                                if (!gains.empty())
-                                    PopupGetItem::Present(gains, TextData::GetText(TextCategory::Common, 113));
-                                UserDataManager::Instance().RecvServerData(reply);
-                                if (IsAlive())
-                                    RefreshMyInfo(false);
-                            }));
+                        NetManager::Instance().GetRankAcvRwd(r, KeepAlive([this](const Json& reply) {
+                                                                 PopupGetItem::Receive(reply);
+                                                                 if (IsAlive())
+                                                                     RefreshMyInfo(false);
+                                                             }));
                     }));
     offer.PopupObject = r;
     PopupManager::Instance().Open<PopupPeerageFirsAchievementReward>(std::move(offer));

@@ -34,8 +34,9 @@ void TutoTouchAni::AniDel() {
 }
 
 void TutoTouchAni::LongTouchFlow() {
+    // The first swell comes at once; the rest of the loop pauses before each.
     ScaleObject->SetLocalScale(ScaleSize);
-    TransAni::Scale(*ScaleObject).set(true, ScaleSize * Swell, Timer, LongPressRest, [this](Trans&) { LongAniDel(); });
+    TransAni::Scale(*ScaleObject).set(true, ScaleSize * Swell, Timer, [this](Trans&) { LongAniDel(); });
 }
 
 void TutoTouchAni::LongAniDel() {

@@ -66,6 +66,15 @@ struct QuestJourney : GameTest {
         Play().Wait(platform::PlaceholderAds::VideoSeconds);
         Play().Tap("BtnAdDone");
     }
+    /// A player past the first tutorial is offered the week's calendar first, above the news; the event's follows
+    /// once the news are put away.
+    void TakeTheWeeksCalendarUntilTheEvents() {
+        Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
+        Play().Tap("UIAttendanceCheck/BtnOk");
+        Play().Until("UIImgNotice/BtnClose");
+        Play().Tap("UIImgNotice/BtnClose");
+        Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    }
     void OpenMarket(const char* tab) {
         Play().Until("BtnMenu");
         if (!Driver::Sees("BtnMarket"))
@@ -77,13 +86,7 @@ struct QuestJourney : GameTest {
 
 TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayPaysByItself) {
     EnterTown("Marco", true);
-    // A player past the first tutorial is offered the week's calendar first, above the news; the event's follows
-    // once the news are put away.
-    Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
-    Play().Tap("UIAttendanceCheck/BtnOk");
-    Play().Until("UIImgNotice/BtnClose");
-    Play().Tap("UIImgNotice/BtnClose");
-    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    TakeTheWeeksCalendarUntilTheEvents();
     Play().Tap("UIEvAttendanceCheck/BtnOk");
     Play().Tap("PopupPackageShop/BtnClose");
     Play().Settle();
@@ -127,11 +130,7 @@ TEST_F(QuestJourney, TheFirstStartOfADayOffersTheCalendarsAndAnErrandDoneByPlayP
 
 TEST_F(QuestJourney, AnEventDayIsDoubledAfterAnAdOnce) {
     EnterTown("Marco", true);
-    Play().Until([] { return TopScreen() == "UIAttendanceCheck"; }, "the week's calendar");
-    Play().Tap("UIAttendanceCheck/BtnOk");
-    Play().Until("UIImgNotice/BtnClose");
-    Play().Tap("UIImgNotice/BtnClose");
-    Play().Until([] { return TopScreen() == "UIEvAttendanceCheck"; }, "the event's calendar");
+    TakeTheWeeksCalendarUntilTheEvents();
     Play().Settle();
     const std::int64_t claimed = Goods(GoodsType::Gold);
     Play().Tap("UIEvAttendanceCheck/BtnAdRwd");

@@ -5,6 +5,7 @@
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/town/Placement.h"
+#include "shell/hud/UIHud.h"
 #include "ships/Port.h"
 #include "ships/ShipManager.h"
 #include "ships/Shipyard.h"
@@ -104,8 +105,13 @@ protected:
 
     /// Plays until the story comes to a step of that function.
     void FollowTo(STORY_FUNC function) {
-        for (int moves = 0; !Story().subData() || !Story().subData()->IsFunction(function); ++moves) {
-            ASSERT_TRUE(Story().isPlay()) << "the story ended before the step";
+        FollowUntil([function] { return Story().subData() && Story().subData()->IsFunction(function); }, "the step");
+    }
+
+    /// Plays until that holds while the story plays.
+    void FollowUntil(const std::function<bool()>& holds, const std::string& what) {
+        for (int moves = 0; !Story().isPlay() || !holds(); ++moves) {
+            ASSERT_TRUE(Story().isPlay()) << "the story ended before " << what;
             ASSERT_LT(moves, 400) << Playing() << " is stuck on its step " << Story().SubIdx;
             Move();
             if (HasFatalFailure())
@@ -189,8 +195,11 @@ protected:
         const TutoTouchAni* hand = Story().Hand();
         ASSERT_TRUE(hand && hand->GetNode().ActiveInHierarchy()) << "no hand over " << step.Text;
         const Node& target = *drive::AimAt(step.Text).Found;
-        EXPECT_TRUE(target.WorldRect().Contains(Vec2(hand->GetNode().Position())))
-            << "the hand is not over " << step.Text;
+        const Rect over = target.WorldRect();
+        const Vec2 at(hand->GetNode().Position());
+        EXPECT_TRUE(over.Contains(at)) << "the hand at " << at.x << ", " << at.y << " is not over " << step.Text
+                                       << " at " << over.X << ", " << over.Y << " to " << over.Max().x << ", "
+                                       << over.Max().y;
         ExpectTheWholeHand(step.Text);
         // However the window is shaped, the hand follows its object and stays whole; English tries them all.
         if (Language() == "en") {
@@ -243,6 +252,29 @@ protected:
         Play().Tap("UIQuest/BtnClose1");
     }
 
+    /// Reads a little of the story, quits, and after the next start does again what started it: the story, whose
+    /// tutorial is not recorded yet, starts over.
+    void LeaveAndComeBack(int tutorial, const std::function<void()>& startAgain = {}) {
+        for (int moves = 0; moves < 4 && Playing() == Key(tutorial); ++moves)
+            Move();
+        ASSERT_EQ(Playing(), Key(tutorial));
+        ASSERT_FALSE(Passed(tutorial));
+        Quit();
+        EnterTown("Marco", true);
+        PutAwayWhatOpens();
+        if (startAgain) {
+            ASSERT_FALSE(Story().isPlay());
+            startAgain();
+        }
+        ASSERT_EQ(Playing(), Key(tutorial)) << "after a quit midway";
+    }
+    void LeaveAndComeBackByTheQuests(int tutorial) {
+        LeaveAndComeBack(tutorial, [this] {
+            Play().Tap("BtnQuest");
+            CloseTheQuests();
+        });
+    }
+
     static constexpr std::int64_t LandTaught = 1 << 15;
     static constexpr std::int64_t TaughtTown =
         (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 11) | (1 << 12);
@@ -252,12 +284,16 @@ TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestIt
     EnterTown("Marco", true);
     ASSERT_EQ(Playing(), Key(1));
     // Each of these stories leads into the next; the sale's sells the whole catch.
+    FollowInto(Key(3));
+    EXPECT_FALSE(UIManager::Instance().Hud->activeMenu) << "the menu lies open over the town";
     FollowInto(Key(12));
     const ItemDataPtr sardines = UserDataManager::Instance().GetUserItem(Sardines);
     EXPECT_TRUE(!sardines || sardines->Cnt == 0) << sardines->Cnt << " sardines are left";
     Follow(13);
     for (const int tutorial : {1, 2, 3, 4, 12, 13})
         EXPECT_TRUE(Passed(tutorial)) << tutorial;
+    // Each button that the hand points at acts once: one research, one hut.
+    EXPECT_EQ(UserDataManager::Instance().GetUserBuildTreeTypePoint(ProductType::Basic), 1);
     EXPECT_EQ(BuildingManager::Instance().GetBuildCntAll(ItemType::Builds, 1001), 1);
     EXPECT_TRUE(BuildingManager::Instance().BuildingDic.contains(FirstDecoration));
 }
@@ -268,6 +304,7 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(6));
+    LeaveAndComeBackByTheQuests(6);
     Follow(6);
     ASSERT_EQ(ShipManager::Instance().ShipDataDic.size(), 1u);
 
@@ -278,6 +315,7 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(7));
+    LeaveAndComeBackByTheQuests(7);
     Follow(7);
     EXPECT_EQ(ShipManager::Instance().ShipDataDic.begin()->second->TimeKind, TimeKind::InProgress) << "she sails";
 
@@ -285,12 +323,16 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(8));
+    LeaveAndComeBackByTheQuests(8);
     Follow(8);
 
     Edit([](server::Call& call) { OpenQuest(call, 8); });
     Play().Tap("BtnQuest");
     CloseTheQuests();
     ASSERT_EQ(Playing(), Key(9));
+    LeaveAndComeBackByTheQuests(9);
+    FollowUntil([] { return !UserDataManager::Instance().UserMode && !UIManager::Instance().GetUIBaseNow(); },
+                "the friend's town was in sight");
     Follow(9);
     EXPECT_TRUE(UserDataManager::Instance().UserMode) << "back home";
 }
@@ -301,6 +343,7 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
         call.Player.Goods.Set(server::GoodsType::UserExp, 445);
     });
     ASSERT_EQ(Playing(), Key(16));
+    LeaveAndComeBack(16);
     Follow(16);
 
     // A harvest's experience completes level 6, and then level 7.
@@ -326,11 +369,15 @@ TEST_P(TutorialJourney, TheStoriesOfLevelsFourSevenAndEightAndOfThePeerage) {
         Play().Back();
         Play().Settle();
     }
-    if (!Driver::Sees("BtnPeerage"))
-        Play().Tap("BtnMenu");
-    Play().Tap("BtnPeerage");
-    Play().Until([] { return Story().isPlay(); }, "the peerage's story");
+    const auto openThePeerage = [this] {
+        if (!Driver::Sees("BtnPeerage"))
+            Play().Tap("BtnMenu");
+        Play().Tap("BtnPeerage");
+        Play().Until([] { return Story().isPlay(); }, "the peerage's story");
+    };
+    openThePeerage();
     ASSERT_EQ(Playing(), Key(15));
+    LeaveAndComeBack(15, openThePeerage);
     // The ladder slides to its far titles, and the story goes on once it is there.
     FollowTo(STORY_FUNC::RANK_UI_SCROLL);
     const int step = Story().SubIdx;

@@ -4,6 +4,7 @@
 #include "engine/prefs/Preferences.h"
 #include "quests/PopupQuestResult.h"
 #include "quests/QuestManager.h"
+#include "quests/UILuckyDraw.h"
 #include "quests/UIQuest.h"
 #include "tests/support/Driver.h"
 #include "tests/support/ScriptedTown.h"
@@ -220,6 +221,45 @@ TEST_F(QuestStore, ConditionRowsAreWordedFromTheirKindAndAMissingRowReadsEmpty) 
     imported.RecvDailyQuest(imports);
     imported.GetQuestSpeechBubble();
     EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+}
+
+TEST_F(QuestStore, ADrawsPrizeIsTheFirstRiseOfTheLastSectionThatHasOne) {
+    // The player holds 1000 gold (2), no lucky coins (12) and 4 sardines (1101).
+    Give("user_items", 1101, 4);
+    constexpr auto Coins7 = R"("user_goods":{"2":{"ItIdx":2,"ItNum":1000},"12":{"ItIdx":12,"ItNum":7}})";
+    constexpr auto Sardines9 = R"("user_items":{"1101":{"ItIdx":1101,"ItNum":9}})";
+    constexpr auto Sardines2 = R"("user_items":{"1101":{"ItIdx":1101,"ItNum":2}})";
+    const auto reply = [](std::initializer_list<std::string_view> sections) {
+        std::string text;
+        for (const std::string_view section : sections)
+            text += (text.empty() ? "{" : ",") + std::string(section);
+        return text + "}";
+    };
+    struct Case {
+        std::string reply;
+        ItemType type;
+        int idx;
+        std::int64_t cnt;
+    };
+    const std::vector<Case> cases{
+        {reply({Coins7}), ItemType::UserGoods, 12, 7},
+        {reply({Coins7, Sardines9}), ItemType::Products, 1101, 5},
+        {reply({Sardines9, Coins7}), ItemType::UserGoods, 12, 7},
+        {reply({Coins7, Sardines2}), ItemType::UserGoods, 12, 7},
+        {R"({"user_goods":{"2":{"ItIdx":2,"ItNum":900}}})", ItemType::None, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reply);
+        const std::optional<Json> parsed = Json::Parse(test.reply);
+        ASSERT_TRUE(parsed);
+        const std::optional<ItemData> prize = UILuckyDraw::FindPrize(*parsed);
+        ASSERT_EQ(prize.has_value(), test.type != ItemType::None);
+        if (!prize)
+            continue;
+        EXPECT_EQ(prize->ItemType, test.type);
+        EXPECT_EQ(prize->Idx, test.idx);
+        EXPECT_EQ(prize->Cnt, test.cnt);
+    }
 }
 
 } // namespace

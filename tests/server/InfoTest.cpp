@@ -25,6 +25,9 @@ TEST_F(Info, TheServerListGivesAddressesAndMaintenance) {
     EXPECT_EQ(list()["WebSvIp"], Json(server_->WebUrl()));
     EXPECT_EQ(list()["ChtSvIp"], Json(base::Format("127.0.0.1:{0}", server_->ChatPort())));
     EXPECT_EQ(list()["SvStatus"], Json(0));
+    // Not a test build: the gates of the harbour and the market hold until the tutorial opens them.
+    ASSERT_TRUE(list().Has("TestVer"));
+    EXPECT_NE(list()["TestVer"], Json(36));
 
     server_->AnnounceMaintenance("Dredging", base::TimeSpan::FromHours(1));
     EXPECT_EQ(list()["SvStatus"], Json(1));

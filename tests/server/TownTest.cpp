@@ -191,6 +191,25 @@ TEST_F(TownTest, ANewPlayerHarvestsAndLevelsUpWithinAMinuteAndItLasts) {
     EXPECT_EQ(marco_.State(), state);
 }
 
+TEST_F(TownTest, ANewTownHasTheWarehouseAndTenDecorationsAndEachKindIsNumberedFromOne) {
+    // The tutorial's steps name these by their keys: the warehouse, the first three workshops, the first decoration
+    // bought and the first ship.
+    const Json state = marco_.State();
+    EXPECT_EQ(state["user_etc_builds"]["1"]["BdLv"], Json(1));
+    EXPECT_EQ(state["user_builds"].Members().size(), 0u);
+    EXPECT_EQ(state["user_ships"].Members().size(), 0u);
+    std::vector<std::string> decorations;
+    for (const auto& [key, record] : state["user_decos"].Members())
+        decorations.push_back(key);
+    std::ranges::sort(decorations, {}, [](const std::string& key) { return std::stoi(key); });
+    EXPECT_EQ(decorations, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+
+    Play({Points(Hut, 3), Goods(Gold, 100'000)});
+    for (int made = 1; made <= 3; ++made)
+        EXPECT_TRUE(Play({Make(Building, Hut, 4 * made - 4, 0)})["user_builds"].Has(std::to_string(made))) << made;
+    EXPECT_TRUE(Play({Make(Deco, Pot, 0, 4)})["user_decos"].Has("11"));
+}
+
 TEST_F(TownTest, AnIllegalCommandIsRefusedAndChangesNothing) {
     struct Case {
         std::string Name;

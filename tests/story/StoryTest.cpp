@@ -264,6 +264,17 @@ TEST_F(StoryTest, TheHandPulsesFromRestAndShowsADragOverAndOver) {
     EXPECT_EQ(hand.ScaleObject->LocalScale().x, 1);
     play.Wait(0.3);
     EXPECT_NEAR(hand.ScaleObject->LocalScale().x, 1.2f, 0.05f);
+    // A long press swells at once too, and then rests a second before it shrinks.
+    Node* pressing = Resources::Get().Instantiate("Prefabs/UI/Story/TutoTouchAni", *made->Parent());
+    ASSERT_TRUE(pressing);
+    const Node& swell = *pressing->Get<TutoTouchAni>()->ScaleObject;
+    pressing->Get<TutoTouchAni>()->LongTouchFlow();
+    play.Wait(0.35);
+    EXPECT_NEAR(swell.LocalScale().x, 1.2f, 0.05f);
+    play.Wait(0.85);
+    EXPECT_NEAR(swell.LocalScale().x, 1.2f, 0.05f);
+    play.Wait(0.45);
+    EXPECT_NEAR(swell.LocalScale().x, 1, 0.05f);
 
     // Still for 0.7 s, travelling for 1.2 s, hidden for 0.5 s on the way back.
     hand.SetDragBetween(Vec3(100, 100, 0), Vec3(100, 100, 0));

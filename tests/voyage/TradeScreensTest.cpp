@@ -1,6 +1,8 @@
-// What the trade screens work out for themselves: a marker's heading, a name cut to its plate, a voyage's leg.
+// What the trade screens work out for themselves: a marker's heading, a name cut to its plate, a voyage's leg, the
+// places of the ports' names.
 #include "base/Unicode.h"
 #include "ships/ShipData.h"
+#include "voyage/trade/ChartLabels.h"
 #include "voyage/trade/UISailingShipListItem.h"
 #include "voyage/trade/UITradeShipAniListItem.h"
 
@@ -44,6 +46,43 @@ TEST(TradeLeg, TheTurnIsHalfWayAndAVoyageWithoutLengthIsHome) {
     EXPECT_EQ(LegOf(ship, ship.KindStartTime.AddSeconds(300.5)), TradeState::ReturnVoyage);
     ship.KindEndTime = ship.KindStartTime;
     EXPECT_EQ(LegOf(ship, ship.KindStartTime), TradeState::ReturnVoyage);
+}
+
+TEST(ChartNames, EachNameFindsAPlaceThatCoversNoPictureAndNoOtherName) {
+    // The crowded western coast, as the chart draws it: pictures about 30 by 24 units, names a plate's height of 13.
+    const struct {
+        Vec2 Port;
+        float NameWidth;
+    } coast[] = {{{473, -372}, 66}, {{428, -404}, 58}, {{397, -434}, 70}, {{353, -479}, 54},
+                 {{444, -485}, 62}, {{340, -506}, 64}, {{303, -533}, 60}, {{412, -452}, 50}};
+    const Vec2 picture(30, 24);
+    std::vector<ChartLabels::Label> labels;
+    std::vector<Rect> pictures;
+    for (const auto& [port, width] : coast) {
+        const Rect area = Rect::Between(port - picture / 2.0f, port + picture / 2.0f);
+        labels.push_back({area, Vec2(width, 13)});
+        pictures.push_back(area);
+    }
+    const std::vector<Rect> names = ChartLabels::Place(labels, pictures);
+    ASSERT_EQ(names.size(), labels.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (const Rect& other : pictures)
+            EXPECT_FALSE(names[i].Overlaps(other)) << "name " << i << " covers a picture";
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(names[i].Overlaps(names[j])) << "names " << i << " and " << j << " cover each other";
+    }
+}
+
+TEST(ChartNames, ANameGoesBelowItsPortWhereThereIsRoomAndAboveWhereThereIsNot) {
+    const Rect port = Rect::Between({100, -110}, {130, -86});
+    const Vec2 name(60, 13);
+    const Rect below = ChartLabels::Place({{port, name}}, {port}).front();
+    EXPECT_EQ(below.Center().x, port.Center().x);
+    EXPECT_EQ(below.Max().y, port.Y - ChartLabels::Gap);
+
+    const Rect neighbour = Rect::Between({100, -140}, {130, -116});
+    const Rect above = ChartLabels::Place({{port, name}}, {port, neighbour}).front();
+    EXPECT_EQ(above.Y, port.Max().y + ChartLabels::Gap);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -117,8 +119,10 @@ Rect TriangleBounds(std::span<const Vertex> vertices, std::span<const int> corne
     return Rect::Between(min, max);
 }
 
+/// Bit for bit, as the batches are compared.
 bool SameVertex(const Vertex& a, const Vertex& b) {
-    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+    using Bits = std::array<std::byte, sizeof(Vertex)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
 /// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`.

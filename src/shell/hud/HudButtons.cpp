@@ -250,14 +250,9 @@ void UIHud::OnClickReward() {
     if (!ADManager::Instance().GetADRemainTime(ADKind::LuckyCoin).empty())
         return;
     const NetReceiveDel rewarded = KeepAlive([this](const Json& reply) {
-        UserDataManager& player = UserDataManager::Instance();
-        PopupData popup(TextData::GetText(TextCategory::Common, 113));
-        popup.PopupObject = player.GetRewards(reply);
-        player.RecvServerData(reply);
-        if (!IsAlive())
-            return;
-        RefreshUserGoods();
-        PopupManager::Instance().Open<PopupGetItem>(std::move(popup));
+        PopupGetItem::Receive(reply);
+        if (IsAlive())
+            RefreshUserGoods();
     });
     ADManager::Instance().ShowRV([rewarded] {
         LoadingManager::Instance().SetLoading(false);

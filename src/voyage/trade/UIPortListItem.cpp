@@ -15,6 +15,10 @@ constexpr float PulseLow = 0.75f;
 constexpr Color PiratePlate = Color::FromBytes(0xFF, 0x2F, 0x2F, 0xA3);
 constexpr Color PlainPlate = Color::FromBytes(0, 0, 0, 0xA3);
 constexpr Color PirateOutline = Color::FromBytes(0x5E, 0x10, 0x10);
+
+Rect Shifted(const Rect& rect, Vec2 by) {
+    return Rect::Between(rect.Min() + by, rect.Max() + by);
+}
 } // namespace
 
 REGISTER_COMPONENT(UIPortListItem);
@@ -54,6 +58,22 @@ void UIPortListItem::Init(RowPtr<game::PortTableData> row, Action action) {
     if (craze)
         PulseCrazeMark();
     BtnIcon->GetNode().Name = StoryManager::instance().isPlay() ? Format("Port_{0}", port.Idx) : "BtnIcon";
+}
+
+Rect UIPortListItem::PictureArea() const {
+    // What is drawn, in the item's own units about its middle: the island without its clear margins, and the mark.
+    const Node& icon = ImgIcon->GetNode();
+    Rect drawn = icon.LocalRect();
+    if (const SpritePtr& sprite = ImgIcon->GetSprite(); sprite && !sprite->Trim.IsEmpty()) {
+        const Vec2 unit = drawn.Size() / sprite->Size;
+        drawn = Rect::Between(drawn.Min() + sprite->Trim.Min() * unit, drawn.Min() + sprite->Trim.Max() * unit);
+    }
+    drawn = Shifted(drawn, Vec2(BtnIcon->GetNode().LocalPosition() + icon.LocalPosition()));
+    if (ObjCraze->ActiveSelf())
+        drawn = drawn.Union(Shifted(ObjCraze->LocalRect(), Vec2(ObjCraze->LocalPosition())));
+    const Node& item = GetNode();
+    const float scale = item.LocalScale().x;
+    return Rect::Between(item.AnchoredPosition() + drawn.Min() * scale, item.AnchoredPosition() + drawn.Max() * scale);
 }
 
 void UIPortListItem::PulseCrazeMark() {

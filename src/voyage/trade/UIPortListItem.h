@@ -14,6 +14,10 @@ public:
     using Action = std::function<void(UIPortListItem&)>;
 
     void Init(RowPtr<game::PortTableData> row, Action onClick);
+    /// The rectangle that the picture covers, in the units of the layer the item lies in.
+    Rect PictureArea() const;
+    /// The plate with the name, which the chart lays out in a layer of its own.
+    Node& NamePlate() const { return BtnName->GetNode(); }
 
     RowPtr<game::PortTableData> PortTableData;
     /// Below the development level that opens it.

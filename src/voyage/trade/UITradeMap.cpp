@@ -19,6 +19,7 @@
 #include "ui/motion/TransManager.h"
 #include "ui/popups/PopupNormal.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/ChartLabels.h"
 #include "voyage/trade/PopupTradeShipView.h"
 #include "voyage/trade/UICityInfo.h"
 #include "voyage/trade/UIPortListItem.h"
@@ -40,6 +41,9 @@ constexpr float ZoomMax = 4;
 constexpr Vec2 RouteDotSize{5};
 /// The command panel stands this far above its port, in chart units, clear of the port's picture.
 constexpr float CommandAbovePort = 22;
+/// The player's own town is part of the chart's picture: a square this wide, its middle this far from the home port.
+constexpr float HomeTownSize = 62;
+constexpr Vec2 HomeTownOffset{-4, 14};
 
 bool IsSailing(const ShipData& ship) {
     return ship.TimeKind == TimeKind::InProgress && !ship.TimeKindComplete();
@@ -101,10 +105,39 @@ void UITradeMap::RefreshPortItems() {
                                                                                  "Trade");
             // Ports keep their size on the chart, which is drawn larger.
             item->GetNode().SetLocalScale(1 / MapScale);
+            Node& plate = item->NamePlate();
+            plate.SetParent(*NameLayer);
+            plate.SetAnchors(Vec2(0, 1), Vec2(0, 1));
+            plate.SetPivot(Vec2(0.5f));
+            plate.SetLocalScale(1 / MapScale);
             portItems.emplace_back(item);
         }
         portItems[made]->Init(portRows[i], WhileAlive([this](UIPortListItem& item) { OnClickPortItem(item); }));
     }
+    LayOutPortNames();
+}
+
+void UITradeMap::LayOutPortNames() {
+    std::vector<Rect> pictures;
+    if (const auto home = TableDataManager::Instance().GetPortTableData(1)) {
+        const Vec2 middle = Vec2(static_cast<float>(home->PosX), -static_cast<float>(home->PosY)) + HomeTownOffset;
+        pictures.push_back(Rect::Between(middle - HomeTownSize / 2, middle + HomeTownSize / 2));
+    }
+    // The plates take the sizes of their names first.
+    Layout::Rebuild(*NameLayer);
+    std::vector<ChartLabels::Label> labels;
+    std::vector<UIPortListItem*> named;
+    for (const auto& item : portItems) {
+        pictures.push_back(item->PictureArea());
+        if (item->IsLock)
+            continue;
+        const Node& plate = item->NamePlate();
+        labels.push_back({item->PictureArea(), plate.Size() * Vec2(plate.LocalScale())});
+        named.push_back(item.Get());
+    }
+    const std::vector<Rect> places = ChartLabels::Place(labels, pictures);
+    for (std::size_t i = 0; i < named.size(); ++i)
+        named[i]->NamePlate().SetAnchoredPosition(places[i].Center());
 }
 
 UIPortListItem* UITradeMap::FindPortItem(int portIdx) const {

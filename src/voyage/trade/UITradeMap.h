@@ -56,6 +56,8 @@ public:
 private:
     void LateUpdate() override;
     void RefreshPortItems();
+    /// Puts each open port's name where it covers no picture and no other name.
+    void LayOutPortNames();
     void RefreshTradeShip();
     void RefreshPreferred();
     void RefreshSailingShip();
@@ -88,6 +90,7 @@ private:
     Bound<Node> RouteLayer{this, "RouteLayer"};
     Bound<Node> PortLayer{this, "PortLayer"};
     Bound<Node> ShipLayer{this, "ShipLayer"};
+    Bound<Node> NameLayer{this, "NameLayer"};
     Bound<Node> ObjCommand{this, "ObjCommand"};
     Bound<Text> TxtCommandTitle{this, "TxtCommandTitle"};
     Bound<CustomButton> BtnTrade{this, "BtnTrade"};

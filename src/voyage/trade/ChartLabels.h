@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Game.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace game {
+
+/// Where the names of the ports go on the sea chart: beside each port's picture, where they cover no picture and no
+/// other name, so that every name can be read however close the ports lie.
+class ChartLabels {
+public:
+    struct Label {
+        /// The port's picture, which its name goes beside.
+        Rect Picture;
+        Vec2 Size{0};
+    };
+
+    /// The names' rectangles, in the order of the labels. Each takes the first free place of: below its picture
+    /// (where a name is looked for first), above, right, left, then the four corners; where none is free, the place
+    /// that covers least. Names placed earlier keep their place.
+    static std::vector<Rect> Place(const std::vector<Label>& labels, const std::vector<Rect>& pictures);
+
+    /// Room between a picture and its name.
+    static constexpr float Gap = 2;
+};
+
+} // namespace game
