@@ -37,7 +37,7 @@ std::vector<std::uint8_t> ToBlocks(const std::uint8_t* pixels, int width, int ro
                     texel[2] = static_cast<std::uint8_t>(blue / weight);
                 }
             }
-            stb_compress_dxt_block(out, texels.data(), 1, STB_DXT_HIGHQUAL);
+            stb_compress_dxt_block(out, texels.data(), 1, STB_DXT_NORMAL);
         }
     }
     return blocks;
