@@ -374,7 +374,7 @@ protected:
             {"lucky-spin", [] { Spin(rewards_); }},
             {"lucky-spin-turning", [this] { Spin(rewards_), Play().Tap("StartButton"), Play().Wait(0.3); }},
             {"lucky-spin-prize",
-             [this] {
+             [] {
                  game::PopupData data;
                  data.PopupObject = rewards_.front();
                  data.AddHash("RateIdx", 3);
@@ -555,7 +555,7 @@ protected:
             {"battle-buffs", fight(BattleState::BattleBuf), end},
             {"battle-fire", fight(BattleState::BattleAction), end},
             {"battle-heal", fight(BattleState::Heal, true), end},
-            {"battle-escape", [this] { StageBattle(), UIBattle::Instance()->OnClickEscape(); }, end},
+            {"battle-escape", [] { StageBattle(), UIBattle::Instance()->OnClickEscape(); }, end},
             {"battle-won", Popup("PopupBattleWin", spoils)},
             {"battle-lost", Popup("PopupBattleLose")},
         };

@@ -59,7 +59,7 @@ protected:
     Json Lost() {
         Ok("ShipBattleSet");
         Doom(false);
-        const Json lost = Start();
+        Json lost = Start();
         EXPECT_EQ(lost["user_ships"]["1"]["BtlRst"], Json(BattleResult::Lose));
         return lost;
     }

@@ -237,6 +237,7 @@ TEST_F(Quests, DrawsCostTheirPriceAndTheAdDrawKeepsItsLimits) {
 
 TEST_F(Quests, FriendsFillTheSlotsOnceADayAndThenTheDrawIsFree) {
     std::vector<TestClient> friends;
+    friends.reserve(5);
     for (int i = 0; i < 5; ++i)
         friends.push_back(NewPlayer("Friend" + std::to_string(i)));
     for (int slot = 1; TestClient & helper : friends) {

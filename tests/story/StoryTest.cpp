@@ -29,13 +29,12 @@
 namespace game {
 namespace {
 
-using drive::Driver;
 using testing::ElementsAre;
 
 using Step = StoryStep;
 
-constexpr Step Lock{STORYKIND::BTN_ALL_LOCK};
-constexpr Step Unlock{STORYKIND::BTN_ALL_UNLOCK};
+const Step Lock{STORYKIND::BTN_ALL_LOCK};
+const Step Unlock{STORYKIND::BTN_ALL_UNLOCK};
 
 struct SampleScreen : UIBase {
     void Open() override {

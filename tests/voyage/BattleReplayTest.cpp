@@ -48,7 +48,7 @@ protected:
     }
 
     /// A ship at sea whose battle is set up with these fleets, and the battle screen open on the choice.
-    void SetUp(const std::vector<Json>& ships) {
+    void OpenBattle(const std::vector<Json>& ships) {
         EnterHarbour({Sailing(1, 50, 40, 1)});
         User().RecvServerData(Json::Map({{"user_battle_ships", Fleets(ships)}}));
         Fleet().SetWaitBattleShip(Fleet().GetShipData(1));
@@ -108,7 +108,7 @@ TEST_F(BattleReplayTest, TheStoreSortsTheFleetsByTeamAndKeepsEachShipsRewards) {
 }
 
 TEST_F(BattleReplayTest, AWonBattlePlaysItsTurnsAndGoesHomeAtTheContinueButton) {
-    SetUp({BattleShip(11), BattleShip(21), BattleShip(22, Sloop, 1), BattleShip(23)});
+    OpenBattle({BattleShip(11), BattleShip(21), BattleShip(22, Sloop, 1), BattleShip(23)});
     EXPECT_EQ(Heights(BattleTeamType::Ally), std::vector<float>{0});
     const std::vector<float> enemies = Heights(BattleTeamType::Enemy);
     const float half = CameraManager::Instance().BattleCamera->OrthographicSize - 20;
@@ -148,7 +148,7 @@ TEST_F(BattleReplayTest, AWonBattlePlaysItsTurnsAndGoesHomeAtTheContinueButton) 
 
 TEST_F(BattleReplayTest, TheSpeedIsSavedAndEveryEndOfABattleSlowsTimeAgain) {
     Preferences::Get().DeleteKey(JsonKey::BattleSpeedKey);
-    SetUp({BattleShip(11), BattleShip(21)});
+    OpenBattle({BattleShip(11), BattleShip(21)});
     EXPECT_EQ(UIBattle::Instance()->TxtSpeed->GetText(), "X1");
     EXPECT_EQ(Time::Scale, 1);
     UIBattle::Instance()->OnClickSpeed();
@@ -175,7 +175,7 @@ TEST_F(BattleReplayTest, TheSpeedIsSavedAndEveryEndOfABattleSlowsTimeAgain) {
 }
 
 TEST_F(BattleReplayTest, ARestartMidBattleLeavesNoStepToOpenItAgainOverTheTitle) {
-    SetUp({BattleShip(11), BattleShip(21)});
+    OpenBattle({BattleShip(11), BattleShip(21)});
     UIBattle::Instance()->OnClickSpeed();
     Fight(Json::List({Act(11, {Hit(21, 60, 40)})}), 2);
     ASSERT_EQ(Battle().BattleState, BattleState::Start);
@@ -189,7 +189,7 @@ TEST_F(BattleReplayTest, ARestartMidBattleLeavesNoStepToOpenItAgainOverTheTitle)
 }
 
 TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
-    SetUp({BattleShip(11), BattleShip(21)});
+    OpenBattle({BattleShip(11), BattleShip(21)});
     Give("user_goods", GoodsType::Dia, 7);
     Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
     Pass(12);
