@@ -2,12 +2,14 @@
 
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "engine/render/PagePiece.h"
 #include "engine/render/Surface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengl.h>
 #include <SDL_syswm.h>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -201,28 +203,84 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
     return whole;
 }
 
-void Put(SDL_Texture* target, int y, int rows, const std::uint8_t* pixels) {
-    int width = 0;
-    SDL_QueryTexture(target, nullptr, nullptr, &width, nullptr);
-    const SDL_Rect place{0, y, width, rows};
-    SDL_UpdateTexture(target, &place, pixels, width * 4);
+/// The calls of the graphics driver for pages that it is given room for by these rather than by the renderer.
+struct DriverCalls {
+    using Storage = void(APIENTRY*)(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
+    using SubImage = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLsizei, const void*);
+    using Write = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
+    using Image = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    using SetStore = void(APIENTRY*)(GLenum, GLint);
+    Storage Store = nullptr;
+    SubImage WriteBlocks = nullptr;
+    Write WriteTexels = nullptr;
+    Image Specify = nullptr;
+    SetStore Unpack = nullptr;
+
+    static const DriverCalls& Get() {
+        static const DriverCalls calls{reinterpret_cast<Storage>(SDL_GL_GetProcAddress("glTexStorage2D")),
+                                       reinterpret_cast<SubImage>(SDL_GL_GetProcAddress("glCompressedTexSubImage2D")),
+                                       reinterpret_cast<Write>(SDL_GL_GetProcAddress("glTexSubImage2D")),
+                                       reinterpret_cast<Image>(SDL_GL_GetProcAddress("glTexImage2D")),
+                                       reinterpret_cast<SetStore>(SDL_GL_GetProcAddress("glPixelStorei"))};
+        return calls;
+    }
+
+    /// Whether the renderer is the graphics driver's, and it offers all of these extensions.
+    static bool Offered(SDL_Renderer* renderer, std::initializer_list<const char*> extensions) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
+            !std::ranges::all_of(extensions, SDL_GL_ExtensionSupported))
+            return false;
+        const DriverCalls& calls = Get();
+        return calls.Store && calls.WriteBlocks && calls.WriteTexels && calls.Specify && calls.Unpack;
+    }
+};
+
+/// Writes opacities, a byte a texel, into a texture that keeps only those.
+void PutOpacity(SDL_Texture* target, const SDL_Rect& place, const std::uint8_t* opacity) {
+    if (SDL_GL_BindTexture(target, nullptr, nullptr) != 0)
+        return;
+    const DriverCalls& calls = DriverCalls::Get();
+    // The renderer leaves its own row length behind it.
+    calls.Unpack(GL_UNPACK_ALIGNMENT, 1);
+    calls.Unpack(GL_UNPACK_ROW_LENGTH, 0);
+    calls.WriteTexels(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_ALPHA, GL_UNSIGNED_BYTE, opacity);
+    SDL_GL_UnbindTexture(target);
 }
 
-SDL_Point SizeOf(SDL_Texture* texture) {
-    SDL_Point size{};
-    SDL_QueryTexture(texture, nullptr, nullptr, &size.x, &size.y);
-    return size;
+void Put(SDL_Texture* target, const PagePiece& piece, PageKeeping keeping) {
+    const SDL_Rect place{0, piece.Y, piece.Width, piece.Rows};
+    if (!piece.Blocks && !keeping.SmallerCopies) {
+        SDL_UpdateTexture(target, &place, piece.Bytes.data(), piece.Width * 4);
+        return;
+    }
+    // The driver's room is not the renderer's texture's, which is a texel large.
+    if (SDL_GL_BindTexture(target, nullptr, nullptr) != 0)
+        return;
+    const DriverCalls& calls = DriverCalls::Get();
+    if (piece.Blocks) {
+        calls.WriteBlocks(GL_TEXTURE_2D, 0, 0, piece.Y, piece.Width, piece.Rows, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT,
+                          static_cast<GLsizei>(piece.Bytes.size()), piece.Bytes.data());
+    } else {
+        calls.Unpack(GL_UNPACK_ALIGNMENT, 4);
+        calls.Unpack(GL_UNPACK_ROW_LENGTH, 0);
+        calls.WriteTexels(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                          piece.Bytes.data());
+    }
+    SDL_GL_UnbindTexture(target);
 }
 
-StripSink PutInto(SDL_Texture* target) {
-    return [target](int y, int rows, const std::uint8_t* pixels) {
-        Put(target, y, rows, pixels);
+/// Hands the driver the rows of a page at the target's size as it keeps them.
+StripSink PutInto(SDL_Texture* target, SDL_Point size, PageKeeping keeping) {
+    return [target, size, keeping](int y, int rows, const std::uint8_t* pixels) {
+        Put(target, PagePiece::Of(y, size.x, rows, pixels, keeping.Blocks), keeping);
         return true;
     };
 }
 
-bool FillInStrips(SDL_Texture* target, const Texture& texture, const std::filesystem::path& file) {
-    return ReadInStrips(texture.Width(), texture.Height(), SizeOf(target), file, PutInto(target));
+bool FillInStrips(SDL_Texture* target, SDL_Point size, PageKeeping keeping, const Texture& texture,
+                  const std::filesystem::path& file) {
+    return ReadInStrips(texture.Width(), texture.Height(), size, file, PutInto(target, size, keeping));
 }
 
 /// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
@@ -264,6 +322,12 @@ Renderer::SubPresenter FindSubPresenter(SDL_Renderer* renderer, SDL_Window* wind
     };
 }
 
+void ClearOpacity(SDL_Texture* target, int width, int height) {
+    const std::vector<std::uint8_t> transparent(std::size_t{1} * width * ClearedRows);
+    for (int y = 0; y < height; y += ClearedRows)
+        PutOpacity(target, {0, y, width, std::min(ClearedRows, height - y)}, transparent.data());
+}
+
 void Clear(SDL_Texture* target, int width, int height) {
     const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
     for (int y = 0; y < height; y += ClearedRows) {
@@ -273,11 +337,11 @@ void Clear(SDL_Texture* target, int width, int height) {
 }
 
 /// From a picture decoded whole, at the target's size.
-void Fill(SDL_Texture* target, const Texture& texture, const SurfacePtr& pixels, const std::filesystem::path& file) {
+void Fill(SDL_Texture* target, SDL_Point size, PageKeeping keeping, const Texture& texture, const SurfacePtr& pixels,
+          const std::filesystem::path& file) {
     if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
         return Faults::Report(file.string(), "the picture cannot be read");
-    const SDL_Point size = SizeOf(target);
-    Shrinker shrinker(pixels->w, pixels->h, size.x, size.y, PutInto(target));
+    Shrinker shrinker(pixels->w, pixels->h, size.x, size.y, PutInto(target, size, keeping));
     for (int y = 0; y < pixels->h; ++y)
         shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
                       static_cast<std::ptrdiff_t>(y) * pixels->pitch);
@@ -397,6 +461,10 @@ void OrderRectangles(std::span<const Vertex> vertices, std::span<const int> indi
 
 Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_DestroyTexture) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Drawing needs no more than a texture times a colour, blended, which the driver offers without programs: SDL would
+    // otherwise compile a dozen of its own at start-up, most for video formats never drawn, and the driver's compiler
+    // would take some 8 MiB more on its way to the title.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     renderer_.reset(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0), SDL_DestroyRenderer);
     if (!renderer_)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
@@ -405,6 +473,8 @@ Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_Dest
     SDL_GetRendererInfo(renderer_.get(), &info);
     wholePixels_ = info.flags & SDL_RENDERER_SOFTWARE;
     presentPart_ = FindSubPresenter(renderer_.get(), window);
+    blocks_ = DriverCalls::Offered(renderer_.get(), {"GL_EXT_texture_compression_s3tc", "GL_ARB_texture_storage"});
+    opacities_ = DriverCalls::Offered(renderer_.get(), {});
 }
 
 // The frame goes before the renderer that made it.
@@ -418,7 +488,7 @@ struct Renderer::Arrival {
     bool Replacing = false;
     std::mutex Lock;
     std::condition_variable Changed;
-    std::deque<std::pair<int, std::vector<std::uint8_t>>> Strips;
+    std::deque<PagePiece> Strips;
     bool Done = false;
     bool Whole = false;
     bool Stop = false;
@@ -450,24 +520,26 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
 
 void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing) {
     const float scale = WantedScale(*page);
-    SDL_Texture* made = replacing ? Make(SizeAt(*page, scale)) : Create(*page);
+    SDL_Texture* made = replacing ? Make(SizeAt(*page, scale), KeepingOf(*page)) : Create(*page);
     if (!made)
         return;
     auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
     arrival.Page = page;
     arrival.Target = made;
-    arrival.Size = SizeOf(made);
+    arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
     arrival.Replacing = replacing;
-    arrival.Reader = std::thread([&arrival, width = page->Width(), height = page->Height(), file = page->file_] {
-        const std::size_t row = std::size_t{4} * arrival.Size.x;
+    // The reader packs what it reads, so that the driver is handed it as it keeps it.
+    arrival.Reader = std::thread([&arrival, blocks = KeepingOf(*page).Blocks, width = page->Width(),
+                                  height = page->Height(), file = page->file_] {
         const bool whole = ReadInStrips(
-            width, height, arrival.Size, file, [&arrival, row](int y, int rows, const std::uint8_t* pixels) {
+            width, height, arrival.Size, file, [&arrival, blocks](int y, int rows, const std::uint8_t* pixels) {
+                PagePiece piece = PagePiece::Of(y, arrival.Size.x, rows, pixels, blocks);
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < StripsAhead; });
                 if (arrival.Stop)
                     return false;
-                arrival.Strips.emplace_back(y, std::vector(pixels, pixels + row * rows));
+                arrival.Strips.push_back(std::move(piece));
                 arrival.Changed.notify_all();
                 return true;
             });
@@ -498,19 +570,21 @@ void Renderer::TakeArrivals(const DrawList& list) {
                 done = arrival.Done;
                 break;
             }
-            const auto [y, pixels] = std::move(arrival.Strips.front());
+            const PagePiece piece = std::move(arrival.Strips.front());
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
-            Put(arrival.Target, y, static_cast<int>(pixels.size() / (std::size_t{4} * arrival.Size.x)), pixels.data());
+            Put(arrival.Target, piece, KeepingOf(*arrival.Page));
         }
         if (!done) {
             ++next;
             continue;
         }
         // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
+        const PageKeeping keeping = KeepingOf(*arrival.Page);
         if (!arrival.Whole)
-            Fill(arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
+            Fill(arrival.Target, arrival.Size, keeping, *arrival.Page, Decode(arrival.Page->file_),
+                 arrival.Page->file_);
         if (arrival.Page->Mipmaps)
             MakeMipmaps(renderer_.get(), arrival.Target);
         if (arrival.Replacing) {
@@ -743,14 +817,19 @@ void Renderer::UploadNewPages(const DrawList& list) {
             StartReading(batch.Page, true);
     }
     for (Texture* page : blanks) {
-        if (SDL_Texture* made = Create(*page))
+        SDL_Texture* made = Create(*page);
+        if (made && KeepingOf(*page).OpacityOnly)
+            ClearOpacity(made, page->Width(), page->Height());
+        else if (made)
             Clear(made, page->Width(), page->Height());
     }
     // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
     for (Texture* page : files) {
         SDL_Texture* made = Create(*page);
-        if (made && !FillInStrips(made, *page, page->file_))
-            Fill(made, *page, Decode(page->file_), page->file_);
+        const PageKeeping keeping = KeepingOf(*page);
+        const SDL_Point size = SizeAt(*page, page->decodedScale_);
+        if (made && !FillInStrips(made, size, keeping, *page, page->file_))
+            Fill(made, size, keeping, *page, Decode(page->file_), page->file_);
         if (made && page->Mipmaps)
             MakeMipmaps(renderer_.get(), made);
     }
@@ -773,16 +852,48 @@ SDL_Point Renderer::SizeAt(const Texture& texture, float scale) {
             std::max(1, static_cast<int>(std::ceil(static_cast<float>(texture.Height()) * scale)))};
 }
 
-SDL_Texture* Renderer::Make(SDL_Point size) {
-    auto* made = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
-    if (made)
-        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    return made;
+SDL_Texture* Renderer::Make(SDL_Point size, PageKeeping keeping) {
+    // A page kept in blocks gets its room from the driver below, and the renderer's texture is made a texel large:
+    // the driver clears all that it is asked for, and would clear four bytes a texel of it first. Drawing reads its
+    // coordinates as shares of the page, whatever its size.
+    const SDL_Point made = keeping.Blocks || keeping.OpacityOnly || keeping.SmallerCopies ? SDL_Point{1, 1} : size;
+    auto* texture = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, made.x, made.y);
+    if (!texture)
+        return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (!keeping.Blocks && !keeping.OpacityOnly && !keeping.SmallerCopies)
+        return texture;
+    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const DriverCalls& calls = DriverCalls::Get();
+    if (keeping.OpacityOnly) {
+        // Drawn without programs, a texture of opacities alone takes its colour from the vertices and multiplies their
+        // opacity by its own, as white at that opacity would.
+        calls.Specify(GL_TEXTURE_2D, 0, GL_ALPHA8, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
+    } else if (keeping.SmallerCopies) {
+        // Room for the smaller copies from the start: made later, they would take a copy of the whole page with them.
+        const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+        calls.Store(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    } else {
+        calls.Store(GL_TEXTURE_2D, 1, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, size.x, size.y);
+    }
+    SDL_GL_UnbindTexture(texture);
+    return texture;
+}
+
+PageKeeping Renderer::KeepingOf(const Texture& texture) const {
+    // The driver samples a block at some twice the cost of four bytes a texel, and the world's pages are drawn over
+    // most of every frame of a town: those, which the pages with smaller copies are, keep four bytes a texel.
+    const bool file = !texture.file_.empty();
+    return {blocks_ && file && !texture.Mipmaps, opacities_ && texture.OpacityOnly && !file,
+            blocks_ && file && texture.Mipmaps};
 }
 
 SDL_Texture* Renderer::Create(Texture& texture) {
     const float scale = WantedScale(texture);
-    SDL_Texture* made = Make(SizeAt(texture, scale));
+    SDL_Texture* made = Make(SizeAt(texture, scale), KeepingOf(texture));
     if (made)
         Adopt(texture, made, scale);
     return made;
@@ -802,9 +913,18 @@ void Renderer::Upload(Texture& texture, std::vector<Rect>& written) {
     if (!HasMade(texture) || texture.patches_.empty())
         return;
     auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
+    const bool opacityOnly = KeepingOf(texture).OpacityOnly;
+    std::vector<std::uint8_t> opacity;
     for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
-        SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
+        if (opacityOnly) {
+            opacity.resize(bitmap.Pixels.size() / 4);
+            for (std::size_t i = 0; i < opacity.size(); ++i)
+                opacity[i] = bitmap.Pixels[4 * i + 3];
+            PutOpacity(uploaded, place, opacity.data());
+        } else {
+            SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
+        }
         written.push_back(Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bitmap.Width),
                                static_cast<float>(bitmap.Height)});
     }

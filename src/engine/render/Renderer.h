@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/PagePiece.h"
 
 #include <functional>
 #include <memory>
@@ -61,8 +62,10 @@ private:
     /// The share of its size at which a picture is decoded: where it is drawn smaller, no more than it shows.
     static float WantedScale(const Texture& texture);
     static SDL_Point SizeAt(const Texture& texture, float scale);
+    /// How the driver keeps the texture's copy: a picture from a file in blocks, where it can.
+    PageKeeping KeepingOf(const Texture& texture) const;
     /// Null when the driver has no room for it.
-    SDL_Texture* Make(SDL_Point size);
+    SDL_Texture* Make(SDL_Point size, PageKeeping keeping);
     /// Makes the texture's copy, at the size at which it is drawn. Null when the driver has no room for it.
     SDL_Texture* Create(Texture& texture);
     /// Makes it the texture's copy, decoded at that share of its size.
@@ -93,6 +96,11 @@ private:
     /// The software renderer cuts off the fractions of corners and sizes apart, which would open seams between quads,
     /// and is handed every triangle of a batch in each part (see `OrderRectangles`).
     bool wholePixels_ = false;
+    /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are, and can
+    /// be given the room for a page's smaller copies as it is made.
+    bool blocks_ = false;
+    /// Whether it keeps pages of opacities alone in a byte a texel.
+    bool opacities_ = false;
     std::vector<Vertex> rounded_;
     std::vector<Rect> changes_;
     std::vector<std::vector<Rect>> triangles_;

@@ -35,6 +35,9 @@ public:
     /// Drawn at many sizes, as the world is: a picture from a file then takes smaller copies of itself as well, so
     /// that its fine detail does not shimmer where it is drawn small. Set before it is first drawn.
     bool Mipmaps = false;
+    /// Every texel white, with an opacity of its own, as the glyphs of text are: the driver may then keep only the
+    /// opacity, a byte a texel. Set before it is first drawn.
+    bool OpacityOnly = false;
 
 private:
     friend class Renderer;

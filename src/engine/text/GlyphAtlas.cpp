@@ -111,29 +111,32 @@ std::shared_ptr<const GlyphImage> GlyphAtlas::Get(const Key& key) {
 }
 
 void GlyphAtlas::Store(Bitmap pixels, GlyphImage& image) {
-    Shelf& shelf = ShelfFor(pixels.Width, pixels.Height);
+    Sheet& sheet = image.HasOwnColors ? coloured_ : white_;
+    Shelf& shelf = ShelfFor(sheet, image.HasOwnColors, pixels.Width, pixels.Height);
     const int x = std::exchange(shelf.Used, shelf.Used + pixels.Width);
     const Vec2 corner = Vec2(x, shelf.Y) / Vec2(PageWidth, PageHeight);
-    image.Page = page_;
+    image.Page = sheet.Page;
     image.Uv = Rect::Between(corner, corner + Vec2(pixels.Width, pixels.Height) / Vec2(PageWidth, PageHeight));
-    page_->Write(x, shelf.Y, std::move(pixels));
+    sheet.Page->Write(x, shelf.Y, std::move(pixels));
 }
 
-GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(int width, int height) {
+GlyphAtlas::Shelf& GlyphAtlas::ShelfFor(Sheet& sheet, bool coloured, int width, int height) {
     height = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
-    for (Shelf& shelf : shelves_) {
+    for (Shelf& shelf : sheet.Shelves) {
         if (shelf.Height == height && shelf.Used + width <= PageWidth)
             return shelf;
     }
-    int y = shelves_.empty() ? 0 : shelves_.back().Y + shelves_.back().Height;
-    if (!page_ || y + height > PageHeight) {
+    int y = sheet.Shelves.empty() ? 0 : sheet.Shelves.back().Y + sheet.Shelves.back().Height;
+    if (!sheet.Page || y + height > PageHeight) {
         // A full page is left to the labels that use it, and goes with the last of them.
-        page_ = std::make_shared<Texture>(PageWidth, PageHeight);
-        shelves_.clear();
-        images_.clear();
+        if (sheet.Page)
+            std::erase_if(images_, [&](const auto& image) { return image.second->Page == sheet.Page; });
+        sheet.Page = std::make_shared<Texture>(PageWidth, PageHeight);
+        sheet.Page->OpacityOnly = !coloured;
+        sheet.Shelves.clear();
         y = 0;
     }
-    return shelves_.emplace_back(Shelf{y, height, 0});
+    return sheet.Shelves.emplace_back(Shelf{y, height, 0});
 }
 
 } // namespace engine

@@ -19,7 +19,8 @@ struct GlyphImage {
     bool HasOwnColors = false;
 };
 
-/// The glyphs of all labels, each rasterised once, on one page so that labels batch.
+/// The glyphs of all labels, each rasterised once, on one page so that labels batch; emoji, which have colours of their
+/// own, on another, so that the first keeps only opacity.
 class GlyphAtlas {
 public:
     /// Sizes and pen positions are told apart down to this fraction of a pixel.
@@ -45,12 +46,16 @@ private:
         int Y, Height, Used;
     };
 
+    struct Sheet {
+        std::shared_ptr<Texture> Page;
+        std::vector<Shelf> Shelves;
+    };
+
     void Store(Bitmap pixels, GlyphImage& image);
-    Shelf& ShelfFor(int width, int height);
+    Shelf& ShelfFor(Sheet& sheet, bool coloured, int width, int height);
 
     std::map<Key, std::shared_ptr<const GlyphImage>> images_;
-    std::shared_ptr<Texture> page_;
-    std::vector<Shelf> shelves_;
+    Sheet white_, coloured_;
 };
 
 } // namespace engine
