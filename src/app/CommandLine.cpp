@@ -71,7 +71,6 @@ void DeclareSettings(CLI::App& file, Options& options) {
     engine::WindowOptions& window = options.Engine.Window;
     file.add_option_function<std::string>("--size", [&](const std::string& size) { ReadSize(size, window); });
     file.add_option("--fullscreen", window.Fullscreen);
-    file.add_option("--software-renderer", window.SoftwareRenderer);
 
     file.add_option("--server-list-live", settings.ServerListUrlLive)->check(CheckAddress);
     file.add_option("--server-list-dev", settings.ServerListUrlDev)->check(CheckAddress);
