@@ -226,6 +226,8 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         std::vector<Quad> Quads;
         Color Background = Color::Black();
         bool WritePage = false;
+        /// As a camera's: the quads in world units.
+        Affine Projection;
     };
     const auto with = [&](std::vector<Quad> more) {
         std::vector<Quad> quads = still;
@@ -242,6 +244,11 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         {"one clipped", with({Quad{{150, 50, 30, 30}, Color::White(), Rect{150, 50, 10, 30}}})},
         {"its page written over", still, Color::Black(), true},
         {"another background", still, Color{0.2f, 0.3f, 0.4f}},
+        {"the camera moved", still, Color::Black(), false, {1, 0, 0, 1, 37, -12}},
+        {"the camera came closer", still, Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"one moved under it", with({quad(40, 30)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"one more under it", with({quad(40, 30), quad(90, 70)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"the camera gone", with({quad(40, 30)})},
     };
 
     Window window({.Offscreen = true});
@@ -265,6 +272,7 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         DrawList lists[3];
         for (int i = 0; i < 3; ++i) {
             lists[i].Background = frame.Background;
+            lists[i].SetProjection(frame.Projection);
             for (const Quad& each : frame.Quads) {
                 lists[i].SetClip(each.Clip);
                 lists[i].AddQuad(pages[i], {}, each.Place, {0, 0, 1, 1}, each.Tint);
@@ -307,6 +315,13 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
 
     const auto gone = changes(first, listOf({{0, 0, 10, 10}}));
     EXPECT_THAT(gone, testing::Contains(Rect{0, 0, 60, 60}));
+
+    // The same triangles through another projection, as when the camera moved: all of the batch, before and after.
+    DrawList panned;
+    panned.SetProjection({1, 0, 0, 1, 5, 0});
+    for (const Rect& place : {Rect{0, 0, 10, 10}, Rect{50, 50, 10, 10}})
+        panned.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
+    EXPECT_THAT(changes(first, panned), testing::UnorderedElementsAre(Rect{0, 0, 60, 60}, Rect{5, 0, 60, 60}));
 
     // Where all moved, it stops soon after as many parts as it was asked for: two for each of four triangles otherwise.
     std::vector<Rect> most;

@@ -32,7 +32,7 @@ namespace engine {
     CALL(DeleteTextures)                                                                                               \
     CALL(DeleteVertexArrays)                                                                                           \
     CALL(Disable)                                                                                                      \
-    CALL(DrawElementsBaseVertex)                                                                                       \
+    CALL(DrawElements)                                                                                                 \
     CALL(Enable)                                                                                                       \
     CALL(EnableVertexAttribArray)                                                                                      \
     CALL(Finish)                                                                                                       \

@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <dlfcn.h>
 #include <functional>
@@ -459,15 +460,15 @@ private:
     std::vector<bool> marked_;
 };
 
-/// Each triangle's bounds, a little wider, so that one that only touches a part is drawn with it.
+/// Each triangle's bounds on the screen, a little wider, so that one that only touches a part is drawn with it.
 void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
     bounds.clear();
     const std::span<const int> indices = batch.Indices;
     for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const Vertex &a = batch.Vertices[indices[first]], &b = batch.Vertices[indices[first + 1]],
-                     &c = batch.Vertices[indices[first + 2]];
-        const Vec2 low(std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}));
-        const Vec2 high(std::max({a.X, b.X, c.X}), std::max({a.Y, b.Y, c.Y}));
+        const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
+                   b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
+                   c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
+        const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
         bounds.push_back(Rect::Between(low - 1.0f, high + 1.0f));
     }
 }
@@ -492,19 +493,7 @@ Renderer::Renderer(SDL_Window* window) : window_(window) {
     calls.UseProgram(program_);
     calls.Uniform1i(calls.GetUniformLocation(program_, "Page"), 0);
     projectionAt_ = calls.GetUniformLocation(program_, "Projection");
-    calls.GenVertexArrays(1, &vertexArray_);
-    calls.BindVertexArray(vertexArray_);
-    calls.GenBuffers(1, &vertexBuffer_);
-    calls.GenBuffers(1, &indexBuffer_);
-    calls.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    calls.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    calls.EnableVertexAttribArray(0);
-    calls.EnableVertexAttribArray(1);
-    calls.EnableVertexAttribArray(2);
-    calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, X)));
-    calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, R)));
-    calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, U)));
+    calls.GenBuffers(1, &chosenIndices_);
     calls.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     calls.ActiveTexture(GL_TEXTURE0);
     // Plain colour is drawn from a white texel.
@@ -546,9 +535,12 @@ Renderer::~Renderer() {
     white_.reset();
     calls.DeleteFramebuffers(1, &frameBuffer_);
     calls.DeleteTextures(1, &frameTexture_);
-    calls.DeleteBuffers(1, &vertexBuffer_);
-    calls.DeleteBuffers(1, &indexBuffer_);
-    calls.DeleteVertexArrays(1, &vertexArray_);
+    calls.DeleteBuffers(1, &chosenIndices_);
+    for (Held& held : held_) {
+        calls.DeleteVertexArrays(1, &held.VertexArray);
+        calls.DeleteBuffers(1, &held.Vertices);
+        calls.DeleteBuffers(1, &held.Indices);
+    }
     calls.DeleteProgram(program_);
 }
 
@@ -762,35 +754,24 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
         }
     }
 
-    runs_.clear();
-    streamed_.clear();
-    std::vector<int> baseVertices;
-    int vertices = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        baseVertices.push_back(vertices);
-        vertices += static_cast<int>(batch.Vertices.size());
-    }
     calls.BindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
     calls.Viewport(0, 0, width, height);
     calls.Enable(GL_SCISSOR_TEST);
     calls.Disable(GL_BLEND);
     const Vertex background = Vertex::At({}, list.Background);
     calls.ClearColor(background.R / 255.0f, background.G / 255.0f, background.B / 255.0f, 1);
-    // The parts do not overlap: each is cleared, and then all are drawn from one buffer.
+    // The parts do not overlap: each is cleared, and then all are drawn.
     runs_.clear();
-    streamed_.clear();
+    chosenInRuns_.clear();
     for (const SDL_Rect& area : areas) {
         calls.Scissor(area.x, area.y, area.w, area.h);
         calls.Clear(GL_COLOR_BUFFER_BIT);
         const std::size_t part = &area - areas.data();
-        int baseVertex = 0;
         for (std::size_t i = 0; i < list.Batches().size(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
             const Rect within = Within(batch, area);
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(batch, baseVertex, within,
-                          someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
-            baseVertex += static_cast<int>(batch.Vertices.size());
+                Rasterise(i, batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
         }
     }
     DrawRuns(list, width, height);
@@ -844,50 +825,134 @@ std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_
     return count;
 }
 
-void Renderer::Rasterise(const DrawList::Batch& batch, int baseVertex, const Rect& within,
+void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within,
                          const std::vector<int>* chosen) {
-    const std::span<const int> indices = chosen ? std::span<const int>(*chosen) : std::span<const int>(batch.Indices);
-    if (indices.empty())
+    const std::size_t count = chosen ? chosen->size() : batch.Indices.size();
+    if (count == 0)
         return;
-    const int left = RoundToInt(within.X), bottom = RoundToInt(within.Y);
     const DriverPage* page =
         batch.Page && HasMade(*batch.Page) ? static_cast<const DriverPage*>(batch.Page->uploaded_.get()) : white_.get();
-    runs_.push_back(
-        {page,
-         {left, bottom, RoundToInt(within.X + within.Width) - left, RoundToInt(within.Y + within.Height) - bottom},
-         streamed_.size(),
-         indices.size(),
-         baseVertex});
-    streamed_.insert(streamed_.end(), indices.begin(), indices.end());
+    // The corner and the size are rounded apart, as clips have always been.
+    runs_.push_back({index,
+                     page,
+                     {RoundToInt(within.X), RoundToInt(within.Y), RoundToInt(within.Width), RoundToInt(within.Height)},
+                     chosen != nullptr,
+                     chosen ? chosenInRuns_.size() : 0,
+                     count});
+    if (chosen)
+        chosenInRuns_.insert(chosenInRuns_.end(), chosen->begin(), chosen->end());
+}
+
+namespace {
+
+/// Where two runs of values first differ, a block of them compared at a time.
+template <typename Value>
+std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) {
+    constexpr std::size_t Block = 64;
+    const std::size_t both = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    while (at < both && std::memcmp(a.data() + at, b.data() + at, std::min(Block, both - at) * sizeof(Value)) == 0)
+        at += Block;
+    while (at < both && std::memcmp(a.data() + at, b.data() + at, sizeof(Value)) == 0)
+        ++at;
+    return std::min(at, both);
+}
+
+/// Brings a buffer of the driver up to `now`, given `given` last: only the run that differs is handed over, unless
+/// the buffer needs more room. Tells how many bytes were handed over.
+template <typename Value>
+std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, std::span<const Value> now) {
+    calls.BindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    if (now.size() > room) {
+        // Some room to grow, so that a batch that grows by a few does not take all of its room anew each time.
+        room = now.size() + now.size() / 4;
+        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room * sizeof(Value)), nullptr, GL_DYNAMIC_DRAW);
+        calls.BufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(now.size_bytes()), now.data());
+        given.assign(now.begin(), now.end());
+        return now.size_bytes();
+    }
+    const std::size_t first = FirstDifference<Value>(given, now);
+    if (first == now.size()) {
+        given.resize(now.size());
+        return 0;
+    }
+    // The end of the run that differs, from the back, where the two are as long.
+    std::size_t end = now.size();
+    if (given.size() == now.size()) {
+        while (end > first && std::memcmp(&given[end - 1], &now[end - 1], sizeof(Value)) == 0)
+            --end;
+    }
+    const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
+    calls.BufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(first * sizeof(Value)), bytes, now.data() + first);
+    given.resize(now.size());
+    std::copy(now.begin() + static_cast<std::ptrdiff_t>(first), now.begin() + static_cast<std::ptrdiff_t>(end),
+              given.begin() + static_cast<std::ptrdiff_t>(first));
+    return static_cast<std::size_t>(bytes);
+}
+
+} // namespace
+
+std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
+    if (held_.size() <= index)
+        held_.resize(index + 1);
+    Held& held = held_[index];
+    if (!held.VertexArray) {
+        calls.GenVertexArrays(1, &held.VertexArray);
+        calls.GenBuffers(1, &held.Vertices);
+        calls.GenBuffers(1, &held.Indices);
+        calls.BindVertexArray(held.VertexArray);
+        calls.BindBuffer(GL_ARRAY_BUFFER, held.Vertices);
+        calls.EnableVertexAttribArray(0);
+        calls.EnableVertexAttribArray(1);
+        calls.EnableVertexAttribArray(2);
+        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, X)));
+        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, R)));
+        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, U)));
+    }
+    return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
+           Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
 }
 
 void Renderer::DrawRuns(const DrawList& list, int width, int height) {
     if (runs_.empty())
         return;
-    // The buffers are given anew each frame, so that the driver need not wait for the last frame's drawing.
-    std::size_t vertices = 0;
-    for (const DrawList::Batch& batch : list.Batches())
-        vertices += batch.Vertices.size();
-    calls.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    calls.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-    std::size_t offset = 0;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const std::span<const Vertex> batchVertices = batch.Vertices;
-        if (!batchVertices.empty())
-            calls.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset),
-                                static_cast<GLsizeiptr>(batchVertices.size_bytes()), batchVertices.data());
-        offset += batchVertices.size_bytes();
+    std::size_t lastHeld = SIZE_MAX;
+    for (const Run& run : runs_) {
+        if (run.Batch != lastHeld)
+            Hold(lastHeld = run.Batch, list.Batches()[run.Batch]);
     }
-    calls.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(streamed_.size() * sizeof(int)), streamed_.data(),
-                     GL_STREAM_DRAW);
-    const std::array<float, 9> projection = PixelProjection(width, height);
-    calls.UniformMatrix3fv(projectionAt_, 1, GL_FALSE, projection.data());
+    // The triangles chosen for each part are indices of their own, in a buffer given anew each frame, so that the
+    // driver need not wait for the last frame's drawing from it.
+    if (!chosenInRuns_.empty()) {
+        calls.BindBuffer(GL_COPY_WRITE_BUFFER, chosenIndices_);
+        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(chosenInRuns_.size() * sizeof(int)),
+                         chosenInRuns_.data(), GL_STREAM_DRAW);
+    }
+    const std::array<float, 9> toFrame = PixelProjection(width, height);
     calls.Enable(GL_BLEND);
     for (const Run& run : runs_) {
+        const DrawList::Batch& batch = list.Batches()[run.Batch];
+        const Affine& p = batch.Projection;
+        // The batch's units to pixels, then pixels to the driver's coordinates.
+        const std::array<float, 9> projection{toFrame[0] * p.A,
+                                              toFrame[4] * p.B,
+                                              0,
+                                              toFrame[0] * p.C,
+                                              toFrame[4] * p.D,
+                                              0,
+                                              toFrame[0] * p.X + toFrame[6],
+                                              toFrame[4] * p.Y + toFrame[7],
+                                              1};
+        calls.UniformMatrix3fv(projectionAt_, 1, GL_FALSE, projection.data());
         calls.Scissor(run.Scissor[0], run.Scissor[1], run.Scissor[2], run.Scissor[3]);
         calls.BindTexture(GL_TEXTURE_2D, run.Page->Name);
-        calls.DrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(run.Count), GL_UNSIGNED_INT,
-                                     reinterpret_cast<void*>(run.First * sizeof(int)), run.BaseVertex);
+        calls.BindVertexArray(held_[run.Batch].VertexArray);
+        calls.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, run.Chosen ? chosenIndices_ : held_[run.Batch].Indices);
+        calls.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(run.First * sizeof(int)));
     }
 }
 

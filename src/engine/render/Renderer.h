@@ -21,8 +21,14 @@ struct DriverPage;
 /// Rasterises draw lists into a window through the graphics driver (OpenGL 3.3, one program: the position through a
 /// projection, the vertex colour times the texel). The frame is kept in a texture of its own, in which only what
 /// changed since the last frame is drawn again (the driver's scissor keeps each part to itself); a frame that changed
-/// nothing is not drawn or presented at all. The list's triangles are handed to the driver in one buffer a frame,
-/// which it is given anew (the old one left to finish drawing), and drawn from it batch by batch.
+/// nothing is not drawn or presented at all.
+///
+/// The driver keeps each batch's vertices and indices in buffers of its own, the n-th batch of a frame in the n-th
+/// pair, in the batch's own units, each batch drawn through its projection: a camera's batches are in world units, so
+/// that a camera move changes only their projection. Each frame, what a batch holds is compared with what its buffers
+/// were given last, and only the run from the first vertex that differs to the last is handed over again: a still town
+/// hands over nothing, a moving boat its own four vertices, a batch that changed all over the whole of it. Where a
+/// frame is drawn in parts, the triangles that reach into each are handed over as indices of their own, each frame.
 class Renderer {
 public:
     /// Makes a context of the graphics driver on the window, which must have been made for one. Throws when the driver
@@ -54,12 +60,21 @@ public:
 
 private:
     struct Arrival;
-    /// Triangles of one batch drawn within one part of the frame: where their indices lie in the frame's buffer.
+    /// Triangles of one batch drawn within one part of the frame: all of the batch's, or `Count` of the frame's own
+    /// indices from `First`.
     struct Run {
+        std::size_t Batch;
         const DriverPage* Page;
         int Scissor[4];
+        bool Chosen;
         std::size_t First, Count;
-        int BaseVertex;
+    };
+    /// What the driver holds of a batch: its buffers, and what they were last given.
+    struct Held {
+        unsigned VertexArray = 0, Vertices = 0, Indices = 0;
+        std::size_t VertexRoom = 0, IndexRoom = 0;
+        std::vector<Vertex> GivenVertices;
+        std::vector<int> GivenIndices;
     };
 
     /// Hands the driver what has been read of the pages on their way; those that the list draws are finished first.
@@ -93,15 +108,17 @@ private:
     /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all.
     std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas);
     /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
-    void Rasterise(const DrawList::Batch& batch, int baseVertex, const Rect& within, const std::vector<int>* chosen);
-    /// Hands the driver the list's vertices and the runs' indices, and draws the runs.
+    void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
+    /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
     void DrawRuns(const DrawList& list, int width, int height);
+    /// Brings the n-th batch's buffers up to it, and tells how many bytes were handed over.
+    std::size_t Hold(std::size_t index, const DrawList::Batch& batch);
     /// Makes the frame's texture and its framebuffer, at that size.
     void MakeFrame(int width, int height);
 
     SDL_Window* window_;
     std::shared_ptr<DriverContext> context_;
-    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    unsigned program_ = 0, chosenIndices_ = 0;
     int projectionAt_ = -1;
     /// A white texel, drawn from where a batch has no page.
     std::unique_ptr<DriverPage> white_;
@@ -123,7 +140,8 @@ private:
     std::vector<std::vector<int>> chosen_;
     /// What the frame draws, and the indices it draws them by.
     std::vector<Run> runs_;
-    std::vector<int> streamed_;
+    std::vector<int> chosenInRuns_;
+    std::vector<Held> held_;
     /// The parts of the frame drawn since the window last showed it, and how to show only those, where the driver can.
     std::vector<SDL_Rect> unshown_;
     SubPresenter presentPart_;
