@@ -72,6 +72,12 @@ TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
         const Bitmap shot = window.GetRenderer().Snapshot(list, 4, 4);
         EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << turn;
     }
+    // Taken over by a renderer while the one that had it still stands, which lets go of its copy meanwhile.
+    Window first({.Offscreen = true}), second({.Offscreen = true});
+    for (Window* window : {&first, &second, &first}) {
+        const Bitmap shot = window->GetRenderer().Snapshot(list, 4, 4);
+        EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << (window == &first);
+    }
 }
 
 TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamagedOneIsReported) {

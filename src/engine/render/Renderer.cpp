@@ -307,11 +307,17 @@ struct DriverPage {
     std::weak_ptr<DriverContext> Owner;
 
     ~DriverPage() {
-        // A context takes its textures with it when it goes.
-        if (const auto owner = Owner.lock()) {
-            owner->MakeCurrent();
-            calls.DeleteTextures(1, &Name);
-        }
+        // A context takes its textures with it when it goes. Another renderer may be drawing: its context is made
+        // current again afterwards.
+        const auto owner = Owner.lock();
+        if (!owner)
+            return;
+        SDL_Window* const window = SDL_GL_GetCurrentWindow();
+        const SDL_GLContext current = SDL_GL_GetCurrentContext();
+        owner->MakeCurrent();
+        calls.DeleteTextures(1, &Name);
+        if (current && current != owner->Made)
+            SDL_GL_MakeCurrent(window, current);
     }
 };
 
