@@ -14,6 +14,8 @@ using base::Json;
 
 constexpr int MostRanked = 500;
 constexpr int FirstRank = 1;
+/// The place below which a league rank goes down when the table names none, as the ranking screen shows it.
+constexpr int LastPlaceKept = 100;
 
 struct Entry {
     int UserId = 0;
@@ -47,13 +49,16 @@ std::int64_t TotalIncome(const Call& call, const Player& player) {
     return total;
 }
 
-/// Everyone who may be ranked: the players and the neighbours, but not the game's own account.
+/// Everyone who may be ranked: the players and the neighbours, but not the game's own account. The player asking is
+/// always among them, however many came later.
 std::vector<int> Ranked(Call& call) {
     std::vector<int> ids;
     for (const int userId : call.Store.Accounts.Named(MostRanked)) {
         if (userId != GameAccount)
             ids.push_back(userId);
     }
+    if (call.Player.Id != GameAccount && std::ranges::find(ids, call.Player.Id) == ids.end())
+        ids.push_back(call.Player.Id);
     return ids;
 }
 
@@ -111,30 +116,39 @@ void RiseByIncome(Call& call) {
         SetRank(call, ++rank);
 }
 
-/// Those on the same league rank as the player, the player among them.
+/// The player's group on the player's league rank, the player among them. A group holds at most the member count of
+/// the league's time row: the rank's players, in the order they joined the game, are dealt in turn into as few groups
+/// as hold them all.
 std::vector<Entry> League(Call& call, base::DateTime time) {
     const int rank = call.Player.Profile->PeerageIdx;
-    std::vector<Entry> members;
+    std::vector<int> onRank;
     for (const int userId : Ranked(call)) {
-        const Player& other = call.Store.Open(userId);
-        if (other.Profile->PeerageIdx == rank)
-            members.push_back({userId, WeekIncome(call, other, time)});
+        if (call.Store.Open(userId).Profile->PeerageIdx == rank)
+            onRank.push_back(userId);
     }
+    std::ranges::sort(onRank);
+    const auto most = static_cast<std::size_t>(std::max(1, call.Tables["Rank_Tiems"].Rows.at(0).Int("RankMemberCnt")));
+    const std::size_t groups = std::max<std::size_t>(1, (onRank.size() + most - 1) / most);
+    const auto mine = static_cast<std::size_t>(std::ranges::find(onRank, call.Player.Id) - onRank.begin());
+    std::vector<Entry> members;
+    for (std::size_t i = mine % groups; i < onRank.size(); i += groups)
+        members.push_back({onRank[i], WeekIncome(call, call.Store.Open(onRank[i]), time)});
     return Sorted(std::move(members));
 }
 
-/// Up when the player finished within the places that the next rank takes, down when beyond those that this rank
-/// keeps.
+/// Up when the player finished within the places that the next rank takes, down when below those that it names as
+/// kept (all a full league, when it names none), as the ranking screen draws the lines. The highest rank has no next
+/// row and keeps a full league.
 void SettleLeague(Call& call, base::DateTime lastMoment) {
     const int rank = call.Player.Profile->PeerageIdx;
     if (!IsLeagueRank(call.Tables, rank))
         return;
     const int place = PlaceOf(League(call, lastMoment), call.Player.Id);
     const Row* next = RankRow(call.Tables, rank + 1);
-    const int keeps = RankRow(call.Tables, rank)->Int("DownRank");
+    const int kept = next && next->Int("DownRank") > 0 ? next->Int("DownRank") : LastPlaceKept;
     if (next && place > 0 && place <= next->Int("UpRank"))
         SetRank(call, rank + 1);
-    else if (keeps > 0 && place > keeps && IsLeagueRank(call.Tables, rank - 1))
+    else if (place > kept && IsLeagueRank(call.Tables, rank - 1))
         SetRank(call, rank - 1);
 }
 

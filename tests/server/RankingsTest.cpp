@@ -1,5 +1,7 @@
 #include "server/social/Rankings.h"
 #include "base/Clock.h"
+#include "base/Format.h"
+#include "server/state/Store.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -20,6 +22,25 @@ std::int64_t IncomeOf(const Json& list, std::int64_t userId) {
             return Number(entry["income"]);
     }
     return -1;
+}
+
+/// Only the player on the rank, then as many others, each with this week's income, more than the player's.
+void FillLeague(Call& call, int count, int rank) {
+    for (const int userId : call.Store.Accounts.Named(1000)) {
+        Player& other = call.Store.Open(userId);
+        if (userId != call.Player.Id && other.Profile->PeerageIdx == rank)
+            other.Profile.Edit().PeerageIdx = 1;
+    }
+    for (int n = 0; n < count; ++n) {
+        const int userId = call.Store.Accounts.Create(base::Format("league-{0}-{1}", call.Player.Id, n));
+        call.Store.Accounts.SetNickname(userId, base::Format("league {0} {1}", call.Player.Id, n));
+        Player& other = call.Store.Open(userId);
+        other.Profile.Edit().Nickname = base::Format("League {0}", n);
+        Call asOther{call, other};
+        CatchUpLeague(asOther);
+        other.Profile.Edit().PeerageIdx = rank;
+        AddProceeds(asOther, 1000 + n);
+    }
 }
 
 TEST_F(Rankings, TheWeekGrowsForNeighboursAndStartsAgainWhenTheCycleEnds) {
@@ -81,6 +102,43 @@ TEST_F(Rankings, TheLeagueSendsTheWinnerUpAtTheEndOfTheCycle) {
     const Json after = marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
     EXPECT_EQ(after["users"]["RkIdx"], Json(6));
     EXPECT_EQ(after["user_rank_infos"]["TopRkIdx"], Json(6));
+}
+
+TEST_F(Rankings, ALeagueGroupHoldsAtMostTheMemberCountOfTheLeague) {
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        CatchUpLeague(call);
+        call.Player.Profile.Edit().PeerageIdx = 5;
+        FillLeague(call, 250, 5);
+    });
+    const Json league = marco_.Send("Social/GetRankUserList")["rank_lists"];
+    EXPECT_TRUE(league.Has(std::to_string(marco_.UserId)));
+    // 251 players, dealt into three groups.
+    EXPECT_THAT(league.Members().size(), testing::AllOf(testing::Ge(83u), testing::Le(84u)));
+}
+
+TEST_F(Rankings, TheLeagueMovesPlayersAtTheLinesThatTheRankingShows) {
+    // On rank 6 the next rank takes the first 25 up and sends those below place 80 down; the player is last but for
+    // the richest.
+    struct Case {
+        const char* Nickname;
+        int Others;
+        std::int64_t Income;
+        int After;
+    };
+    for (const Case& c : {Case{"Anna", 79, 1, 6}, Case{"Bruno", 80, 1, 5}, Case{"Clara", 80, 9'000'000'000, 7}}) {
+        SCOPED_TRACE(c.Nickname);
+        const TestClient player = NewPlayer(c.Nickname);
+        server_->WithPlayer(player.UserId, [&](Call& call) {
+            CatchUpLeague(call);
+            call.Player.Profile.Edit().PeerageIdx = 6;
+            AddProceeds(call, c.Income);
+            FillLeague(call, c.Others, 6);
+        });
+        const LeagueCycle cycle = CycleAt(Tables(options_.TablesFolder), Clock::LocalNow());
+        Clock::Advance(cycle.End - Clock::LocalNow() + TimeSpan::FromMinutes(1));
+        TestClient again = player;
+        EXPECT_EQ(again.Send("User/GetUserInfos", {{"ChkUserID", player.UserId}})["users"]["RkIdx"], Json(c.After));
+    }
 }
 
 } // namespace
