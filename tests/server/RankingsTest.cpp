@@ -117,7 +117,7 @@ TEST_F(Rankings, ALeagueGroupHoldsAtMostTheMemberCountOfTheLeague) {
 }
 
 TEST_F(Rankings, TheLeagueMovesPlayersAtTheLinesThatTheRankingShows) {
-    // On rank 6 the next rank takes the first 25 up and sends those below place 80 down; the player is last but for
+    // On rank 6 the next rank takes the first 7 up and sends those below place 80 down; the player is last but for
     // the richest.
     struct Case {
         const char* Nickname;
