@@ -39,7 +39,19 @@ std::int64_t WeekIncome(const Call& call, const Player& player, base::DateTime t
         return NeighbourIncome(player, cycle.Number, share);
     }
     const Standing* standing = player.Standing.Find();
-    return standing && standing->Cycle == cycle.Number ? standing->WeekIncome : 0;
+    if (!standing)
+        return 0;
+    if (standing->Cycle == cycle.Number)
+        return standing->WeekIncome;
+    return standing->Cycle == cycle.Number + 1 ? standing->LastWeekIncome : 0;
+}
+
+/// The rank that anyone sailed in at that time: the one before the last settling for those settled since.
+int RankAt(const Call& call, const Player& player, base::DateTime time) {
+    const Standing* standing = player.Standing.Find();
+    if (standing && standing->LastRank > 0 && standing->Cycle > CycleAt(call.Tables, time).Number)
+        return standing->LastRank;
+    return player.Profile->PeerageIdx;
 }
 
 std::int64_t TotalIncome(const Call& call, const Player& player) {
@@ -123,7 +135,7 @@ std::vector<Entry> League(Call& call, base::DateTime time) {
     const int rank = call.Player.Profile->PeerageIdx;
     std::vector<int> onRank;
     for (const int userId : Ranked(call)) {
-        if (call.Store.Open(userId).Profile->PeerageIdx == rank)
+        if (userId == call.Player.Id || RankAt(call, call.Store.Open(userId), time) == rank)
             onRank.push_back(userId);
     }
     std::ranges::sort(onRank);
@@ -170,6 +182,8 @@ void CatchUpLeague(Call& call) {
     Standing& standing = EditStanding(call);
     if (standing.Cycle == now.Number)
         return;
+    const int sailed = call.Player.Profile->PeerageIdx;
+    const std::int64_t lastIncome = standing.Cycle == now.Number - 1 ? standing.WeekIncome : 0;
     if (standing.Cycle < now.Number) {
         const LeagueCycle last = CycleAt(call.Tables, CycleAt(call.Tables, call.Now).Start.AddSeconds(-1));
         SettleLeague(call, std::min(last.End, call.Now).AddSeconds(-1));
@@ -177,6 +191,8 @@ void CatchUpLeague(Call& call) {
     Standing& fresh = call.Player.Standing.Edit();
     fresh.Cycle = now.Number;
     fresh.WeekIncome = 0;
+    fresh.LastWeekIncome = lastIncome;
+    fresh.LastRank = sailed;
 }
 
 void AddProceeds(Call& call, std::int64_t income) {
