@@ -17,7 +17,9 @@
 #include "town/scenery/LandScenery.h"
 #include "ui/UIManager.h"
 
+#include <cxxabi.h>
 #include <iostream>
+#include <ranges>
 
 namespace game {
 namespace {
@@ -70,6 +72,47 @@ int ObjectsBesideTheTown() {
     for (const Node* node : explained)
         count -= node ? ObjectsOf(*node) : 0;
     return count;
+}
+
+/// The live objects by kind: a node by its path without numbers, a component by its class, and those outside the scene
+/// as one.
+using Census = std::map<std::string, int>;
+
+void Count(const Node& node, Census& census, int& outside) {
+    std::string path = node.Path();
+    std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
+    ++census[path];
+    for (const auto& component : node.Components()) {
+        const Component& part = *component;
+        int status = 0;
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(part).name(), nullptr, nullptr, &status), &std::free);
+        ++census[name ? name.get() : typeid(part).name()];
+    }
+    outside -= 1 + static_cast<int>(node.Components().size());
+    for (const auto& child : node.Children())
+        Count(*child, census, outside);
+}
+
+Census TakeCensus() {
+    Census census;
+    int outside = Object::LiveCount();
+    Count(Scene::Get().Root(), census, outside);
+    census["outside the scene"] = outside;
+    return census;
+}
+
+/// What grew or shrank between two counts, one kind a line.
+std::string Changes(const Census& before, const Census& after) {
+    std::string changes = "live objects that changed in number:";
+    std::set<std::string> kinds;
+    for (const auto* census : {&before, &after})
+        std::ranges::copy(std::views::keys(*census), std::inserter(kinds, kinds.end()));
+    for (const std::string& kind : kinds) {
+        if (const int was = ValueOr(before, kind), is = ValueOr(after, kind); was != is)
+            changes += Format("\n  {0}: {1} -> {2}", kind, was, is);
+    }
+    return changes;
 }
 
 class RandomPlay : public RichTown {
@@ -156,10 +199,20 @@ protected:
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
     Found();
     ComeToRest();
-    // The harbour's ships are let go on the second land, whose own count is taken on the first visit.
-    std::map<LandKind, int> usualObjects;
-    const auto land = [] { return GridManager::Instance().SelectLandKind; };
-    usualObjects[land()] = ObjectsBesideTheTown();
+    // Each player's town has its own count on each land, taken on the first visit: the harbour's ships are let go on
+    // the second land, and the random player may sign out and sign up as a new player, whose town is another.
+    struct Usual {
+        int Objects;
+        Census Kinds;
+    };
+    std::map<std::pair<int, LandKind>, Usual> usual;
+    const auto usualHere = [&]() -> const Usual& {
+        const auto key = std::pair(UserDataManager::Instance().UserID, GridManager::Instance().SelectLandKind);
+        const auto found = usual.find(key);
+        return found != usual.end() ? found->second
+                                    : usual.emplace(key, Usual{ObjectsBesideTheTown(), TakeCensus()}).first->second;
+    };
+    usualHere();
     for (int action = 1; action <= LengthOfRound(ActionsBetweenRestarts); ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action);
         Act();
@@ -168,8 +221,10 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             continue;
 
         ComeToRest();
-        const int usual = usualObjects.try_emplace(land(), ObjectsBesideTheTown()).first->second;
-        ASSERT_LE(ObjectsBesideTheTown(), usual) << drive::DescribeTree() << player_.Story();
+        const Usual& expected = usualHere();
+        const int objects = ObjectsBesideTheTown();
+        ASSERT_LE(objects, expected.Objects) << Changes(expected.Kinds, TakeCensus()) << player_.Story();
+        std::cout << "action " << action << ": " << objects << " live objects beside the town" << std::endl;
         ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger())) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;
