@@ -49,6 +49,15 @@ protected:
         Play().Wait(2.5);
     }
 
+    /// A revived ship fights on for minutes of game time before it is lost again. They pass in strides, for drawn
+    /// frame by frame they outlast the driver's ten real seconds on a busy machine.
+    void UntilLostAgain() {
+        for (int waits = 0; Battle().BattleState != BattleState::Result; ++waits) {
+            ASSERT_LT(waits, 20) << "the revived ship is never lost";
+            Play().Wait(30);
+        }
+    }
+
     /// With TESSARA_PICTURES set, a picture of the battle as it stands.
     void LookAtTheBattle(const std::string& name) {
         if (const char* folder = std::getenv("TESSARA_PICTURES"))
@@ -153,6 +162,7 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Tap("BtnRevivalAD");
     Play().Until([] { return Battle().UserRevivalCnt == 1; });
     EXPECT_EQ(UserDataManager::Instance().GetUserGoods(GoodsType::Dia)->Cnt, 20);
+    UntilLostAgain();
     Play().Until("BtnRevival");
     EXPECT_FALSE(Play().Sees("BtnRevivalAD"));
     auto* lose = dynamic_cast<PopupBattleLose*>(PopupManager::Instance().GetLastPopupBase());
@@ -161,6 +171,7 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Tap("BtnRevival");
     Play().Until([] { return Battle().UserRevivalCnt == 2; });
     EXPECT_EQ(UserDataManager::Instance().GetUserGoods(GoodsType::Dia)->Cnt, 10);
+    UntilLostAgain();
     Play().Until("BtnExit");
     Play().Tap("BtnExit");
     UntilState(MainState::Town);
