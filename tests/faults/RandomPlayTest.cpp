@@ -34,8 +34,8 @@ int ObjectsOf(const Node& node) {
     return count;
 }
 
-/// All live objects but those whose number follows the town, waits in a pool, or is made once on first use.
-int ObjectsBesideTheTown() {
+/// The objects whose number follows the town, wait in a pool, or are made once on first use, each with all below it.
+std::set<const Node*> ExplainedObjects() {
     const BuildingManager& town = BuildingManager::Instance();
     Node& root = Scene::Get().Root();
     std::set<const Node*> explained{Main::Instance().ManagersTrasnform.Get(), town.tempCellTr.Get(),
@@ -59,26 +59,25 @@ int ObjectsBesideTheTown() {
     }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
-    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
-    std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     // A visit leaves the notices of the host's buildings in their pool.
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
+    std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
     // A story that is under way points at what it asks for.
     explained.insert(UIManager::Instance().m_TutoUiRectTr.Get());
-
-    int count = Object::LiveCount();
-    for (const Node* node : explained)
-        count -= node ? ObjectsOf(*node) : 0;
-    return count;
+    return explained;
 }
 
-/// The live objects by kind: a node by its path without numbers, a component by its class, and those outside the scene
-/// as one.
+/// The live objects beside the town by kind: a node by its path without numbers, a component by its class, and those
+/// outside the scene as one.
 using Census = std::map<std::string, int>;
 
-void Count(const Node& node, Census& census, int& outside) {
+/// Counts the node and all below it, but for what is explained, once each even where one explained object holds
+/// another; gives the number counted.
+int Count(const Node& node, const std::set<const Node*>& explained, Census& census) {
+    if (explained.contains(&node))
+        return 0;
     std::string path = node.Path();
     std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
     ++census[path];
@@ -89,22 +88,30 @@ void Count(const Node& node, Census& census, int& outside) {
             abi::__cxa_demangle(typeid(part).name(), nullptr, nullptr, &status), &std::free);
         ++census[name ? name.get() : typeid(part).name()];
     }
-    outside -= 1 + static_cast<int>(node.Components().size());
+    int count = 1 + static_cast<int>(node.Components().size());
     for (const auto& child : node.Children())
-        Count(*child, census, outside);
+        count += Count(*child, explained, census);
+    return count;
 }
 
 Census TakeCensus() {
     Census census;
-    int outside = Object::LiveCount();
-    Count(Scene::Get().Root(), census, outside);
-    census["outside the scene"] = outside;
+    const Node& root = Scene::Get().Root();
+    Count(root, ExplainedObjects(), census);
+    census["outside the scene"] = Object::LiveCount() - ObjectsOf(root);
     return census;
+}
+
+/// All live objects but those explained.
+int ObjectsBesideTheTown() {
+    const Node& root = Scene::Get().Root();
+    Census ignored;
+    return Object::LiveCount() - ObjectsOf(root) + Count(root, ExplainedObjects(), ignored);
 }
 
 /// What grew or shrank between two counts, one kind a line.
 std::string Changes(const Census& before, const Census& after) {
-    std::string changes = "live objects that changed in number:";
+    std::string changes = "live objects beside the town that changed in number:";
     std::set<std::string> kinds;
     for (const auto* census : {&before, &after})
         std::ranges::copy(std::views::keys(*census), std::inserter(kinds, kinds.end()));
