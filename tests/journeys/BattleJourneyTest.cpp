@@ -7,6 +7,8 @@
 #include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Pirates.h"
+#include "town/Building.h"
+#include "town/BuildingManager.h"
 #include "town/CameraManager.h"
 #include "ui/PopupManager.h"
 #include "voyage/BattleManager.h"
@@ -192,6 +194,28 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     EXPECT_EQ(FirstShip()->Durability, 128) << "the escape's toll";
     EXPECT_TRUE(Fleet().WaitBattleShipDic.empty());
     EXPECT_EQ(UIBattle::Instance(), nullptr);
+}
+
+TEST_F(BattleJourney, APlacementLeftForThePiratesLeavesNoBuildingBehind) {
+    EnterTown();
+    MeetPirates();
+    const auto buildingsInTheTown = [] { return Scene::Get().Root().GetAllInChildren<Building>().size(); };
+    const std::size_t before = buildingsInTheTown();
+    Play().Tap("BtnMenu");
+    Play().Tap("BtnMarket");
+    Play().Tap("TabDecos");
+    Play().Tap(Label{"Geranium Pot"});
+    ASSERT_EQ(Main::Instance().State, MainState::Build);
+    ASSERT_EQ(buildingsInTheTown(), before + 1) << "the pot, on its way to a place";
+
+    GoToBattle();
+    EXPECT_EQ(buildingsInTheTown(), before);
+    Play().Back();
+    Play().Until("BtnYes");
+    Play().Tap("BtnYes");
+    UntilState(MainState::Town);
+    EXPECT_EQ(buildingsInTheTown(), before);
+    EXPECT_EQ(buildingsInTheTown(), BuildingManager::Instance().BuildingDic.size());
 }
 
 TEST_F(BattleJourney, AQuitBeforeTheFightBringsTheSameBattleBackAtTheNextStart) {
