@@ -47,10 +47,10 @@ std::set<const Node*> ExplainedObjects() {
         std::ranges::for_each(building->uiGetItem, explain);
     }
     // A ship shows its notice over the town, as a building does; on the other land the notice waits for the harbour,
-    // and once its ship is gone, in a pool.
+    // and once its ship is gone, in a pool, where it serves no ship and stays active with its contents hidden.
     std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
     for (const UIShipNotice* notice : root.GetAllInChildren<UIShipNotice>()) {
-        if (!notice->GetNode().ActiveSelf()) {
+        if (!notice->GetNode().ActiveSelf() || !notice->TargetShip) {
             explain(notice);
         } else if (fleet > 0) {
             --fleet;
