@@ -72,7 +72,8 @@ std::vector<ItemDataPtr> UserDataManager::GetUserItemList() const {
 }
 
 int UserDataManager::GetUserItemCnt() const {
-    return static_cast<int>(UserItemsDic.Total());
+    // What a damaged reply holds must not overflow the room that the screens work out from it.
+    return static_cast<int>(std::clamp<std::int64_t>(UserItemsDic.Total(), 0, std::numeric_limits<int>::max()));
 }
 
 void UserDataManager::UpdateUserItem(int idx, int cnt) {

@@ -314,8 +314,15 @@ bool StoryManager::find_TUTO_BTN() {
         if (Node* found = FindActive(Scene::Get().Root(), current.Text))
             BtnLst.insert_or_assign(0, TutoBtnData(found));
     }
-    if (TargetOf(key))
+    if (const Node* target = TargetOf(key)) {
+        // A popup over a target elsewhere, such as the question after a lost reply, keeps its buttons: the player
+        // answers it, and then reaches the target.
+        if (const Node* popups = PopupManager::Instance().popupRectTr; popups && !target->IsWithin(*popups)) {
+            EnableBtnQue.SwitchOnWithin(*popups);
+            EnableToggleQue.SwitchOnWithin(*popups);
+        }
         return true;
+    }
     if (key == m_nErrorBtnIdx) {
         m_nBtnErrorTime += Time::Delta;
         if (m_nBtnErrorTime > MissingTargetSeconds) {

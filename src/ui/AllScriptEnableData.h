@@ -19,6 +19,16 @@ public:
             SwitchOff();
     }
 
+    /// Switches back on those of them within `root`.
+    void SwitchOnWithin(const Node& root) {
+        std::erase_if(EnableBtnQue, [&](const Handle<T>& control) {
+            if (!control || !control->GetNode().IsWithin(root))
+                return false;
+            control->SetEnabled(true);
+            return true;
+        });
+    }
+
 private:
     void SwitchOff() {
         for (const Node* root : InterfaceRoots()) {

@@ -36,6 +36,13 @@ TEST_F(StoreTest, HeldEntriesFollowEveryReply) {
     EXPECT_EQ(OpenPopups(), 0) << "the first level after signing in is no level gained";
 }
 
+TEST_F(StoreTest, TheStockStaysACountThatTheRoomCanBeWorkedOutFrom) {
+    Apply(R"({"user_items": {"1101": {"ItIdx": 1101, "ItNum": -2147483628}}})");
+    EXPECT_EQ(Player().GetUserItemCnt(), 0);
+    Apply(R"({"user_items": {"1101": {"ItIdx": 1101, "ItNum": 2147483647}, "1102": {"ItIdx": 1102, "ItNum": 9}}})");
+    EXPECT_EQ(Player().GetUserItemCnt(), std::numeric_limits<int>::max());
+}
+
 TEST_F(StoreTest, RewardsAreWhatAReplyWillAdd) {
     Apply(R"({"user_goods": {"1": {"ItIdx": 1, "ItNum": 9}, "2": {"ItIdx": 2, "ItNum": 100}},
               "user_build_storages": {"1": {"StrgIdx": 1, "BdTp": 3, "BdTbIdx": 108, "BdNum": 2},

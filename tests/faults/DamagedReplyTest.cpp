@@ -130,6 +130,9 @@ TEST_F(DamagedReplies, LeaveAWayToTheTown) {
         FindWayToTown();
         // Faults that were caught are what damage is allowed to cause.
         Faults::Take();
+        // A long round that is stopped early still tells how far it came.
+        std::cout << "life " << life << ": " << saboteur_->InFlight << " damaged in flight, " << saboteur_->Replayed
+                  << " replayed" << std::endl;
     }
     std::cout << saboteur_->InFlight << " replies damaged in flight, " << saboteur_->Replayed << " replayed\n";
 }

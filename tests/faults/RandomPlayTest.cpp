@@ -17,7 +17,9 @@
 #include "town/scenery/LandScenery.h"
 #include "ui/UIManager.h"
 
+#include <cxxabi.h>
 #include <iostream>
+#include <ranges>
 
 namespace game {
 namespace {
@@ -32,8 +34,8 @@ int ObjectsOf(const Node& node) {
     return count;
 }
 
-/// All live objects but those whose number follows the town, waits in a pool, or is made once on first use.
-int ObjectsBesideTheTown() {
+/// The objects whose number follows the town, wait in a pool, or are made once on first use, each with all below it.
+std::set<const Node*> ExplainedObjects() {
     const BuildingManager& town = BuildingManager::Instance();
     Node& root = Scene::Get().Root();
     std::set<const Node*> explained{Main::Instance().ManagersTrasnform.Get(), town.tempCellTr.Get(),
@@ -45,10 +47,10 @@ int ObjectsBesideTheTown() {
         std::ranges::for_each(building->uiGetItem, explain);
     }
     // A ship shows its notice over the town, as a building does; on the other land the notice waits for the harbour,
-    // and once its ship is gone, in a pool.
+    // and once its ship is gone, in a pool, where it serves no ship and stays active with its contents hidden.
     std::size_t fleet = ShipManager::Instance().ShipDataDic.size();
     for (const UIShipNotice* notice : root.GetAllInChildren<UIShipNotice>()) {
-        if (!notice->GetNode().ActiveSelf()) {
+        if (!notice->GetNode().ActiveSelf() || !notice->TargetShip) {
             explain(notice);
         } else if (fleet > 0) {
             --fleet;
@@ -57,19 +59,67 @@ int ObjectsBesideTheTown() {
     }
     const auto explainPooled = [&](const Component* part) { explain(part->GetNode().ActiveSelf() ? nullptr : part); };
     std::ranges::for_each(root.GetAllInChildren<UIBuildingNotice>(), explainPooled);
-    std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
-    std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     // A visit leaves the notices of the host's buildings in their pool.
     std::ranges::for_each(root.GetAllInChildren<UIFriendBuildingNotice>(), explainPooled);
+    std::ranges::for_each(root.GetAllInChildren<UIGetItem>(), explainPooled);
     if (const Node* dialogs = root.Find("SystemCanvas"); dialogs && dialogs->ChildCount() == 0)
         explained.insert(dialogs);
     // A story that is under way points at what it asks for.
     explained.insert(UIManager::Instance().m_TutoUiRectTr.Get());
+    return explained;
+}
 
-    int count = Object::LiveCount();
-    for (const Node* node : explained)
-        count -= node ? ObjectsOf(*node) : 0;
+/// The live objects beside the town by kind: a node by its path without numbers, a component by its class, and those
+/// outside the scene as one.
+using Census = std::map<std::string, int>;
+
+/// Counts the node and all below it, but for what is explained, once each even where one explained object holds
+/// another; gives the number counted.
+int Count(const Node& node, const std::set<const Node*>& explained, Census& census) {
+    if (explained.contains(&node))
+        return 0;
+    std::string path = node.Path();
+    std::erase_if(path, [](char letter) { return letter >= '0' && letter <= '9'; });
+    ++census[path];
+    for (const auto& component : node.Components()) {
+        const Component& part = *component;
+        int status = 0;
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(part).name(), nullptr, nullptr, &status), &std::free);
+        ++census[name ? name.get() : typeid(part).name()];
+    }
+    int count = 1 + static_cast<int>(node.Components().size());
+    for (const auto& child : node.Children())
+        count += Count(*child, explained, census);
     return count;
+}
+
+Census TakeCensus() {
+    Census census;
+    const Node& root = Scene::Get().Root();
+    Count(root, ExplainedObjects(), census);
+    census["outside the scene"] = Object::LiveCount() - ObjectsOf(root);
+    return census;
+}
+
+/// All live objects but those explained.
+int ObjectsBesideTheTown() {
+    const Node& root = Scene::Get().Root();
+    Census ignored;
+    return Object::LiveCount() - ObjectsOf(root) + Count(root, ExplainedObjects(), ignored);
+}
+
+/// What grew or shrank between two counts, one kind a line.
+std::string Changes(const Census& before, const Census& after) {
+    std::string changes = "live objects beside the town that changed in number:";
+    std::set<std::string> kinds;
+    for (const auto* census : {&before, &after})
+        std::ranges::copy(std::views::keys(*census), std::inserter(kinds, kinds.end()));
+    for (const std::string& kind : kinds) {
+        if (const int was = ValueOr(before, kind), is = ValueOr(after, kind); was != is)
+            changes += Format("\n  {0}: {1} -> {2}", kind, was, is);
+    }
+    return changes;
 }
 
 class RandomPlay : public RichTown {
@@ -156,10 +206,20 @@ protected:
 TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer) {
     Found();
     ComeToRest();
-    // The harbour's ships are let go on the second land, whose own count is taken on the first visit.
-    std::map<LandKind, int> usualObjects;
-    const auto land = [] { return GridManager::Instance().SelectLandKind; };
-    usualObjects[land()] = ObjectsBesideTheTown();
+    // Each player's town has its own count on each land, taken on the first visit: the harbour's ships are let go on
+    // the second land, and the random player may sign out and sign up as a new player, whose town is another.
+    struct Usual {
+        int Objects;
+        Census Kinds;
+    };
+    std::map<std::pair<int, LandKind>, Usual> usual;
+    const auto usualHere = [&]() -> const Usual& {
+        const auto key = std::pair(UserDataManager::Instance().UserID, GridManager::Instance().SelectLandKind);
+        const auto found = usual.find(key);
+        return found != usual.end() ? found->second
+                                    : usual.emplace(key, Usual{ObjectsBesideTheTown(), TakeCensus()}).first->second;
+    };
+    usualHere();
     for (int action = 1; action <= LengthOfRound(ActionsBetweenRestarts); ++action) {
         SCOPED_TRACE(testing::Message() << "action " << action);
         Act();
@@ -168,8 +228,10 @@ TEST_F(RandomPlay, RaisesNoFaultStrandsNobodyLeaksNothingAndAgreesWithTheServer)
             continue;
 
         ComeToRest();
-        const int usual = usualObjects.try_emplace(land(), ObjectsBesideTheTown()).first->second;
-        ASSERT_LE(ObjectsBesideTheTown(), usual) << drive::DescribeTree() << player_.Story();
+        const Usual& expected = usualHere();
+        const int objects = ObjectsBesideTheTown();
+        ASSERT_LE(objects, expected.Objects) << Changes(expected.Kinds, TakeCensus()) << player_.Story();
+        std::cout << "action " << action << ": " << objects << " live objects beside the town" << std::endl;
         ASSERT_THAT(ClientLedger(), testing::ContainerEq(ServerLedger())) << player_.Story();
         if (action % ActionsBetweenRestarts != 0)
             continue;

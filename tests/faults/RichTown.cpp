@@ -17,6 +17,7 @@
 #include "ships/ShipManager.h"
 #include "story/StoryManager.h"
 #include "story/TutoTouchAni.h"
+#include "story/UIStoryTalk.h"
 #include "tests/support/Pirates.h"
 #include "tests/support/Script.h"
 #include "town/BuildingManager.h"
@@ -179,10 +180,12 @@ std::string WhatCoversTheTown() {
     if (Main::Instance().State != MainState::Town)
         return "the state";
     const UIManager& ui = UIManager::Instance();
+    const UIStoryTalk* talk = StoryManager::instance().TalkBox();
     std::string covers;
     for (const auto& [covered, what] : {std::pair(ui.get_UIStackCount() != 0, "a screen"),
                                         {PopupManager::Instance().GetPopupCnt() != 0, "a popup"},
                                         {ui.BuildingState->IsActive(), "a building's panel"},
+                                        {talk && talk->GetNode().ActiveInHierarchy(), "a story's talk"},
                                         {NetManager::Instance().IsConnecting(), "a command"},
                                         {!EventSystem::Current()->Enabled(), "disabled events"},
                                         {!InputManager::Instance().InputEnable(), "disabled input"},

@@ -1,6 +1,10 @@
 #include "core/Main.h"
+#include "engine/resources/Resources.h"
+#include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
+#include "story/UIStoryTalk.h"
 #include "tests/faults/RichTown.h"
+#include "tests/support/BakedStory.h"
 
 namespace game {
 namespace {
@@ -24,6 +28,21 @@ TEST_F(WayToTown, LeadsThroughAStoryThatPointsAtATabAndOutOfABattle) {
     Play().Until("BtnBattleStart");
     ASSERT_EQ(Main::Instance().State, MainState::Battle);
     FindWayToTown();
+}
+
+/// A story's talk covers the town until it is read to its end.
+TEST_F(WayToTown, ReadsAStorysTalkToItsEnd) {
+    Found();
+    const std::vector<StoryStep> talk{{STORYKIND::UNIT_TALK_BOX, 1, 0, 0, "Nina: The tide is in."},
+                                      {STORYKIND::UNIT_TALK_BOX, 1, 0, 0, "Nina: Off you go."}};
+    Resources::Get().AddText(StoryAssetData::AssetPath("HARBOUR_TALK"), BakedStory(talk));
+    StoryManager& story = StoryManager::instance();
+    story.StartStory(STORY_START_POINT::NONE, "HARBOUR_TALK");
+    Play().Until([&] { return story.TalkBox() && story.TalkBox()->GetNode().ActiveInHierarchy(); }, "the talk");
+    EXPECT_FALSE(IsInOpenTown());
+
+    FindWayToTown();
+    EXPECT_FALSE(story.isPlay());
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "ships/ShipManager.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Pirates.h"
+#include "town/Building.h"
+#include "town/BuildingManager.h"
 #include "town/CameraManager.h"
 #include "ui/PopupManager.h"
 #include "voyage/BattleManager.h"
@@ -47,6 +49,15 @@ protected:
         Play().Until("BtnBattleStart");
         ASSERT_EQ(Main::Instance().State, MainState::Battle);
         Play().Wait(2.5);
+    }
+
+    /// A revived ship fights on for minutes of game time before it is lost again. They pass in strides, for drawn
+    /// frame by frame they outlast the driver's ten real seconds on a busy machine.
+    void UntilLostAgain() {
+        for (int waits = 0; Battle().BattleState != BattleState::Result; ++waits) {
+            ASSERT_LT(waits, 20) << "the revived ship is never lost";
+            Play().Wait(30);
+        }
     }
 
     /// With TESSARA_PICTURES set, a picture of the battle as it stands.
@@ -153,6 +164,7 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Tap("BtnRevivalAD");
     Play().Until([] { return Battle().UserRevivalCnt == 1; });
     EXPECT_EQ(UserDataManager::Instance().GetUserGoods(GoodsType::Dia)->Cnt, 20);
+    UntilLostAgain();
     Play().Until("BtnRevival");
     EXPECT_FALSE(Play().Sees("BtnRevivalAD"));
     auto* lose = dynamic_cast<PopupBattleLose*>(PopupManager::Instance().GetLastPopupBase());
@@ -161,6 +173,7 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     Play().Tap("BtnRevival");
     Play().Until([] { return Battle().UserRevivalCnt == 2; });
     EXPECT_EQ(UserDataManager::Instance().GetUserGoods(GoodsType::Dia)->Cnt, 10);
+    UntilLostAgain();
     Play().Until("BtnExit");
     Play().Tap("BtnExit");
     UntilState(MainState::Town);
@@ -181,6 +194,28 @@ TEST_F(BattleJourney, ALostBattleIsRevivedAfterTheAdThenForDiamondsThenLeftAndTh
     EXPECT_EQ(FirstShip()->Durability, 128) << "the escape's toll";
     EXPECT_TRUE(Fleet().WaitBattleShipDic.empty());
     EXPECT_EQ(UIBattle::Instance(), nullptr);
+}
+
+TEST_F(BattleJourney, APlacementLeftForThePiratesLeavesNoBuildingBehind) {
+    EnterTown();
+    MeetPirates();
+    const auto buildingsInTheTown = [] { return Scene::Get().Root().GetAllInChildren<Building>().size(); };
+    const std::size_t before = buildingsInTheTown();
+    Play().Tap("BtnMenu");
+    Play().Tap("BtnMarket");
+    Play().Tap("TabDecos");
+    Play().Tap(Label{"Geranium Pot"});
+    ASSERT_EQ(Main::Instance().State, MainState::Build);
+    ASSERT_EQ(buildingsInTheTown(), before + 1) << "the pot, on its way to a place";
+
+    GoToBattle();
+    EXPECT_EQ(buildingsInTheTown(), before);
+    Play().Back();
+    Play().Until("BtnYes");
+    Play().Tap("BtnYes");
+    UntilState(MainState::Town);
+    EXPECT_EQ(buildingsInTheTown(), before);
+    EXPECT_EQ(buildingsInTheTown(), BuildingManager::Instance().BuildingDic.size());
 }
 
 TEST_F(BattleJourney, AQuitBeforeTheFightBringsTheSameBattleBackAtTheNextStart) {

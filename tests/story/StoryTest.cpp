@@ -23,6 +23,7 @@
 #include "ui/PopupManager.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
+#include "ui/popups/PopupNormal.h"
 
 #include <gmock/gmock.h>
 
@@ -190,6 +191,22 @@ TEST_F(StoryTest, ATutorialButtonActsOnceAndOnlyItCanBeUsed) {
     play.Wait(1.1);
     EXPECT_FALSE(Story().isPlay());
     EXPECT_TRUE(screen.BtnGo->Enabled() && screen.BtnOther->Enabled());
+}
+
+TEST_F(StoryTest, APopupOverATutorialButtonCanStillBeAnswered) {
+    SampleScreen& screen = OpenSample();
+    bool answered = false;
+    PopupNormal::Tell("The tide has turned.", [&](PopupResult, const std::any&) { answered = true; });
+    Give("COVERED", {{STORYKIND::BTN_ALL_LOCK}, {STORYKIND::TUTO_BTN, 0, 0, 0, "BtnGo"}});
+    Story().StartStory(STORY_START_POINT::NONE, "COVERED");
+    play.Frames(2);
+    ASSERT_EQ(Story().SubIdx, 1);
+    EXPECT_FALSE(screen.BtnOther->Enabled());
+
+    play.Tap("PopupNormal/BtnOk");
+    EXPECT_TRUE(answered);
+    play.Tap("BtnGo");
+    EXPECT_EQ(screen.Clicks, 1);
 }
 
 TEST_F(StoryTest, ATargetThatNeverShowsEndsTheStoryAfterFiveSeconds) {

@@ -136,6 +136,8 @@ void OnClickStorageMove() {
 }
 
 void OnClickPirateAppearance() {
+    // A building that is being placed would stay in the town, without a record, through the battle and after it.
+    UIHud::CancelPlacement();
     if (UIBuildingState* panel = UIManager::Instance().BuildingState)
         panel->SetBuilding(nullptr);
     ShipManager::Instance().SetWaitBattleShip(nullptr);
