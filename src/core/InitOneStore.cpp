@@ -11,9 +11,9 @@ void InitOneStore::OnStart() {
 }
 
 Routine InitOneStore::loadGameScene() {
-    // The window gets its first frame before the loading begins.
-    co_await NextFrame();
+    // The main scene takes over as soon as it is loaded, which is at once: the title is then drawn in the first frame.
     Resources::Get().LoadScene("Main_water");
+    co_await NextFrame();
 }
 
 } // namespace game
