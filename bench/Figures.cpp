@@ -90,7 +90,7 @@ void ReportFigures() {
     const std::string biggest = towns.back()->Path;
 
     // Every task starts the game afresh on a known account, so the starts are timed in those that go on at 1280 x 720
-    // to figures of their own: the idle task's and the first of the smaller towns'.
+    // to figures of their own: the idle task's and the first two of the smaller towns'.
     std::vector<double> titles, readies;
     const auto timeStart = [&](std::vector<std::string> task) {
         const double started = NowMs();
