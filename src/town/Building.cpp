@@ -46,6 +46,8 @@ void Building::OnCreate() {
 
 void Building::SetBuildingData(BuildingDataPtr record, bool bGroundMode) {
     BuildingData = std::move(record);
+    if (uiBuildingNotice)
+        uiBuildingNotice->SetNotice(this);
     isCompleting = false;
     uiGetItem.clear();
     const BuildingBaseData& row = *BuildingData->BaseData;
@@ -97,6 +99,8 @@ void Building::UpdateData(Vec3 position, bool bSort) {
     GetNode().SetLocalPosition(place);
     SetDepth(bSort);
     NotiPos = Vec3(place, 0) + AddNotiPos;
+    if (uiBuildingNotice)
+        uiBuildingNotice->SetNotice(this);
 }
 
 Vec3 Building::ImageScale() const {

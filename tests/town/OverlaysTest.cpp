@@ -71,6 +71,30 @@ TEST_F(OverlaysTest, AVisitedBuildingOffersHelpUntilItFinishesOrSomebodyHelps) {
     EXPECT_TRUE(Shows(offer, "BtnGetBuildingHelp/Heart0"));
 }
 
+TEST_F(OverlaysTest, ANoticeFollowsItsBuildingsMovesAndNewRecords) {
+    Enter({Finished(Workshop(1, Hut, 0, 0))});
+    Pass(0.3);
+    Building& hut = Works(1);
+    const UIBuildingNotice& notice = *hut.uiBuildingNotice;
+    const auto placed = [&] {
+        const Vec2 over = WorldUIManager::Instance().GetWorldToUIScreenPos(hut.NotiPos);
+        return glm::distance(Vec2(notice.GetNode().Position()), over) < 0.01f;
+    };
+    EXPECT_TRUE(Shows(notice, "BtnProduct"));
+    EXPECT_TRUE(placed());
+
+    hut.UpdateData(hut.GetNode().Position() + Vec3(3, 1, 0), true);
+    Pass(0.1);
+    EXPECT_TRUE(placed());
+
+    // Work started again, in a record of its own.
+    auto again = std::make_shared<BuildingData>(*hut.BuildingData);
+    again->KindEndTime = TimeManager::Now().AddSeconds(3600);
+    hut.SetBuildingData(again, false);
+    Pass(0.1);
+    EXPECT_FALSE(Shows(notice, "BtnProduct"));
+}
+
 TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
     const auto shownAmong = [this](int shrubs) {
         std::vector<Json> town{Finished(Workshop(1, Hut, 0, 12))};

@@ -2,7 +2,8 @@
 
 #include "core/Game.h"
 
-#include <unordered_set>
+#include <cstdint>
+#include <vector>
 
 namespace game {
 
@@ -15,12 +16,23 @@ public:
 
 private:
     void BeginFrame();
+    /// Whether the square was not taken yet this frame; it is taken now.
+    bool Take(std::int64_t square);
+    void Grow();
 
     std::int64_t frame_ = -1;
     int asked_ = 0;
     /// The side of the squares of the world that show one notice each; 0 while there is room for all.
     float spacing_ = 0;
-    std::unordered_set<std::int64_t> taken_;
+    /// The squares taken this frame, by open addressing. A slot is empty unless it was taken in this round, so
+    /// starting a frame clears nothing, and thousands of notices a frame allocate nothing.
+    struct Slot {
+        std::int64_t Square = 0;
+        std::uint32_t Round = 0;
+    };
+    std::vector<Slot> taken_;
+    std::size_t takenCount_ = 0;
+    std::uint32_t round_ = 0;
 };
 
 } // namespace game
