@@ -11,9 +11,9 @@ void InitOneStore::OnStart() {
 }
 
 Routine InitOneStore::loadGameScene() {
-    // The main scene takes over as soon as it is loaded, which is at once: the title is then drawn in the first frame.
-    Resources::Get().LoadScene("Main_water");
+    // The window gets its first frame before the loading begins.
     co_await NextFrame();
+    Resources::Get().LoadScene("Main_water");
 }
 
 } // namespace game
