@@ -4,6 +4,7 @@
 #include "server/frame/Call.h"
 #include "server/social/Rankings.h"
 #include "server/state/Store.h"
+#include "social/RankingManager.h"
 
 #include <stdexcept>
 
@@ -15,6 +16,10 @@ using namespace game;
 /// As many friends as the lists should scroll through, and players enough to fill the ranking.
 constexpr int Friends = 200;
 constexpr int Traders = 500;
+/// The first league rank, on which the player and all traders but the last sail: the five hundred of them make five
+/// full leagues.
+constexpr int LeagueRank = 5;
+constexpr std::size_t FullLeague = 100;
 constexpr double ScrollSeconds = 3;
 /// One stroke of the finger up the list, and a little time for the list to coast after it.
 constexpr double StrokeSeconds = 0.4;
@@ -33,6 +38,9 @@ void AddTrader(server::Call& call, int n, bool befriend) {
     profile.LastLogin = call.Now - base::TimeSpan::FromMinutes(n * 7);
     trader.Goods.Set(server::GoodsType::UserLevel, 5 + n % 30);
     server::Call asTrader{call, trader};
+    // Into this week's league first: a rank set before would be settled on a week that the trader never sailed.
+    server::CatchUpLeague(asTrader);
+    trader.Profile.Edit().PeerageIdx = n < Traders ? LeagueRank : LeagueRank + 1;
     server::AddProceeds(asTrader, 10'000 + static_cast<std::int64_t>(n) * 977 % 4'000'000);
     if (!befriend)
         return;
@@ -97,6 +105,8 @@ void FoundSocial(const std::string& folder) {
     FoundTown(folder, [](server::Call& call) {
         // A player who knows the game, so that no story of the tutorial stands over the lists.
         call.Player.Goods.Set(server::GoodsType::TutoBit, (std::int64_t{1} << 31) - 1);
+        server::CatchUpLeague(call);
+        call.Player.Profile.Edit().PeerageIdx = LeagueRank;
         for (int n = 1; n <= Traders; ++n)
             AddTrader(call, n, n <= Friends);
     });
@@ -111,6 +121,11 @@ void Social(const std::string& folder) {
     ReportScrolling("friend", Scroll(play, "ScrollFriends"));
     Open(play, "BtnRanking", "ScrollRanking");
     ReportScrolling("rank", Scroll(play, "ScrollRanking"));
+    play.Tap("ToggleRankingKinds2");
+    play.Until([] { return RankingManager::Instance().GetRankingDatas(RankingKind::Peerage).size() >= FullLeague; },
+               "the league");
+    play.For(0.5);
+    ReportScrolling("league", Scroll(play, "ScrollRanking"));
 }
 
 } // namespace task

@@ -39,18 +39,6 @@ bool IsSquarePng(std::string_view bytes, int side) {
            bytes.ends_with(End);
 }
 
-void SendSocialCounts(Call& call) {
-    const std::string never = TimeText({});
-    const auto received = std::ranges::count(call.Player.Requests.All(), false, &FriendRequest::Sent);
-    MailList(call);
-    const auto [newest, mails] = MailCounts(call.Player);
-    call.Reply.Set(
-        "post_last_times",
-        Json::Map({{"mtime", TimeText(newest)}, {"HelpTime", never}, {"FrdIvtCnt", received}, {"PostCnt", mails}}));
-    const Counts& visits = call.Player.Visits;
-    call.Reply.Set("user_visits", Json::Map({{"TodayCnt", visits[Visit::Today]}, {"TotalCnt", visits[Visit::Total]}}));
-}
-
 /// Another player's town, as a visitor sees it: the sections that the town is drawn from, without anything private.
 void VisitTown(Call& call, int userId) {
     Require(!call.Store.Accounts.IsRemoved(userId) && call.Store.Accounts.Exists(userId), Code::NotFound, "ChkUserID");

@@ -1,5 +1,6 @@
 #include "server/social/Friends.h"
 
+#include "server/social/Mailbox.h"
 #include "server/social/Residents.h"
 #include "server/state/Store.h"
 
@@ -203,7 +204,22 @@ void AddFriendship(Player& giver, Player& receiver) {
     }
 }
 
+void SendSocialCounts(Call& call) {
+    const std::string never = TimeText({});
+    const auto received = std::ranges::count(call.Player.Requests.All(), false, &FriendRequest::Sent);
+    MailList(call);
+    const auto [newest, mails] = MailCounts(call.Player);
+    call.Reply.Set(
+        "post_last_times",
+        Json::Map({{"mtime", TimeText(newest)}, {"HelpTime", never}, {"FrdIvtCnt", received}, {"PostCnt", mails}}));
+    const Counts& visits = call.Player.Visits;
+    call.Reply.Set("user_visits", Json::Map({{"TodayCnt", visits[Visit::Today]}, {"TotalCnt", visits[Visit::Total]}}));
+}
+
 void SendFriendLists(Call& call, int lists) {
+    // The count of requests received marks the friend button and the tab: it goes with the requests.
+    if (lists & Requests)
+        SendSocialCounts(call);
     Json friends = Json::Map();
     if (lists & MyFriends)
         friends.Set("friend_infos", FriendSection(call));

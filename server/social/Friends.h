@@ -34,7 +34,11 @@ base::Json HelpersOf(Call& call, const Player& player);
 /// Adds "user_chat_block_lists": the profiles of those whom the player has blocked, with the index of each block.
 void SendChatBlocks(Call& call);
 
-/// Adds "user_friends" with the lists asked for and what the player has given today.
+/// Adds the counts that the marks of the mailbox and the friends show: "post_last_times" and "user_visits".
+void SendSocialCounts(Call& call);
+
+/// Adds "user_friends" with the lists asked for and what the player has given today, and with the requests the counts
+/// above.
 void SendFriendLists(Call& call, int lists);
 
 } // namespace server

@@ -14,6 +14,8 @@ using base::Json;
 
 constexpr int MostRanked = 500;
 constexpr int FirstRank = 1;
+/// The place below which a league rank goes down when the table names none, as the ranking screen shows it.
+constexpr int LastPlaceKept = 100;
 
 struct Entry {
     int UserId = 0;
@@ -37,7 +39,19 @@ std::int64_t WeekIncome(const Call& call, const Player& player, base::DateTime t
         return NeighbourIncome(player, cycle.Number, share);
     }
     const Standing* standing = player.Standing.Find();
-    return standing && standing->Cycle == cycle.Number ? standing->WeekIncome : 0;
+    if (!standing)
+        return 0;
+    if (standing->Cycle == cycle.Number)
+        return standing->WeekIncome;
+    return standing->Cycle == cycle.Number + 1 ? standing->LastWeekIncome : 0;
+}
+
+/// The rank that anyone sailed in at that time: the one before the last settling for those settled since.
+int RankAt(const Call& call, const Player& player, base::DateTime time) {
+    const Standing* standing = player.Standing.Find();
+    if (standing && standing->LastRank > 0 && standing->Cycle > CycleAt(call.Tables, time).Number)
+        return standing->LastRank;
+    return player.Profile->PeerageIdx;
 }
 
 std::int64_t TotalIncome(const Call& call, const Player& player) {
@@ -47,13 +61,16 @@ std::int64_t TotalIncome(const Call& call, const Player& player) {
     return total;
 }
 
-/// Everyone who may be ranked: the players and the neighbours, but not the game's own account.
+/// Everyone who may be ranked: the players and the neighbours, but not the game's own account. The player asking is
+/// always among them, however many came later.
 std::vector<int> Ranked(Call& call) {
     std::vector<int> ids;
     for (const int userId : call.Store.Accounts.Named(MostRanked)) {
         if (userId != GameAccount)
             ids.push_back(userId);
     }
+    if (call.Player.Id != GameAccount && std::ranges::find(ids, call.Player.Id) == ids.end())
+        ids.push_back(call.Player.Id);
     return ids;
 }
 
@@ -111,30 +128,39 @@ void RiseByIncome(Call& call) {
         SetRank(call, ++rank);
 }
 
-/// Those on the same league rank as the player, the player among them.
+/// The player's group on the player's league rank, the player among them. A group holds at most the member count of
+/// the league's time row: the rank's players, in the order they joined the game, are dealt in turn into as few groups
+/// as hold them all.
 std::vector<Entry> League(Call& call, base::DateTime time) {
     const int rank = call.Player.Profile->PeerageIdx;
-    std::vector<Entry> members;
+    std::vector<int> onRank;
     for (const int userId : Ranked(call)) {
-        const Player& other = call.Store.Open(userId);
-        if (other.Profile->PeerageIdx == rank)
-            members.push_back({userId, WeekIncome(call, other, time)});
+        if (userId == call.Player.Id || RankAt(call, call.Store.Open(userId), time) == rank)
+            onRank.push_back(userId);
     }
+    std::ranges::sort(onRank);
+    const auto most = static_cast<std::size_t>(std::max(1, call.Tables["Rank_Tiems"].Rows.at(0).Int("RankMemberCnt")));
+    const std::size_t groups = std::max<std::size_t>(1, (onRank.size() + most - 1) / most);
+    const auto mine = static_cast<std::size_t>(std::ranges::find(onRank, call.Player.Id) - onRank.begin());
+    std::vector<Entry> members;
+    for (std::size_t i = mine % groups; i < onRank.size(); i += groups)
+        members.push_back({onRank[i], WeekIncome(call, call.Store.Open(onRank[i]), time)});
     return Sorted(std::move(members));
 }
 
-/// Up when the player finished within the places that the next rank takes, down when beyond those that this rank
-/// keeps.
+/// Up when the player finished within the places that the next rank takes, down when below those that it names as
+/// kept (all a full league, when it names none), as the ranking screen draws the lines. The highest rank has no next
+/// row and keeps a full league.
 void SettleLeague(Call& call, base::DateTime lastMoment) {
     const int rank = call.Player.Profile->PeerageIdx;
     if (!IsLeagueRank(call.Tables, rank))
         return;
     const int place = PlaceOf(League(call, lastMoment), call.Player.Id);
     const Row* next = RankRow(call.Tables, rank + 1);
-    const int keeps = RankRow(call.Tables, rank)->Int("DownRank");
+    const int kept = next && next->Int("DownRank") > 0 ? next->Int("DownRank") : LastPlaceKept;
     if (next && place > 0 && place <= next->Int("UpRank"))
         SetRank(call, rank + 1);
-    else if (keeps > 0 && place > keeps && IsLeagueRank(call.Tables, rank - 1))
+    else if (place > kept && IsLeagueRank(call.Tables, rank - 1))
         SetRank(call, rank - 1);
 }
 
@@ -156,6 +182,8 @@ void CatchUpLeague(Call& call) {
     Standing& standing = EditStanding(call);
     if (standing.Cycle == now.Number)
         return;
+    const int sailed = call.Player.Profile->PeerageIdx;
+    const std::int64_t lastIncome = standing.Cycle == now.Number - 1 ? standing.WeekIncome : 0;
     if (standing.Cycle < now.Number) {
         const LeagueCycle last = CycleAt(call.Tables, CycleAt(call.Tables, call.Now).Start.AddSeconds(-1));
         SettleLeague(call, std::min(last.End, call.Now).AddSeconds(-1));
@@ -163,6 +191,8 @@ void CatchUpLeague(Call& call) {
     Standing& fresh = call.Player.Standing.Edit();
     fresh.Cycle = now.Number;
     fresh.WeekIncome = 0;
+    fresh.LastWeekIncome = lastIncome;
+    fresh.LastRank = sailed;
 }
 
 void AddProceeds(Call& call, std::int64_t income) {

@@ -57,6 +57,8 @@ void Listing::Describe(Fields& fields) {
 void Standing::Describe(Fields& fields) {
     fields("Cycle", Cycle);
     fields("WeekIncome", WeekIncome);
+    fields("LastWeekIncome", LastWeekIncome);
+    fields("LastRkIdx", LastRank);
     fields("TopRkIdx", TopRank);
     fields("RwdRkIdx", RewardRank);
 }

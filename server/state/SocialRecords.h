@@ -88,6 +88,10 @@ struct Standing {
     int Idx = 0;
     std::int64_t Cycle = 0; ///< The cycle that `WeekIncome` belongs to.
     std::int64_t WeekIncome = 0;
+    /// What the cycle before `Cycle` brought in, and the rank sailed in until `Cycle` began, so that those who are
+    /// settled later see the league as it finished.
+    std::int64_t LastWeekIncome = 0;
+    int LastRank = 0;
     int TopRank = 0;
     int RewardRank = 0; ///< The highest rank whose first-achievement reward was paid.
 

@@ -8,6 +8,7 @@
 #include "shell/NativeBinding.h"
 
 #include <future>
+#include <malloc.h>
 #include <stdexcept>
 #include <unistd.h>
 
@@ -85,6 +86,13 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
 }
 
 } // namespace
+
+Application::HeapLimits::HeapLimits() {
+    // The allocator gives each thread that meets another in it a heap of its own, up to eight a core, and each keeps
+    // what its thread freed. The driver's rasteriser has a thread a core, and every page is read on a thread of its
+    // own: in the biggest town that kept some 8 MiB more resident, for no time that the frames showed.
+    mallopt(M_ARENA_MAX, 2);
+}
 
 Application::Application(const Options& options)
     : settings_(WithDataFolder(options.Settings)), startingServer_(StartServer(settings_)),

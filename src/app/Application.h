@@ -24,6 +24,12 @@ public:
     server::LocalServer& Server();
 
 private:
+    /// Limits how many heaps the allocator keeps for the process's threads, before the first of them starts.
+    struct HeapLimits {
+        HeapLimits();
+    };
+
+    HeapLimits heapLimits_;
     game::Settings settings_;
     /// The local server while it starts, beside the engine.
     std::future<std::unique_ptr<server::LocalServer>> startingServer_;

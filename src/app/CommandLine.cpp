@@ -71,7 +71,10 @@ void DeclareSettings(CLI::App& file, Options& options) {
     engine::WindowOptions& window = options.Engine.Window;
     file.add_option_function<std::string>("--size", [&](const std::string& size) { ReadSize(size, window); });
     file.add_option("--fullscreen", window.Fullscreen);
-    file.add_option("--software-renderer", window.SoftwareRenderer);
+    // Files written for earlier versions may still ask to draw without the graphics card. Drawing always goes through
+    // OpenGL now, where the driver rasterises in software itself when there is no card, so the name is read and does
+    // nothing rather than stopping the game.
+    file.add_option_function<bool>("--software-renderer", [](bool) {});
 
     file.add_option("--server-list-live", settings.ServerListUrlLive)->check(CheckAddress);
     file.add_option("--server-list-dev", settings.ServerListUrlDev)->check(CheckAddress);

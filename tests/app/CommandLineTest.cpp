@@ -26,7 +26,7 @@ TEST_F(CommandLineTest, OptionsOverrideTheSettingsFile) {
     Options read;
     setenv("XDG_STATE_HOME", folder.Path.c_str(), 1);
     EXPECT_EQ(Run("size = \"800x600\"\nlocale = \"ko_KR\"\nfullscreen = true\nserver-list-dev = \"http://a/\"\n"
-                  "ad-failure = \"stall\"\n",
+                  "ad-failure = \"stall\"\nsoftware-renderer = true\n",
                   {"--server-list", "http://b/", "--verbose"}, [&](Options options) { read = std::move(options); }),
               "");
     EXPECT_EQ(read.LogFile, folder.Path / "tessara" / "tessara.log");

@@ -225,6 +225,21 @@ TEST_F(ShippedTablesTest, QuestsShopsAndRewardsReferOnlyToWhatExists) {
         ExpectReal(Tables().GetPeerageRankAchieveRewardTableData(rank->Idx)->RewardItems);
 }
 
+TEST_F(ShippedTablesTest, TheLeagueLinesReadAsPromotionAndDemotion) {
+    // The ranking draws a line as promotion when its place is below 10 and as demotion when above.
+    constexpr int LinePlace = 10;
+    const auto ranks = Tables().GetPeerageRankTableDatas();
+    for (std::size_t i = 1; i < ranks.size(); ++i) {
+        const auto& next = *ranks[i];
+        if (ranks[i - 1]->NeedProceeds != 0)
+            continue;
+        SCOPED_TRACE(next.Idx);
+        EXPECT_GE(next.UpRank, 1);
+        EXPECT_LT(next.UpRank, LinePlace);
+        EXPECT_TRUE(next.DownRank == 0 || next.DownRank > LinePlace) << next.DownRank;
+    }
+}
+
 TEST_F(ShippedTablesTest, EveryConstantFormulaAndAdIsThere) {
     for (const auto kind : base::EnumValues<ConstValueKind>())
         EXPECT_GT(Tables().GetConstValue(kind), 0) << base::EnumName(kind);

@@ -50,7 +50,7 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     const std::shared_ptr<Texture> pages[] = {red, damaged, blue, blank};
     for (int i = 0; i < 4; ++i)
         list.AddQuad(pages[i], {}, {10.0f * i, 0, 10, 10}, {0, 0, 1, 1}, Color::White());
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     const Bitmap shot = window.GetRenderer().Snapshot(list, 40, 10);
 
     const auto pixel = [&](int x, int y) { return std::span(shot.Pixels).subspan(4 * (y * 40 + x), 3); };
@@ -68,9 +68,15 @@ TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
     DrawList list;
     list.AddQuad(page, {}, {0, 0, 4, 4}, {0, 0, 1, 1}, Color::White());
     for (int turn = 0; turn < 2; ++turn) {
-        Window window({.Offscreen = true, .SoftwareRenderer = true});
+        Window window({.Offscreen = true});
         const Bitmap shot = window.GetRenderer().Snapshot(list, 4, 4);
         EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << turn;
+    }
+    // Taken over by a renderer while the one that had it still stands, which lets go of its copy meanwhile.
+    Window first({.Offscreen = true}), second({.Offscreen = true});
+    for (Window* window : {&first, &second, &first}) {
+        const Bitmap shot = window->GetRenderer().Snapshot(list, 4, 4);
+        EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << (window == &first);
     }
 }
 
@@ -91,7 +97,7 @@ TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamage
     const auto damaged = Texture::FromFile(folder.Path / "damaged.png");
     const auto other = std::make_shared<Texture>(Bitmap{1, 1, {0, 255, 0, 255}});
 
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     Renderer& renderer = window.GetRenderer();
     renderer.Prepare(tall);
     renderer.Prepare(damaged);
@@ -122,7 +128,7 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLar
     const TemporaryDirectory folder;
     WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
     const auto page = Texture::FromFile(folder.Path / "stripes.png");
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
     const auto draw = [&](float scale) {
         DrawList list;
@@ -156,7 +162,7 @@ TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreS
     const TemporaryDirectory folder;
     WriteFile(folder.Path / "even.png", even.EncodePng());
     const auto page = Texture::FromFile(folder.Path / "even.png");
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     constexpr float Scale = 0.75f;
     DrawList list;
     list.SetDetail(Scale);
@@ -187,7 +193,7 @@ TEST(RendererTest, APictureAsLargeAsTheFrameShowsItsOwnPixelsUprightOrMirrored) 
     }
     const auto page = std::make_shared<Texture>(std::move(pixels));
     const Rect uv{1.0f / Width, 1.0f / Height, 1920.0f / Width, (Shown - 1.0f) / Height};
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     for (const bool mirrored : {false, true}) {
         DrawList list;
         const Affine toScreen = mirrored ? Affine{.A = -1, .X = 1600} : Affine{};
@@ -226,6 +232,8 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         std::vector<Quad> Quads;
         Color Background = Color::Black();
         bool WritePage = false;
+        /// As a camera's: the quads in world units.
+        Affine Projection;
     };
     const auto with = [&](std::vector<Quad> more) {
         std::vector<Quad> quads = still;
@@ -242,11 +250,16 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         {"one clipped", with({Quad{{150, 50, 30, 30}, Color::White(), Rect{150, 50, 10, 30}}})},
         {"its page written over", still, Color::Black(), true},
         {"another background", still, Color{0.2f, 0.3f, 0.4f}},
+        {"the camera moved", still, Color::Black(), false, {1, 0, 0, 1, 37, -12}},
+        {"the camera came closer", still, Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"one moved under it", with({quad(40, 30)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"one more under it", with({quad(40, 30), quad(90, 70)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
+        {"the camera gone", with({quad(40, 30)})},
     };
 
-    Window window({.Offscreen = true, .SoftwareRenderer = true});
+    Window window({.Offscreen = true});
     // The engine's frames are made in two lists by turns, and its renderer compares each with the one before it.
-    Window engines({.Width = 320, .Height = 180, .Offscreen = true, .SoftwareRenderer = true});
+    Window engines({.Width = 320, .Height = 180, .Offscreen = true});
     DrawList staying[2];
     std::size_t next = 0;
     // Pictured at the size at which it draws, so that taking the picture does not draw the frame whole again.
@@ -265,6 +278,7 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         DrawList lists[3];
         for (int i = 0; i < 3; ++i) {
             lists[i].Background = frame.Background;
+            lists[i].SetProjection(frame.Projection);
             for (const Quad& each : frame.Quads) {
                 lists[i].SetClip(each.Clip);
                 lists[i].AddQuad(pages[i], {}, each.Place, {0, 0, 1, 1}, each.Tint);
@@ -275,7 +289,7 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         engines.GetRenderer().Draw(stays, true);
         const Bitmap drawnFromStaying = engines.GetRenderer().Snapshot(stays, width, height);
         const Bitmap drawn = window.GetRenderer().Snapshot(lists[0], width, height);
-        Window whole({.Offscreen = true, .SoftwareRenderer = true});
+        Window whole({.Offscreen = true});
         const Bitmap expected = whole.GetRenderer().Snapshot(lists[1], width, height);
         EXPECT_TRUE(drawnFromStaying.Pixels == expected.Pixels) << frame.What;
         EXPECT_TRUE(drawn.Pixels == expected.Pixels) << frame.What;
@@ -307,6 +321,13 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
 
     const auto gone = changes(first, listOf({{0, 0, 10, 10}}));
     EXPECT_THAT(gone, testing::Contains(Rect{0, 0, 60, 60}));
+
+    // The same triangles through another projection, as when the camera moved: all of the batch, before and after.
+    DrawList panned;
+    panned.SetProjection({1, 0, 0, 1, 5, 0});
+    for (const Rect& place : {Rect{0, 0, 10, 10}, Rect{50, 50, 10, 10}})
+        panned.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
+    EXPECT_THAT(changes(first, panned), testing::UnorderedElementsAre(Rect{0, 0, 60, 60}, Rect{5, 0, 60, 60}));
 
     // Where all moved, it stops soon after as many parts as it was asked for: two for each of four triangles otherwise.
     std::vector<Rect> most;

@@ -105,6 +105,8 @@ TEST_F(Friends, TwoPlayersFindEachOtherAndOneVisitsTheOthersTown) {
               Code::NotAllowed);
     const Json accepted = lucia.Send("Social/AllowFriend", {{"AlwFlg", 1}, {"UserIDLst", Pair(invite, marco_.UserId)}});
     EXPECT_EQ(IdsIn(accepted["user_friends"]["friend_infos"]).size(), 2u);
+    // The mark of a waiting request goes with the answer.
+    EXPECT_EQ(accepted["post_last_times"]["FrdIvtCnt"], Json(0));
     EXPECT_EQ(IdsIn(Lists(marco_)["friend_infos"]).size(), 2u);
 
     const Json town = marco_.Send("User/GetUserInfos", {{"ChkUserID", lucia.UserId}});

@@ -1,5 +1,7 @@
 #include "server/social/Rankings.h"
 #include "base/Clock.h"
+#include "base/Format.h"
+#include "server/state/Store.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -20,6 +22,28 @@ std::int64_t IncomeOf(const Json& list, std::int64_t userId) {
             return Number(entry["income"]);
     }
     return -1;
+}
+
+/// Only the player on the rank, then as many others, each with this week's income, more than the player's.
+std::vector<int> FillLeague(Call& call, int count, int rank) {
+    for (const int userId : call.Store.Accounts.Named(1000)) {
+        Player& other = call.Store.Open(userId);
+        if (userId != call.Player.Id && other.Profile->PeerageIdx == rank)
+            other.Profile.Edit().PeerageIdx = 1;
+    }
+    std::vector<int> ids;
+    for (int n = 0; n < count; ++n) {
+        const int userId = call.Store.Accounts.Create(base::Format("league-{0}-{1}", call.Player.Id, n));
+        call.Store.Accounts.SetNickname(userId, base::Format("league {0} {1}", call.Player.Id, n));
+        Player& other = call.Store.Open(userId);
+        other.Profile.Edit().Nickname = base::Format("League {0}", n);
+        Call asOther{call, other};
+        CatchUpLeague(asOther);
+        other.Profile.Edit().PeerageIdx = rank;
+        AddProceeds(asOther, 1000 + n);
+        ids.push_back(userId);
+    }
+    return ids;
 }
 
 TEST_F(Rankings, TheWeekGrowsForNeighboursAndStartsAgainWhenTheCycleEnds) {
@@ -81,6 +105,48 @@ TEST_F(Rankings, TheLeagueSendsTheWinnerUpAtTheEndOfTheCycle) {
     const Json after = marco_.Send("User/GetUserInfos", {{"ChkUserID", marco_.UserId}});
     EXPECT_EQ(after["users"]["RkIdx"], Json(6));
     EXPECT_EQ(after["user_rank_infos"]["TopRkIdx"], Json(6));
+}
+
+TEST_F(Rankings, ALeagueGroupHoldsAtMostTheMemberCountOfTheLeague) {
+    server_->WithPlayer(marco_.UserId, [](Call& call) {
+        CatchUpLeague(call);
+        call.Player.Profile.Edit().PeerageIdx = 5;
+        FillLeague(call, 250, 5);
+    });
+    const Json league = marco_.Send("Social/GetRankUserList")["rank_lists"];
+    EXPECT_TRUE(league.Has(std::to_string(marco_.UserId)));
+    // 251 players, dealt into three groups.
+    EXPECT_THAT(league.Members().size(), testing::AllOf(testing::Ge(83u), testing::Le(84u)));
+}
+
+TEST_F(Rankings, TheLeagueMovesPlayersAtTheLinesThatTheRankingShows) {
+    // On rank 9 the next rank takes the winner up and sends those below place 50 down; the player is last but for
+    // the richest. The richest who come back first, the winner among them, do not change how the league finished.
+    struct Case {
+        const char* Nickname;
+        int Others;
+        std::int64_t Income;
+        int BackFirst;
+        int After;
+    };
+    for (const Case& c : {Case{"Anna", 49, 1, 0, 9}, Case{"Bruno", 50, 1, 0, 8},
+                          Case{"Clara", 50, 9'000'000'000, 0, 10}, Case{"Dora", 50, 1, 3, 8}}) {
+        SCOPED_TRACE(c.Nickname);
+        const TestClient player = NewPlayer(c.Nickname);
+        std::vector<int> others;
+        server_->WithPlayer(player.UserId, [&](Call& call) {
+            CatchUpLeague(call);
+            call.Player.Profile.Edit().PeerageIdx = 9;
+            AddProceeds(call, c.Income);
+            others = FillLeague(call, c.Others, 9);
+        });
+        const LeagueCycle cycle = CycleAt(Tables(options_.TablesFolder), Clock::LocalNow());
+        Clock::Advance(cycle.End - Clock::LocalNow() + TimeSpan::FromMinutes(1));
+        for (int n = 1; n <= c.BackFirst; ++n)
+            server_->WithPlayer(others.end()[-n], [](Call& call) { CatchUpLeague(call); });
+        TestClient again = player;
+        EXPECT_EQ(again.Send("User/GetUserInfos", {{"ChkUserID", player.UserId}})["users"]["RkIdx"], Json(c.After));
+    }
 }
 
 } // namespace

@@ -14,11 +14,12 @@ from .packing import pack
 from .raster import Raster, fault, rasterise
 from .store import digest
 
-# Atlases that are drawn together share their pages, so that they batch. Any other atlas has pages of its own.
+# Atlases that are drawn together share their pages, so that they batch. Any other atlas has pages of its own. The
+# ships have theirs apart from the battle's pictures: a town draws the ships at their berths alone, and a page is
+# decoded whole, so sharing would keep the battle's pictures in memory in every town for a few batches in a battle.
 SHARED_PAGES = {
     "World": ("Build", "Deco", "Char", "MapTile"),
     "Interface": ("UI_New", "MarketIcon", "ItemShop", "Medal", "Chat"),
-    "Sea": ("Ship", "Battle"),
 }
 PAGE_LIMIT = 4096
 EXTRUSION = 1

@@ -9,13 +9,6 @@ namespace {
 
 constexpr int BackgroundFrameRate = 5;
 
-// Pictures are finer from the graphics driver, but it leaks, and is unloaded before a suppression could name it.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool LeaksAreChecked = true;
-#else
-constexpr bool LeaksAreChecked = false;
-#endif
-
 /// Calls each view that is still there when its turn comes.
 void ForEachView(auto action) {
     const std::vector<View*> views = View::All();
@@ -98,7 +91,7 @@ void Engine::Draw() {
 
 Bitmap Engine::Snapshot() {
     if (!window_)
-        window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true, .SoftwareRenderer = LeaksAreChecked});
+        window_ = std::make_unique<Window>(WindowOptions{.Offscreen = true});
     return window_->GetRenderer().Snapshot(Drawn(), screen_.Width, screen_.Height);
 }
 

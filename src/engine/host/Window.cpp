@@ -24,7 +24,16 @@ constexpr std::pair<SDL_Keycode, TextEdit::Kind> EditingKeys[] = {
 };
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // The renderer's context: the driver's core profile, and a window with colours alone, since the frame is drawn
+    // into a texture of its own and copied to the window.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -77,8 +86,7 @@ Window::Video::~Video() {
 
 Window::Window(const WindowOptions& options)
     : video_(options.Offscreen), window_(OpenWindow(options), SDL_DestroyWindow) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, options.SoftwareRenderer ? "0" : "");
-    renderer_.emplace(window_.get(), options.SoftwareRenderer);
+    renderer_.emplace(window_.get());
 }
 
 Window::~Window() = default;
@@ -104,10 +112,6 @@ void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
         Screen::Get().QuitRequested = true;
-        break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
-        renderer_->Invalidate();
         break;
     case SDL_WINDOWEVENT:
         // Only a frame that changes is presented, so the window's pixels are drawn again wherever they may be lost.

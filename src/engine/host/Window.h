@@ -16,7 +16,6 @@ struct WindowOptions {
     bool Fullscreen = false;
     /// Needs no display and shows nothing; for pictures and measurements.
     bool Offscreen = false;
-    bool SoftwareRenderer = false;
 };
 
 /// The desktop window, standing in for a phone: the mouse is a finger, Escape is the back key, and minimising is going

@@ -15,6 +15,11 @@ std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
 
+/// Bit for bit, as vertices are compared.
+bool SameProjection(const Affine& a, const Affine& b) {
+    return std::memcmp(&a, &b, sizeof(Affine)) == 0;
+}
+
 } // namespace
 
 Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
@@ -23,9 +28,11 @@ Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
 
 void DrawList::Cover() {
     const std::optional<Rect> clip = clip_;
+    const Affine projection = projection_;
     const float detail = detail_;
     Clear();
     clip_ = clip;
+    projection_ = projection;
     detail_ = detail;
 }
 
@@ -37,6 +44,7 @@ void DrawList::Clear() {
     }
     used_ = 0;
     clip_.reset();
+    projection_ = {};
     detail_ = 1;
 }
 
@@ -56,8 +64,9 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
     // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; one merely stretched
     // over more units shows none more.
+    const Affine onScreen = projection_ * toScreen;
     if (page)
-        page->DrawnAt(std::sqrt(std::abs(toScreen.A * toScreen.D - toScreen.B * toScreen.C)));
+        page->DrawnAt(std::sqrt(std::abs(onScreen.A * onScreen.D - onScreen.B * onScreen.C)));
     AddTriangles(page, corners, Indices);
 }
 
@@ -72,7 +81,7 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
         bottom = std::min(bottom, vertex.Y);
         top = std::max(top, vertex.Y);
     }
-    const Rect bounds{left, bottom, right - left, top - bottom};
+    const Rect bounds = projection_(Rect{left, bottom, right - left, top - bottom});
     if (clip_ && !clip_->Overlaps(bounds))
         return;
 
@@ -88,7 +97,7 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds) {
     for (std::size_t back = 1; back <= std::min(used_, LookBack); ++back) {
         Batch& batch = batches_[used_ - back];
-        if (batch.Page == page && batch.Clip == clip_) {
+        if (batch.Page == page && batch.Clip == clip_ && SameProjection(batch.Projection, projection_)) {
             batch.Bounds = batch.Bounds.Union(bounds);
             return batch;
         }
@@ -99,6 +108,7 @@ DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const 
         batches_.emplace_back();
     Batch& batch = batches_[used_++];
     batch.Page = page;
+    batch.Projection = projection_;
     batch.Clip = clip_;
     batch.Bounds = bounds;
     return batch;
@@ -110,11 +120,12 @@ Rect Covered(const DrawList::Batch& batch, const Rect& part) {
     return batch.Clip ? part.Intersection(*batch.Clip) : part;
 }
 
-Rect TriangleBounds(std::span<const Vertex> vertices, std::span<const int> corners) {
-    Vec2 min(vertices[corners[0]].X, vertices[corners[0]].Y), max = min;
+/// On the screen, with the batch's projection.
+Rect TriangleBounds(const DrawList::Batch& batch, std::span<const Vertex> vertices, std::span<const int> corners) {
+    Vec2 min = OnScreen(batch, vertices[corners[0]]), max = min;
     for (const int corner : corners.subspan(1)) {
-        min = glm::min(min, Vec2(vertices[corner].X, vertices[corner].Y));
-        max = glm::max(max, Vec2(vertices[corner].X, vertices[corner].Y));
+        min = glm::min(min, OnScreen(batch, vertices[corner]));
+        max = glm::max(max, OnScreen(batch, vertices[corner]));
     }
     return Rect::Between(min, max);
 }
@@ -135,8 +146,8 @@ void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& a
     for (std::size_t first = 0; first + 3 <= indices.size() && changed.size() < most; first += 3) {
         const auto corners = indices.subspan(first, 3);
         if (!std::ranges::all_of(corners, [&](int corner) { return SameVertex(old[corner], now[corner]); })) {
-            changed.push_back(Covered(after, TriangleBounds(old, corners)));
-            changed.push_back(Covered(after, TriangleBounds(now, corners)));
+            changed.push_back(Covered(after, TriangleBounds(before, old, corners)));
+            changed.push_back(Covered(after, TriangleBounds(after, now, corners)));
         }
     }
 }
@@ -149,7 +160,8 @@ void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawLi
     for (std::size_t i = 0; i < std::max(before.size(), after.size()) && changed.size() < most; ++i) {
         const DrawList::Batch* old = i < before.size() ? &before[i] : nullptr;
         const DrawList::Batch* now = i < after.size() ? &after[i] : nullptr;
-        if (old && now && old->Page == now->Page && old->Clip == now->Clip && old->Indices == now->Indices &&
+        if (old && now && old->Page == now->Page && old->Clip == now->Clip &&
+            SameProjection(old->Projection, now->Projection) && old->Indices == now->Indices &&
             old->Vertices.size() == now->Vertices.size()) {
             AddChangedTriangles(*old, *now, changed, most);
             continue;
@@ -182,7 +194,7 @@ void FindReaders(std::span<const DrawList::Batch> batches, const Texture& page, 
             }
             const Rect uv = Rect::Between(low, high);
             if (std::ranges::any_of(read, [&](const Rect& part) { return part.Overlaps(uv); }))
-                changed.push_back(Covered(batch, TriangleBounds(batch.Vertices, corners)));
+                changed.push_back(Covered(batch, TriangleBounds(batch, batch.Vertices, corners)));
         }
     }
     std::erase_if(changed, &Rect::IsEmpty);

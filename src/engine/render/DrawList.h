@@ -5,7 +5,8 @@
 namespace engine {
 
 struct Vertex {
-    float X, Y; ///< Screen pixels from the bottom left.
+    float X,
+        Y; ///< In the units of its batch: screen pixels from the bottom left, or what its projection maps to those.
     std::uint8_t R, G, B, A;
     float U, V; ///< Fractions from the texture's top left.
 
@@ -17,6 +18,10 @@ class DrawList {
 public:
     struct Batch {
         std::shared_ptr<Texture> Page;
+        /// Maps the vertices to screen pixels: a camera's batches keep their world units, so that they stay the same
+        /// while the camera moves, and the renderer keeps what it handed the driver of them.
+        Affine Projection;
+        /// In screen pixels, as the bounds are.
         std::optional<Rect> Clip;
         Rect Bounds;
         std::vector<Vertex> Vertices;
@@ -28,6 +33,8 @@ public:
     /// Forgets the triangles added so far, since what comes next hides them all; keeps the clip and the detail.
     void Cover();
 
+    /// What is added from now on is given in units that this maps to screen pixels (none by default).
+    void SetProjection(const Affine& projection) { projection_ = projection; }
     /// Limits what is added from now on to a rectangle of the screen.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
     const std::optional<Rect>& Clip() const { return clip_; }
@@ -36,7 +43,7 @@ public:
     /// scale at which it is drawn: this, or that of a rectangle's own units.
     void SetDetail(float scale) { detail_ = scale; }
 
-    /// A rectangle, mapped to the screen, that shows `uv` of the texture upright. No texture gives plain colour.
+    /// A rectangle, mapped to the list's units, that shows `uv` of the texture upright. No texture gives plain colour.
     void AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
                  Color color);
     void AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
@@ -52,12 +59,19 @@ private:
     std::vector<Batch> batches_;
     std::size_t used_ = 0;
     std::optional<Rect> clip_;
+    Affine projection_;
     float detail_ = 1;
 };
 
+/// Where the vertex is on the screen, in pixels.
+inline Vec2 OnScreen(const DrawList::Batch& batch, const Vertex& vertex) {
+    return batch.Projection(Vec2(vertex.X, vertex.Y));
+}
+
 /// Replaces `changed` with the parts of the screen where a frame drawn from `after` may differ from one drawn from
-/// `before`, in the same textures: none when the two look the same. Batches of the same shape are compared triangle by
-/// triangle. It stops once it has found `most` parts or one more, which tells that much changed.
+/// `before`, in the same textures: none when the two look the same. Batches of the same shape and projection are
+/// compared triangle by triangle; a batch whose projection changed, as when its camera moved, changed all over. It
+/// stops once it has found `most` parts or one more, which tells that much changed.
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
                  std::vector<Rect>& changed, std::size_t most = SIZE_MAX);
 /// Adds to `changed` the parts of the screen where the batches draw from the rectangles written to the page, given in

@@ -2,20 +2,25 @@
 
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "engine/render/Gl.h"
 #include "engine/render/PagePiece.h"
 #include "engine/render/Surface.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_opengl.h>
 #include <SDL_syswm.h>
+#include <array>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <dlfcn.h>
 #include <functional>
+#include <link.h>
 #include <mutex>
 #include <png.h>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -203,111 +208,166 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
     return whole;
 }
 
-/// The calls of the graphics driver for pages that it is given room for by these rather than by the renderer.
-struct DriverCalls {
-    using Storage = void(APIENTRY*)(GLenum, GLsizei, GLenum, GLsizei, GLsizei);
-    using SubImage = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLsizei, const void*);
-    using Write = void(APIENTRY*)(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*);
-    using Image = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
-    using SetStore = void(APIENTRY*)(GLenum, GLint);
-    Storage Store = nullptr;
-    SubImage WriteBlocks = nullptr;
-    Write WriteTexels = nullptr;
-    Image Specify = nullptr;
-    SetStore Unpack = nullptr;
+/// The driver's calls of the context that is current: a renderer makes its own current before it calls them.
+Gl calls;
 
-    static const DriverCalls& Get() {
-        static const DriverCalls calls{reinterpret_cast<Storage>(SDL_GL_GetProcAddress("glTexStorage2D")),
-                                       reinterpret_cast<SubImage>(SDL_GL_GetProcAddress("glCompressedTexSubImage2D")),
-                                       reinterpret_cast<Write>(SDL_GL_GetProcAddress("glTexSubImage2D")),
-                                       reinterpret_cast<Image>(SDL_GL_GetProcAddress("glTexImage2D")),
-                                       reinterpret_cast<SetStore>(SDL_GL_GetProcAddress("glPixelStorei"))};
-        return calls;
+constexpr const char* VertexProgram = R"(#version 330 core
+uniform mat3 Projection;
+layout(location = 0) in vec2 Position;
+layout(location = 1) in vec4 Tint;
+layout(location = 2) in vec2 Uv;
+out vec4 tint;
+out vec2 uv;
+void main() {
+    gl_Position = vec4((Projection * vec3(Position, 1.0)).xy, 0.0, 1.0);
+    tint = Tint;
+    uv = Uv;
+}
+)";
+
+constexpr const char* FragmentProgram = R"(#version 330 core
+uniform sampler2D Page;
+in vec4 tint;
+in vec2 uv;
+out vec4 colour;
+void main() {
+    colour = tint * texture(Page, uv);
+}
+)";
+
+unsigned Compile(GLenum kind, const char* source) {
+    const GLuint shader = calls.CreateShader(kind);
+    calls.ShaderSource(shader, 1, &source, nullptr);
+    calls.CompileShader(shader);
+    GLint compiled = 0;
+    calls.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        std::array<char, 1024> log{};
+        calls.GetShaderInfoLog(shader, log.size(), nullptr, log.data());
+        calls.DeleteShader(shader);
+        const auto* version = reinterpret_cast<const char*>(calls.GetString(GL_VERSION));
+        throw std::runtime_error(std::string("the graphics driver (OpenGL ") + (version ? version : "?") +
+                                 ") cannot compile the renderer's program: " + log.data());
     }
+    return shader;
+}
 
-    /// Whether the renderer is the graphics driver's, and it offers all of these extensions.
-    static bool Offered(SDL_Renderer* renderer, std::initializer_list<const char*> extensions) {
-        SDL_RendererInfo info{};
-        if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-            !std::ranges::all_of(extensions, SDL_GL_ExtensionSupported))
-            return false;
-        const DriverCalls& calls = Get();
-        return calls.Store && calls.WriteBlocks && calls.WriteTexels && calls.Specify && calls.Unpack;
+unsigned LinkProgram() {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexProgram);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentProgram);
+    const GLuint program = calls.CreateProgram();
+    calls.AttachShader(program, vertex);
+    calls.AttachShader(program, fragment);
+    calls.LinkProgram(program);
+    calls.DeleteShader(vertex);
+    calls.DeleteShader(fragment);
+    GLint linked = 0;
+    calls.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 1024> log{};
+        calls.GetProgramInfoLog(program, log.size(), nullptr, log.data());
+        calls.DeleteProgram(program);
+        throw std::runtime_error(std::string("the graphics driver cannot link the renderer's program: ") + log.data());
+    }
+    return program;
+}
+
+/// Maps pixels of a frame of that size, y up from its bottom left, to the driver's coordinates.
+std::array<float, 9> PixelProjection(int width, int height) {
+    const float x = 2.0f / static_cast<float>(width), y = 2.0f / static_cast<float>(height);
+    return {x, 0, 0, 0, y, 0, -1, -1, 1};
+}
+
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps every library loaded so far in memory to the end: the driver's leak, and a leak of a library that is gone
+/// can be told from no other.
+int KeepLoaded(dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
+    if (library->dlpi_name && *library->dlpi_name)
+        dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+#endif
+
+} // namespace
+
+/// The driver's context on the window. Textures keep a weak pointer to it, and are deleted with it.
+struct DriverContext {
+    SDL_Window* Window;
+    SDL_GLContext Made;
+
+    void MakeCurrent() const { SDL_GL_MakeCurrent(Window, Made); }
+    ~DriverContext() { SDL_GL_DeleteContext(Made); }
+};
+
+/// A texture of the driver, and how it keeps its texels.
+struct DriverPage {
+    unsigned Name = 0;
+    SDL_Point Size{};
+    PageKeeping Keeping;
+    std::weak_ptr<DriverContext> Owner;
+
+    ~DriverPage() {
+        // A context takes its textures with it when it goes. Another renderer may be drawing: its context is made
+        // current again afterwards.
+        const auto owner = Owner.lock();
+        if (!owner)
+            return;
+        SDL_Window* const window = SDL_GL_GetCurrentWindow();
+        const SDL_GLContext current = SDL_GL_GetCurrentContext();
+        owner->MakeCurrent();
+        calls.DeleteTextures(1, &Name);
+        if (current && current != owner->Made)
+            SDL_GL_MakeCurrent(window, current);
     }
 };
 
-/// Writes opacities, a byte a texel, into a texture that keeps only those.
-void PutOpacity(SDL_Texture* target, const SDL_Rect& place, const std::uint8_t* opacity) {
-    if (SDL_GL_BindTexture(target, nullptr, nullptr) != 0)
-        return;
-    const DriverCalls& calls = DriverCalls::Get();
-    // The renderer leaves its own row length behind it.
-    calls.Unpack(GL_UNPACK_ALIGNMENT, 1);
-    calls.Unpack(GL_UNPACK_ROW_LENGTH, 0);
-    calls.WriteTexels(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_ALPHA, GL_UNSIGNED_BYTE, opacity);
-    SDL_GL_UnbindTexture(target);
+namespace {
+
+/// Writes texels of four bytes, or opacities of one, into the page's first level at (x, y) from its top left.
+void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels) {
+    calls.BindTexture(GL_TEXTURE_2D, target.Name);
+    const bool opacity = target.Keeping.OpacityOnly;
+    calls.PixelStorei(GL_UNPACK_ALIGNMENT, opacity ? 1 : 4);
+    calls.TexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels);
 }
 
-void Put(SDL_Texture* target, const PagePiece& piece, PageKeeping keeping) {
-    const SDL_Rect place{0, piece.Y, piece.Width, piece.Rows};
-    if (!piece.Blocks && !keeping.SmallerCopies) {
-        SDL_UpdateTexture(target, &place, piece.Bytes.data(), piece.Width * 4);
-        return;
-    }
-    // The driver's room is not the renderer's texture's, which is a texel large.
-    if (SDL_GL_BindTexture(target, nullptr, nullptr) != 0)
-        return;
-    const DriverCalls& calls = DriverCalls::Get();
+void Put(const DriverPage& target, const PagePiece& piece) {
     if (piece.Blocks) {
-        calls.WriteBlocks(GL_TEXTURE_2D, 0, 0, piece.Y, piece.Width, piece.Rows, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT,
-                          static_cast<GLsizei>(piece.Bytes.size()), piece.Bytes.data());
-    } else {
-        calls.Unpack(GL_UNPACK_ALIGNMENT, 4);
-        calls.Unpack(GL_UNPACK_ROW_LENGTH, 0);
-        calls.WriteTexels(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                          piece.Bytes.data());
+        calls.BindTexture(GL_TEXTURE_2D, target.Name);
+        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, piece.Y, piece.Width, piece.Rows,
+                                      GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(piece.Bytes.size()),
+                                      piece.Bytes.data());
+        return;
     }
-    SDL_GL_UnbindTexture(target);
+    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data());
 }
 
 /// Hands the driver the rows of a page at the target's size as it keeps them.
-StripSink PutInto(SDL_Texture* target, SDL_Point size, PageKeeping keeping) {
-    return [target, size, keeping](int y, int rows, const std::uint8_t* pixels) {
-        Put(target, PagePiece::Of(y, size.x, rows, pixels, keeping.Blocks), keeping);
+StripSink PutInto(const DriverPage& target) {
+    return [&target](int y, int rows, const std::uint8_t* pixels) {
+        Put(target, PagePiece::Of(y, target.Size.x, rows, pixels, target.Keeping.Blocks));
         return true;
     };
 }
 
-bool FillInStrips(SDL_Texture* target, SDL_Point size, PageKeeping keeping, const Texture& texture,
-                  const std::filesystem::path& file) {
-    return ReadInStrips(texture.Width(), texture.Height(), size, file, PutInto(target, size, keeping));
+bool FillInStrips(const DriverPage& target, const Texture& texture, const std::filesystem::path& file) {
+    return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
 }
 
-/// Gives a texture of the graphics driver its smaller copies, and has it draw from them where it is drawn small. Other
-/// renderers draw it as it is.
-void MakeMipmaps(SDL_Renderer* renderer, SDL_Texture* texture) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl")
-        return;
-    using Generate = void(APIENTRY*)(GLenum);
-    using SetParameter = void(APIENTRY*)(GLenum, GLenum, GLint);
-    const auto generate = reinterpret_cast<Generate>(SDL_GL_GetProcAddress("glGenerateMipmap"));
-    const auto setParameter = reinterpret_cast<SetParameter>(SDL_GL_GetProcAddress("glTexParameteri"));
-    if (!generate || !setParameter || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0)
-        return;
-    generate(GL_TEXTURE_2D);
-    setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    SDL_GL_UnbindTexture(texture);
+/// Makes the page's smaller copies from its first level, and has the driver draw from them where it is drawn small.
+void MakeMipmaps(const DriverPage& page) {
+    calls.BindTexture(GL_TEXTURE_2D, page.Name);
+    calls.GenerateMipmap(GL_TEXTURE_2D);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
 /// Copies a rectangle of the window's back buffer to what the window shows (x and y from the bottom left), where the
 /// driver can: a software driver then sends the display only what changed, rather than the whole window.
-Renderer::SubPresenter FindSubPresenter(SDL_Renderer* renderer, SDL_Window* window) {
-    SDL_RendererInfo info{};
+Renderer::SubPresenter FindSubPresenter(SDL_Window* window) {
     SDL_SysWMinfo system{};
     SDL_VERSION(&system.version);
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name) != "opengl" ||
-        !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
         return {};
     using Extensions = const char* (*)(Display*, int);
     using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
@@ -322,26 +382,20 @@ Renderer::SubPresenter FindSubPresenter(SDL_Renderer* renderer, SDL_Window* wind
     };
 }
 
-void ClearOpacity(SDL_Texture* target, int width, int height) {
-    const std::vector<std::uint8_t> transparent(std::size_t{1} * width * ClearedRows);
-    for (int y = 0; y < height; y += ClearedRows)
-        PutOpacity(target, {0, y, width, std::min(ClearedRows, height - y)}, transparent.data());
-}
-
-void Clear(SDL_Texture* target, int width, int height) {
+/// Clears a page a strip of rows at a time.
+void Clear(const DriverPage& target) {
+    const int width = target.Size.x, height = target.Size.y;
     const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
-    for (int y = 0; y < height; y += ClearedRows) {
-        const SDL_Rect rows{0, y, width, std::min(ClearedRows, height - y)};
-        SDL_UpdateTexture(target, &rows, transparent.data(), width * 4);
-    }
+    for (int y = 0; y < height; y += ClearedRows)
+        PutTexels(target, {0, y, width, std::min(ClearedRows, height - y)}, transparent.data());
 }
 
 /// From a picture decoded whole, at the target's size.
-void Fill(SDL_Texture* target, SDL_Point size, PageKeeping keeping, const Texture& texture, const SurfacePtr& pixels,
+void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pixels,
           const std::filesystem::path& file) {
     if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
         return Faults::Report(file.string(), "the picture cannot be read");
-    Shrinker shrinker(pixels->w, pixels->h, size.x, size.y, PutInto(target, size, keeping));
+    Shrinker shrinker(pixels->w, pixels->h, target.Size.x, target.Size.y, PutInto(target));
     for (int y = 0; y < pixels->h; ++y)
         shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
                       static_cast<std::ptrdiff_t>(y) * pixels->pitch);
@@ -412,80 +466,56 @@ private:
     std::vector<bool> marked_;
 };
 
-/// Each triangle's bounds, a little wider, so that one that only touches a part is drawn with it.
+/// Each triangle's bounds on the screen, a little wider, so that one that only touches a part is drawn with it.
 void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
     bounds.clear();
     const std::span<const int> indices = batch.Indices;
     for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const Vertex &a = batch.Vertices[indices[first]], &b = batch.Vertices[indices[first + 1]],
-                     &c = batch.Vertices[indices[first + 2]];
-        const Vec2 low(std::min({a.X, b.X, c.X}), std::min({a.Y, b.Y, c.Y}));
-        const Vec2 high(std::max({a.X, b.X, c.X}), std::max({a.Y, b.Y, c.Y}));
+        const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
+                   b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
+                   c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
+        const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
         bounds.push_back(Rect::Between(low - 1.0f, high + 1.0f));
-    }
-}
-
-/// The software renderer copies a textured upright rectangle whole only when its corners come top left, top right,
-/// bottom right, bottom left in its own coordinates, y down; any other shape it fills triangle by triangle, and where a
-/// triangle reaches past the edge of what it draws into, it reads outside the texture. So each rectangle drawn as two
-/// triangles (a, b, c) and (a, c, d) is handed over in that order, whichever way its picture is turned.
-void OrderRectangles(std::span<const Vertex> vertices, std::span<const int> indices, std::vector<int>& ordered) {
-    ordered.assign(indices.begin(), indices.end());
-    for (std::size_t first = 0; first + 6 <= ordered.size(); first += 6) {
-        int* const group = ordered.data() + first;
-        if (group[3] != group[0] || group[4] != group[2])
-            continue;
-        std::array corners{group[0], group[1], group[2], group[5]};
-        const auto at = [&](int corner) { return Vec2(vertices[corner].X, vertices[corner].Y); };
-        Vec2 low = at(corners[0]), high = low;
-        for (const int corner : corners) {
-            low = glm::min(low, at(corner));
-            high = glm::max(high, at(corner));
-        }
-        const Vec2 wanted[] = {low, {high.x, low.y}, high, {low.x, high.y}};
-        std::array<int, 4> sorted{};
-        bool upright = true;
-        for (std::size_t i = 0; i < 4 && upright; ++i) {
-            const auto found = std::ranges::find_if(corners, [&](int corner) { return at(corner) == wanted[i]; });
-            upright = found != corners.end() && low.x < high.x && low.y < high.y;
-            sorted[i] = upright ? *found : 0;
-        }
-        if (upright) {
-            const int quad[] = {sorted[0], sorted[1], sorted[2], sorted[0], sorted[2], sorted[3]};
-            std::ranges::copy(quad, group);
-        }
     }
 }
 
 } // namespace
 
-Renderer::Renderer(SDL_Window* window, bool software) : frame_(nullptr, SDL_DestroyTexture) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    // Drawing needs no more than a texture times a colour, blended, which the driver offers without programs: SDL would
-    // otherwise compile a dozen of its own at start-up, most for video formats never drawn, and the driver's compiler
-    // would take some 8 MiB more on its way to the title.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
-    renderer_.reset(SDL_CreateRenderer(window, -1, software ? SDL_RENDERER_SOFTWARE : 0), SDL_DestroyRenderer);
-    if (!renderer_)
+Renderer::Renderer(SDL_Window* window) : window_(window) {
+    SDL_GLContext made = SDL_GL_CreateContext(window);
+    if (!made)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
-    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    wholePixels_ = info.flags & SDL_RENDERER_SOFTWARE;
-    presentPart_ = FindSubPresenter(renderer_.get(), window);
-    blocks_ = DriverCalls::Offered(renderer_.get(), {"GL_EXT_texture_compression_s3tc", "GL_ARB_texture_storage"});
-    opacities_ = DriverCalls::Offered(renderer_.get(), {});
+    context_.reset(new DriverContext{window, made});
+    context_->MakeCurrent();
+    calls = Gl::Load();
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(KeepLoaded, nullptr);
+#endif
+    blocks_ = SDL_GL_ExtensionSupported("GL_EXT_texture_compression_s3tc");
+    presentPart_ = FindSubPresenter(window);
+    SDL_GL_SetSwapInterval(0);
+
+    program_ = LinkProgram();
+    calls.UseProgram(program_);
+    calls.Uniform1i(calls.GetUniformLocation(program_, "Page"), 0);
+    projectionAt_ = calls.GetUniformLocation(program_, "Projection");
+    calls.GenBuffers(1, &chosenIndices_);
+    calls.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    calls.ActiveTexture(GL_TEXTURE0);
+    // Plain colour is drawn from a white texel.
+    white_ = Make({1, 1}, {});
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    PutTexels(*white_, {0, 0, 1, 1}, white);
 }
 
-// The frame goes before the renderer that made it.
 /// A page on its way to the driver: its strips as its reader decodes them.
 struct Renderer::Arrival {
     std::shared_ptr<Texture> Page;
-    SDL_Texture* Target = nullptr;
+    /// The page's own copy, or the one that replaces it once it is in.
+    DriverPage* Target = nullptr;
+    std::unique_ptr<DriverPage> Replacement;
     SDL_Point Size{};
     float Scale = 1;
-    /// Read again at a larger size, while the copy that it replaces goes on being drawn.
-    bool Replacing = false;
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
@@ -502,33 +532,42 @@ struct Renderer::Arrival {
         Changed.notify_all();
         if (Reader.joinable())
             Reader.join();
-        // A replacement that never arrived belongs to no page.
-        if (Replacing && Target)
-            SDL_DestroyTexture(Target);
     }
 };
 
 Renderer::~Renderer() {
+    context_->MakeCurrent();
     arrivals_.clear();
-    frame_.reset();
+    white_.reset();
+    calls.DeleteFramebuffers(1, &frameBuffer_);
+    calls.DeleteTextures(1, &frameTexture_);
+    calls.DeleteBuffers(1, &chosenIndices_);
+    for (Held& held : held_) {
+        calls.DeleteVertexArrays(1, &held.VertexArray);
+        calls.DeleteBuffers(1, &held.Vertices);
+        calls.DeleteBuffers(1, &held.Indices);
+    }
+    calls.DeleteProgram(program_);
 }
 
 void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
+    context_->MakeCurrent();
     if (page && !page->file_.empty() && !HasMade(*page))
         StartReading(page, false);
 }
 
 void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing) {
     const float scale = WantedScale(*page);
-    SDL_Texture* made = replacing ? Make(SizeAt(*page, scale), KeepingOf(*page)) : Create(*page);
-    if (!made)
-        return;
     auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
+    if (replacing) {
+        arrival.Replacement = Make(SizeAt(*page, scale), KeepingOf(*page));
+        arrival.Target = arrival.Replacement.get();
+    } else {
+        arrival.Target = Create(*page);
+    }
     arrival.Page = page;
-    arrival.Target = made;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
-    arrival.Replacing = replacing;
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
     arrival.Reader = std::thread([&arrival, blocks = KeepingOf(*page).Blocks, width = page->Width(),
                                   height = page->Height(), file = page->file_] {
@@ -558,9 +597,10 @@ void Renderer::TakeArrivals(const DrawList& list) {
     for (auto next = arrivals_.begin(); next != arrivals_.end();) {
         Arrival& arrival = **next;
         // A page drawn before it is all in is finished now; a larger copy on its way waits while the smaller is drawn.
-        const bool drawn = !arrival.Replacing && std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
-            return batch.Page == arrival.Page;
-        });
+        const bool drawn =
+            !arrival.Replacement && std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
+                return batch.Page == arrival.Page;
+            });
         bool done = false;
         for (int taken = 0; drawn || taken < StripsAFrame; ++taken) {
             std::unique_lock lock(arrival.Lock);
@@ -574,21 +614,19 @@ void Renderer::TakeArrivals(const DrawList& list) {
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
-            Put(arrival.Target, piece, KeepingOf(*arrival.Page));
+            Put(*arrival.Target, piece);
         }
         if (!done) {
             ++next;
             continue;
         }
         // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
-        const PageKeeping keeping = KeepingOf(*arrival.Page);
         if (!arrival.Whole)
-            Fill(arrival.Target, arrival.Size, keeping, *arrival.Page, Decode(arrival.Page->file_),
-                 arrival.Page->file_);
+            Fill(*arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
-            MakeMipmaps(renderer_.get(), arrival.Target);
-        if (arrival.Replacing) {
-            Adopt(*arrival.Page, std::exchange(arrival.Target, nullptr), arrival.Scale);
+            MakeMipmaps(*arrival.Target);
+        if (arrival.Replacement) {
+            Adopt(*arrival.Page, std::move(arrival.Replacement), arrival.Scale);
             invalid_ = true;
         }
         next = arrivals_.erase(next);
@@ -597,16 +635,19 @@ void Renderer::TakeArrivals(const DrawList& list) {
 
 Vec2 Renderer::OutputSize() const {
     int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+    SDL_GL_GetDrawableSize(window_, &width, &height);
     return Vec2(std::max(width, 1), std::max(height, 1));
 }
 
 void Renderer::SetVerticalSync(bool on) {
-    if (std::exchange(verticalSync_, on) != on)
-        SDL_RenderSetVSync(renderer_.get(), on);
+    if (std::exchange(verticalSync_, on) == on)
+        return;
+    context_->MakeCurrent();
+    SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
 void Renderer::Draw(const DrawList& list, bool stays) {
+    context_->MakeCurrent();
     const Vec2 size = OutputSize();
     unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays);
 }
@@ -614,40 +655,51 @@ void Renderer::Draw(const DrawList& list, bool stays) {
 void Renderer::Present() {
     if (!std::exchange(unpresented_, false))
         return;
-    // The frame is drawn y up, as the scene is, and turned over once here rather than vertex by vertex.
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
+    context_->MakeCurrent();
+    // The frame is y up from the bottom left, as the window is: it is copied texel for texel.
+    calls.Disable(GL_SCISSOR_TEST);
+    calls.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+    calls.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     const bool whole = unshown_.size() == 1 && unshown_[0].w == frameWidth_ && unshown_[0].h == frameHeight_;
     if (!presentPart_ || whole) {
-        SDL_RenderCopyEx(renderer, frame_.get(), nullptr, nullptr, 0, nullptr, SDL_FLIP_VERTICAL);
-        SDL_RenderPresent(renderer);
+        calls.BlitFramebuffer(0, 0, frameWidth_, frameHeight_, 0, 0, frameWidth_, frameHeight_, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+        SDL_GL_SwapWindow(window_);
         unshown_.clear();
         return;
     }
     // Only what changed goes to the window; the window keeps the rest of what it shows. The back buffer is filled
     // where it is copied and nowhere else, which is all that copying asks of it.
-    for (const SDL_Rect& area : unshown_) {
-        const SDL_Rect onWindow{area.x, frameHeight_ - area.y - area.h, area.w, area.h};
-        SDL_RenderCopyEx(renderer, frame_.get(), &area, &onWindow, 0, nullptr, SDL_FLIP_VERTICAL);
-    }
-    SDL_RenderFlush(renderer);
+    for (const SDL_Rect& area : unshown_)
+        calls.BlitFramebuffer(area.x, area.y, area.x + area.w, area.y + area.h, area.x, area.y, area.x + area.w,
+                              area.y + area.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    calls.Flush();
     for (const SDL_Rect& area : unshown_)
         presentPart_(area);
     unshown_.clear();
 }
 
+void Renderer::MakeFrame(int width, int height) {
+    calls.DeleteFramebuffers(1, &frameBuffer_);
+    calls.DeleteTextures(1, &frameTexture_);
+    calls.GenTextures(1, &frameTexture_);
+    calls.BindTexture(GL_TEXTURE_2D, frameTexture_);
+    calls.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    calls.GenFramebuffers(1, &frameBuffer_);
+    calls.BindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    calls.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
+    if (calls.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("cannot make room for a frame");
+    frameWidth_ = width;
+    frameHeight_ = height;
+    invalid_ = true;
+}
+
 bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
-    SDL_Renderer* renderer = renderer_.get();
-    if (!frame_ || frameWidth_ != width || frameHeight_ != height) {
-        frame_.reset(SDL_CreateTexture(renderer, PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!frame_)
-            throw std::runtime_error(std::string("cannot make room for a frame: ") + SDL_GetError());
-        // It is copied to the window pixel for pixel, where filtering would only cost.
-        SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeNearest);
-        frameWidth_ = width;
-        frameHeight_ = height;
-        invalid_ = true;
-    }
+    if (!frameBuffer_ || frameWidth_ != width || frameHeight_ != height)
+        MakeFrame(width, height);
     TakeArrivals(list);
     UploadNewPages(list);
     // A page written to may show differently where nothing moved: where its triangles read what was written, as
@@ -692,10 +744,10 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
             damage.Mark(change);
         areas = damage.Areas();
     }
-    // When the frame is drawn again in parts, the driver is handed only the triangles of each part. It takes them in on
-    // this thread, once for each part that they reach into, and each part costs it more besides: where the parts cover
-    // most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
-    bool someTriangles = areas.size() > 1 && !wholePixels_;
+    // When the frame is drawn again in parts, the driver is handed only the triangles of each part, since it takes
+    // each triangle that it is handed through its vertex stage on this thread, once for each part: where the parts
+    // cover most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
+    bool someTriangles = areas.size() > 1;
     if (someTriangles) {
         const std::size_t chosen = ChooseTriangles(list, areas);
         long long pixels = 0;
@@ -708,23 +760,27 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
         }
     }
 
-    SDL_SetRenderTarget(renderer, frame_.get());
+    calls.BindFramebuffer(GL_FRAMEBUFFER, frameBuffer_);
+    calls.Viewport(0, 0, width, height);
+    calls.Enable(GL_SCISSOR_TEST);
+    calls.Disable(GL_BLEND);
     const Vertex background = Vertex::At({}, list.Background);
-    SDL_SetRenderDrawColor(renderer, background.R, background.G, background.B, 255);
+    calls.ClearColor(background.R / 255.0f, background.G / 255.0f, background.B / 255.0f, 1);
+    // The parts do not overlap: each is cleared, and then all are drawn.
+    runs_.clear();
+    chosenInRuns_.clear();
     for (const SDL_Rect& area : areas) {
-        SDL_RenderSetClipRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer, &area);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        calls.Scissor(area.x, area.y, area.w, area.h);
+        calls.Clear(GL_COLOR_BUFFER_BIT);
         const std::size_t part = &area - areas.data();
         for (std::size_t i = 0; i < list.Batches().size(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
             const Rect within = Within(batch, area);
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
+                Rasterise(i, batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
         }
     }
-    SDL_SetRenderTarget(renderer, nullptr);
+    DrawRuns(list, width, height);
     if (areas.size() == 1 && areas[0].w == width && areas[0].h == height)
         unshown_.assign(1, areas[0]);
     else if (unshown_.empty() || unshown_[0].w != width || unshown_[0].h != height)
@@ -775,33 +831,135 @@ std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_
     return count;
 }
 
-void Renderer::Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen) {
-    SDL_Renderer* renderer = renderer_.get();
-    const SDL_Rect pixels{RoundToInt(within.X), RoundToInt(within.Y), RoundToInt(within.Width),
-                          RoundToInt(within.Height)};
-    SDL_RenderSetClipRect(renderer, &pixels);
-    std::span<const Vertex> vertices = batch.Vertices;
-    if (wholePixels_) {
-        rounded_.assign(vertices.begin(), vertices.end());
-        for (Vertex& vertex : rounded_) {
-            vertex.X = std::round(vertex.X);
-            vertex.Y = std::round(vertex.Y);
-        }
-        vertices = rounded_;
+void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within,
+                         const std::vector<int>* chosen) {
+    const std::size_t count = chosen ? chosen->size() : batch.Indices.size();
+    if (count == 0)
+        return;
+    const DriverPage* page =
+        batch.Page && HasMade(*batch.Page) ? static_cast<const DriverPage*>(batch.Page->uploaded_.get()) : white_.get();
+    // The corner and the size are rounded apart, as clips have always been.
+    runs_.push_back({index,
+                     page,
+                     {RoundToInt(within.X), RoundToInt(within.Y), RoundToInt(within.Width), RoundToInt(within.Height)},
+                     chosen != nullptr,
+                     chosen ? chosenInRuns_.size() : 0,
+                     count});
+    if (chosen)
+        chosenInRuns_.insert(chosenInRuns_.end(), chosen->begin(), chosen->end());
+}
+
+namespace {
+
+/// Where two runs of values first differ, a block of them compared at a time.
+template <typename Value>
+std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) {
+    constexpr std::size_t Block = 64;
+    const std::size_t both = std::min(a.size(), b.size());
+    std::size_t at = 0;
+    while (at < both && std::memcmp(a.data() + at, b.data() + at, std::min(Block, both - at) * sizeof(Value)) == 0)
+        at += Block;
+    while (at < both && std::memcmp(a.data() + at, b.data() + at, sizeof(Value)) == 0)
+        ++at;
+    return std::min(at, both);
+}
+
+/// Brings a buffer of the driver up to `now`, given `given` last: only the run that differs is handed over, unless
+/// the buffer needs more room. Tells how many bytes were handed over.
+template <typename Value>
+std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, std::span<const Value> now) {
+    calls.BindBuffer(GL_COPY_WRITE_BUFFER, buffer);
+    if (now.size() > room) {
+        // Some room to grow, so that a batch that grows by a few does not take all of its room anew each time.
+        room = now.size() + now.size() / 4;
+        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room * sizeof(Value)), nullptr, GL_DYNAMIC_DRAW);
+        calls.BufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(now.size_bytes()), now.data());
+        given.assign(now.begin(), now.end());
+        return now.size_bytes();
     }
-    std::span<const int> indices = batch.Indices;
-    if (wholePixels_) {
-        OrderRectangles(vertices, indices, within_);
-        indices = within_;
-    } else if (chosen) {
-        if (chosen->empty())
-            return;
-        indices = *chosen;
+    const std::size_t first = FirstDifference<Value>(given, now);
+    if (first == now.size()) {
+        given.resize(now.size());
+        return 0;
     }
-    static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, U) == offsetof(SDL_Vertex, tex_coord));
-    auto* page = batch.Page && HasMade(*batch.Page) ? static_cast<SDL_Texture*>(batch.Page->uploaded_.get()) : nullptr;
-    SDL_RenderGeometry(renderer, page, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
-                       static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
+    // The end of the run that differs, from the back, where the two are as long.
+    std::size_t end = now.size();
+    if (given.size() == now.size()) {
+        while (end > first && std::memcmp(&given[end - 1], &now[end - 1], sizeof(Value)) == 0)
+            --end;
+    }
+    const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
+    calls.BufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(first * sizeof(Value)), bytes, now.data() + first);
+    given.resize(now.size());
+    std::copy(now.begin() + static_cast<std::ptrdiff_t>(first), now.begin() + static_cast<std::ptrdiff_t>(end),
+              given.begin() + static_cast<std::ptrdiff_t>(first));
+    return static_cast<std::size_t>(bytes);
+}
+
+} // namespace
+
+std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
+    if (held_.size() <= index)
+        held_.resize(index + 1);
+    Held& held = held_[index];
+    if (!held.VertexArray) {
+        calls.GenVertexArrays(1, &held.VertexArray);
+        calls.GenBuffers(1, &held.Vertices);
+        calls.GenBuffers(1, &held.Indices);
+        calls.BindVertexArray(held.VertexArray);
+        calls.BindBuffer(GL_ARRAY_BUFFER, held.Vertices);
+        calls.EnableVertexAttribArray(0);
+        calls.EnableVertexAttribArray(1);
+        calls.EnableVertexAttribArray(2);
+        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, X)));
+        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, R)));
+        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<void*>(offsetof(Vertex, U)));
+    }
+    return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
+           Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
+}
+
+void Renderer::DrawRuns(const DrawList& list, int width, int height) {
+    if (runs_.empty())
+        return;
+    std::size_t lastHeld = SIZE_MAX;
+    for (const Run& run : runs_) {
+        if (run.Batch != lastHeld)
+            Hold(lastHeld = run.Batch, list.Batches()[run.Batch]);
+    }
+    // The triangles chosen for each part are indices of their own, in a buffer given anew each frame, so that the
+    // driver need not wait for the last frame's drawing from it.
+    if (!chosenInRuns_.empty()) {
+        calls.BindBuffer(GL_COPY_WRITE_BUFFER, chosenIndices_);
+        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(chosenInRuns_.size() * sizeof(int)),
+                         chosenInRuns_.data(), GL_STREAM_DRAW);
+    }
+    const std::array<float, 9> toFrame = PixelProjection(width, height);
+    calls.Enable(GL_BLEND);
+    for (const Run& run : runs_) {
+        const DrawList::Batch& batch = list.Batches()[run.Batch];
+        const Affine& p = batch.Projection;
+        // The batch's units to pixels, then pixels to the driver's coordinates.
+        const std::array<float, 9> projection{toFrame[0] * p.A,
+                                              toFrame[4] * p.B,
+                                              0,
+                                              toFrame[0] * p.C,
+                                              toFrame[4] * p.D,
+                                              0,
+                                              toFrame[0] * p.X + toFrame[6],
+                                              toFrame[4] * p.Y + toFrame[7],
+                                              1};
+        calls.UniformMatrix3fv(projectionAt_, 1, GL_FALSE, projection.data());
+        calls.Scissor(run.Scissor[0], run.Scissor[1], run.Scissor[2], run.Scissor[3]);
+        calls.BindTexture(GL_TEXTURE_2D, run.Page->Name);
+        calls.BindVertexArray(held_[run.Batch].VertexArray);
+        calls.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, run.Chosen ? chosenIndices_ : held_[run.Batch].Indices);
+        calls.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(run.First * sizeof(int)));
+    }
 }
 
 void Renderer::UploadNewPages(const DrawList& list) {
@@ -816,29 +974,22 @@ void Renderer::UploadNewPages(const DrawList& list) {
                  page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
     }
-    for (Texture* page : blanks) {
-        SDL_Texture* made = Create(*page);
-        if (made && KeepingOf(*page).OpacityOnly)
-            ClearOpacity(made, page->Width(), page->Height());
-        else if (made)
-            Clear(made, page->Width(), page->Height());
-    }
+    for (Texture* page : blanks)
+        Clear(*Create(*page));
     // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
     for (Texture* page : files) {
-        SDL_Texture* made = Create(*page);
-        const PageKeeping keeping = KeepingOf(*page);
-        const SDL_Point size = SizeAt(*page, page->decodedScale_);
-        if (made && !FillInStrips(made, size, keeping, *page, page->file_))
-            Fill(made, size, keeping, *page, Decode(page->file_), page->file_);
-        if (made && page->Mipmaps)
-            MakeMipmaps(renderer_.get(), made);
+        const DriverPage& made = *Create(*page);
+        if (!FillInStrips(made, *page, page->file_))
+            Fill(made, *page, Decode(page->file_), page->file_);
+        if (page->Mipmaps)
+            MakeMipmaps(made);
     }
 }
 
 bool Renderer::HasMade(const Texture& texture) const {
     // A renderer that is gone leaves a weak pointer that no longer shares anything with a live one.
     const auto& maker = texture.uploader_;
-    return texture.uploaded_ && !maker.owner_before(renderer_) && !renderer_.owner_before(maker);
+    return texture.uploaded_ && !maker.owner_before(context_) && !context_.owner_before(maker);
 }
 
 float Renderer::WantedScale(const Texture& texture) {
@@ -852,78 +1003,68 @@ SDL_Point Renderer::SizeAt(const Texture& texture, float scale) {
             std::max(1, static_cast<int>(std::ceil(static_cast<float>(texture.Height()) * scale)))};
 }
 
-SDL_Texture* Renderer::Make(SDL_Point size, PageKeeping keeping) {
-    // A page kept in blocks gets its room from the driver below, and the renderer's texture is made a texel large:
-    // the driver clears all that it is asked for, and would clear four bytes a texel of it first. Drawing reads its
-    // coordinates as shares of the page, whatever its size.
-    const SDL_Point made = keeping.Blocks || keeping.OpacityOnly || keeping.SmallerCopies ? SDL_Point{1, 1} : size;
-    auto* texture = SDL_CreateTexture(renderer_.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, made.x, made.y);
-    if (!texture)
-        return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (!keeping.Blocks && !keeping.OpacityOnly && !keeping.SmallerCopies)
-        return texture;
-    if (SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) {
-        SDL_DestroyTexture(texture);
-        return nullptr;
-    }
-    const DriverCalls& calls = DriverCalls::Get();
+std::unique_ptr<DriverPage> Renderer::Make(SDL_Point size, PageKeeping keeping) {
+    auto page = std::make_unique<DriverPage>();
+    page->Size = size;
+    page->Keeping = keeping;
+    page->Owner = context_;
+    calls.GenTextures(1, &page->Name);
+    calls.BindTexture(GL_TEXTURE_2D, page->Name);
+    // Room for the smaller copies from the start: made later, they would take a copy of the whole page with them.
+    const auto levels = keeping.SmallerCopies
+                            ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))))
+                            : 1;
+    const GLenum format = keeping.Blocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : keeping.OpacityOnly ? GL_R8 : GL_RGBA8;
+    calls.TexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     if (keeping.OpacityOnly) {
-        // Drawn without programs, a texture of opacities alone takes its colour from the vertices and multiplies their
-        // opacity by its own, as white at that opacity would.
-        calls.Specify(GL_TEXTURE_2D, 0, GL_ALPHA8, size.x, size.y, 0, GL_ALPHA, GL_UNSIGNED_BYTE, nullptr);
-    } else if (keeping.SmallerCopies) {
-        // Room for the smaller copies from the start: made later, they would take a copy of the whole page with them.
-        const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-        calls.Store(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
-    } else {
-        calls.Store(GL_TEXTURE_2D, 1, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, size.x, size.y);
+        // A texture of opacities alone is sampled as white at its opacity.
+        calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
     }
-    SDL_GL_UnbindTexture(texture);
-    return texture;
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return page;
 }
 
 PageKeeping Renderer::KeepingOf(const Texture& texture) const {
     // The driver samples a block at some twice the cost of four bytes a texel, and the world's pages are drawn over
     // most of every frame of a town: those, which the pages with smaller copies are, keep four bytes a texel.
     const bool file = !texture.file_.empty();
-    return {blocks_ && file && !texture.Mipmaps, opacities_ && texture.OpacityOnly && !file,
-            blocks_ && file && texture.Mipmaps};
+    return {blocks_ && file && !texture.Mipmaps, texture.OpacityOnly && !file, texture.Mipmaps};
 }
 
-SDL_Texture* Renderer::Create(Texture& texture) {
+DriverPage* Renderer::Create(Texture& texture) {
     const float scale = WantedScale(texture);
-    SDL_Texture* made = Make(SizeAt(texture, scale), KeepingOf(texture));
-    if (made)
-        Adopt(texture, made, scale);
-    return made;
+    std::unique_ptr<DriverPage> made = Make(SizeAt(texture, scale), KeepingOf(texture));
+    DriverPage* page = made.get();
+    Adopt(texture, std::move(made), scale);
+    return page;
 }
 
-void Renderer::Adopt(Texture& texture, SDL_Texture* made, float scale) {
-    // A renderer takes its textures with it when it goes.
-    texture.uploaded_.reset(made, [owner = std::weak_ptr(renderer_)](SDL_Texture* doomed) {
-        if (!owner.expired())
-            SDL_DestroyTexture(doomed);
-    });
-    texture.uploader_ = renderer_;
+void Renderer::Adopt(Texture& texture, std::unique_ptr<DriverPage> made, float scale) {
+    texture.uploaded_ = std::shared_ptr<DriverPage>(std::move(made));
+    texture.uploader_ = context_;
     texture.decodedScale_ = scale;
 }
 
 void Renderer::Upload(Texture& texture, std::vector<Rect>& written) {
     if (!HasMade(texture) || texture.patches_.empty())
         return;
-    auto* uploaded = static_cast<SDL_Texture*>(texture.uploaded_.get());
-    const bool opacityOnly = KeepingOf(texture).OpacityOnly;
+    const auto& uploaded = *static_cast<const DriverPage*>(texture.uploaded_.get());
     std::vector<std::uint8_t> opacity;
     for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
-        if (opacityOnly) {
+        if (uploaded.Keeping.OpacityOnly) {
             opacity.resize(bitmap.Pixels.size() / 4);
             for (std::size_t i = 0; i < opacity.size(); ++i)
                 opacity[i] = bitmap.Pixels[4 * i + 3];
-            PutOpacity(uploaded, place, opacity.data());
+            PutTexels(uploaded, place, opacity.data());
         } else {
-            SDL_UpdateTexture(uploaded, &place, bitmap.Pixels.data(), bitmap.Width * 4);
+            PutTexels(uploaded, place, bitmap.Pixels.data());
         }
         written.push_back(Rect{static_cast<float>(x), static_cast<float>(y), static_cast<float>(bitmap.Width),
                                static_cast<float>(bitmap.Height)});
@@ -933,13 +1074,14 @@ void Renderer::Upload(Texture& texture, std::vector<Rect>& written) {
 }
 
 Bitmap Renderer::Snapshot(const DrawList& list, int width, int height) {
+    context_->MakeCurrent();
     Render(list, width, height);
     Bitmap bitmap = Bitmap::Blank(width, height);
-    SDL_SetRenderTarget(renderer_.get(), frame_.get());
-    const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, PixelFormat, bitmap.Pixels.data(), width * 4) == 0;
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    if (!read)
-        throw std::runtime_error(std::string("cannot take a picture: ") + SDL_GetError());
+    calls.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
+    calls.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    calls.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    if (const GLenum error = calls.GetError(); error != GL_NO_ERROR)
+        throw std::runtime_error("cannot take a picture: the graphics driver's error " + std::to_string(error));
     // The frame is y up.
     const auto row = static_cast<std::ptrdiff_t>(width) * 4;
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
@@ -951,10 +1093,8 @@ Bitmap Renderer::Snapshot(const DrawList& list, int width, int height) {
 }
 
 void Renderer::Finish() {
-    // Reading a pixel back is the one wait that every kind of renderer offers.
-    const SDL_Rect corner{0, 0, 1, 1};
-    std::uint32_t pixel = 0;
-    SDL_RenderReadPixels(renderer_.get(), &corner, PixelFormat, &pixel, sizeof pixel);
+    context_->MakeCurrent();
+    calls.Finish();
 }
 
 } // namespace engine

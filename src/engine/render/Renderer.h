@@ -10,18 +10,30 @@
 
 struct SDL_Point;
 struct SDL_Rect;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
 
-/// Rasterises draw lists into a window. The frame is kept in a picture of its own, in which only what changed since the
-/// last frame is drawn again; a frame that changed nothing is not drawn or presented at all.
+/// The graphics driver's context, and a texture of its own, as the renderer keeps them.
+struct DriverContext;
+struct DriverPage;
+
+/// Rasterises draw lists into a window through the graphics driver (OpenGL 3.3, one program: the position through a
+/// projection, the vertex colour times the texel). The frame is kept in a texture of its own, in which only what
+/// changed since the last frame is drawn again (the driver's scissor keeps each part to itself); a frame that changed
+/// nothing is not drawn or presented at all.
+///
+/// The driver keeps each batch's vertices and indices in buffers of its own, the n-th batch of a frame in the n-th
+/// pair, in the batch's own units, each batch drawn through its projection: a camera's batches are in world units, so
+/// that a camera move changes only their projection. Each frame, what a batch holds is compared with what its buffers
+/// were given last, and only the run from the first vertex that differs to the last is handed over again: a still town
+/// hands over nothing, a moving boat its own four vertices, a batch that changed all over the whole of it. Where a
+/// frame is drawn in parts, the triangles that reach into each are handed over as indices of their own, each frame.
 class Renderer {
 public:
-    /// Takes the graphics card if there is one, unless told to draw in software. Throws when nothing can draw.
-    Renderer(SDL_Window* window, bool software);
+    /// Makes a context of the graphics driver on the window, which must have been made for one. Throws when the driver
+    /// cannot draw.
+    explicit Renderer(SDL_Window* window);
     ~Renderer();
 
     /// In pixels.
@@ -35,7 +47,7 @@ public:
     void Present();
     /// Draws the next frame whole and presents it, as when the window's pixels may have been lost.
     void Invalidate() { invalid_ = true; }
-    /// Waits until all that was handed over is drawn: without a graphics card, drawing goes on in threads of its own.
+    /// Waits until all that was handed over is drawn: a software driver draws on threads of its own.
     void Finish();
     /// Draws the list, as a frame, into a picture of that size instead of the window.
     Bitmap Snapshot(const DrawList& list, int width, int height);
@@ -48,6 +60,22 @@ public:
 
 private:
     struct Arrival;
+    /// Triangles of one batch drawn within one part of the frame: all of the batch's, or `Count` of the frame's own
+    /// indices from `First`.
+    struct Run {
+        std::size_t Batch;
+        const DriverPage* Page;
+        int Scissor[4];
+        bool Chosen;
+        std::size_t First, Count;
+    };
+    /// What the driver holds of a batch: its buffers, and what they were last given.
+    struct Held {
+        unsigned VertexArray = 0, Vertices = 0, Indices = 0;
+        std::size_t VertexRoom = 0, IndexRoom = 0;
+        std::vector<Vertex> GivenVertices;
+        std::vector<int> GivenIndices;
+    };
 
     /// Hands the driver what has been read of the pages on their way; those that the list draws are finished first.
     void TakeArrivals(const DrawList& list);
@@ -64,12 +92,12 @@ private:
     static SDL_Point SizeAt(const Texture& texture, float scale);
     /// How the driver keeps the texture's copy: a picture from a file in blocks, where it can.
     PageKeeping KeepingOf(const Texture& texture) const;
-    /// Null when the driver has no room for it.
-    SDL_Texture* Make(SDL_Point size, PageKeeping keeping);
-    /// Makes the texture's copy, at the size at which it is drawn. Null when the driver has no room for it.
-    SDL_Texture* Create(Texture& texture);
+    /// A texture of the driver, its room given but not filled.
+    std::unique_ptr<DriverPage> Make(SDL_Point size, PageKeeping keeping);
+    /// Makes the texture's copy, at the size at which it is drawn.
+    DriverPage* Create(Texture& texture);
     /// Makes it the texture's copy, decoded at that share of its size.
-    void Adopt(Texture& texture, SDL_Texture* made, float scale);
+    void Adopt(Texture& texture, std::unique_ptr<DriverPage> made, float scale);
     /// Writes the changes made since the last frame, and adds the rectangles written, in texels.
     void Upload(Texture& texture, std::vector<Rect>& written);
     /// Brings the frame's picture up to the list, at that size. False when nothing changed.
@@ -79,12 +107,23 @@ private:
     static std::size_t TriangleCount(const DrawList& list);
     /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all.
     std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas);
-    /// Only the `chosen` triangles, when they are given.
-    void Rasterise(const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
+    /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
+    void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
+    /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
+    void DrawRuns(const DrawList& list, int width, int height);
+    /// Brings the n-th batch's buffers up to it, and tells how many bytes were handed over.
+    std::size_t Hold(std::size_t index, const DrawList::Batch& batch);
+    /// Makes the frame's texture and its framebuffer, at that size.
+    void MakeFrame(int width, int height);
 
-    std::shared_ptr<SDL_Renderer> renderer_;
+    SDL_Window* window_;
+    std::shared_ptr<DriverContext> context_;
+    unsigned program_ = 0, chosenIndices_ = 0;
+    int projectionAt_ = -1;
+    /// A white texel, drawn from where a batch has no page.
+    std::unique_ptr<DriverPage> white_;
     /// The frame, y up, and what it shows.
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> frame_;
+    unsigned frameBuffer_ = 0, frameTexture_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
     /// What the frame shows: the list drawn last, where it stays, or else a copy of its batches.
     const DrawList* kept_ = nullptr;
@@ -93,20 +132,16 @@ private:
     bool invalid_ = true;
     bool unpresented_ = false;
     bool verticalSync_ = false;
-    /// The software renderer cuts off the fractions of corners and sizes apart, which would open seams between quads,
-    /// and is handed every triangle of a batch in each part (see `OrderRectangles`).
-    bool wholePixels_ = false;
-    /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are, and can
-    /// be given the room for a page's smaller copies as it is made.
+    /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are.
     bool blocks_ = false;
-    /// Whether it keeps pages of opacities alone in a byte a texel.
-    bool opacities_ = false;
-    std::vector<Vertex> rounded_;
     std::vector<Rect> changes_;
     std::vector<std::vector<Rect>> triangles_;
     /// The triangles of each batch that reach into each part of the frame, part by part.
     std::vector<std::vector<int>> chosen_;
-    std::vector<int> within_;
+    /// What the frame draws, and the indices it draws them by.
+    std::vector<Run> runs_;
+    std::vector<int> chosenInRuns_;
+    std::vector<Held> held_;
     /// The parts of the frame drawn since the window last showed it, and how to show only those, where the driver can.
     std::vector<SDL_Rect> unshown_;
     SubPresenter presentPart_;

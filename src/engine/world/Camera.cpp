@@ -40,6 +40,7 @@ void Camera::Draw(DrawList& list) {
     if (Background)
         list.Background = *Background;
     list.SetDetail(1 / UnitsPerPixel());
+    list.SetProjection(ToScreen());
     const WorldPass pass{list, ToScreen(), VisibleRect(), Light};
     WalkAhead(
         WorldRenderer::AllInOrder(),
@@ -48,6 +49,7 @@ void Camera::Draw(DrawList& list) {
                 renderer.Draw(pass);
         },
         [](const WorldRenderer& renderer) { renderer.GetNode().PrefetchTransform(); });
+    list.SetProjection({});
 }
 
 } // namespace engine

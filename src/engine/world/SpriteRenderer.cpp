@@ -33,7 +33,7 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
     const Affine& toWorld = GetNode().LocalToWorld();
     if (toWorld(rect).Overlaps(pass.Visible))
-        pass.List.AddQuad(sprite_->Page, pass.ToScreen * toWorld, rect, sprite_->Uv, Color * pass.Light);
+        pass.List.AddQuad(sprite_->Page, toWorld, rect, sprite_->Uv, Color * pass.Light);
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
@@ -41,7 +41,6 @@ void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
     if (sprite_->Size.x <= 0 || sprite_->Size.y <= 0)
         return;
     const Affine& toWorld = GetNode().LocalToWorld();
-    const Affine toScreen = pass.ToScreen * toWorld;
     const Rect area = Rect::Between(-TiledSize / 2.0f, TiledSize / 2.0f).Intersection(toWorld.Inverse()(pass.Visible));
     const Vec2 first = glm::floor(area.Min() / sprite_->Size);
     const Vec2 last = glm::ceil(area.Max() / sprite_->Size);
@@ -49,7 +48,7 @@ void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
         for (int x = ToInt(first.x); x < ToInt(last.x); ++x) {
             const Vec2 corner = Vec2(x, y) * sprite_->Size;
             const Rect tile = Rect::Between(corner + sprite_->Trim.Min(), corner + sprite_->Trim.Max());
-            pass.List.AddQuad(sprite_->Page, toScreen, tile, sprite_->Uv, Color * pass.Light);
+            pass.List.AddQuad(sprite_->Page, toWorld, tile, sprite_->Uv, Color * pass.Light);
         }
     }
 }

@@ -7,10 +7,12 @@ namespace engine {
 
 class DrawList;
 
-/// What a camera tells the things it draws.
+/// What a camera tells the things it draws. They are added to the list in world units: the list's projection maps them
+/// to the screen, so that what did not change stays the same while the camera moves.
 struct WorldPass {
     DrawList& List;
-    Affine ToScreen;
+    /// From world units to screen pixels, the list's projection: for what is measured in pixels.
+    Affine Projection;
     /// The part of the world in view.
     Rect Visible;
     Color Light;
