@@ -89,19 +89,17 @@ void ReportFigures() {
         child.Answer();
     const std::string biggest = towns.back()->Path;
 
-    // The last start goes on to the idle figures, which enter the new player's town after it.
+    // Every task starts the game afresh on a known account, so the starts are timed in those that go on at 1280 x 720
+    // to figures of their own: the idle task's and the first two of the smaller towns'.
     std::vector<double> titles, readies;
-    Answers idle;
-    for (int i = 0; i < Starts; ++i) {
+    const auto timeStart = [&](std::vector<std::string> task) {
         const double started = NowMs();
-        const Answers start = Ask({i + 1 < Starts ? "start" : "idle", newPlayer.Path});
-        titles.push_back(start.at("title_at") - started);
-        readies.push_back(start.at("ready_at") - started);
-        if (i + 1 == Starts)
-            idle = start;
-    }
-    Report("title_ms", Median(titles));
-    Report("ready_ms", Median(readies));
+        Answers answers = Ask(std::move(task));
+        titles.push_back(answers.at("title_at") - started);
+        readies.push_back(answers.at("ready_at") - started);
+        return answers;
+    };
+    const Answers idle = timeStart({"idle", newPlayer.Path});
 
     const Answers town = Ask({"town", biggest});
     if (town.at("objects") != TownSizes.back())
@@ -121,8 +119,13 @@ void ReportFigures() {
     std::vector<double> objects, work;
     for (std::size_t i = 0; i < TownSizes.size(); ++i) {
         objects.push_back(TownSizes[i]);
-        work.push_back(i + 1 == TownSizes.size() ? town.at("median_ms") : Ask({"pan", towns[i]->Path}).at("median_ms"));
+        const std::vector<std::string> pan{"pan", towns[i]->Path};
+        work.push_back(i + 1 == TownSizes.size() ? town.at("median_ms")
+                       : titles.size() < Starts  ? timeStart(pan).at("median_ms")
+                                                 : Ask(pan).at("median_ms"));
     }
+    Report("title_ms", Median(titles));
+    Report("ready_ms", Median(readies));
     const auto [slope, fit] = Fit(objects, work);
     Report("per_object_us", slope * 1000);
     Report("per_object_r2", fit);
@@ -133,8 +136,10 @@ void ReportFigures() {
     const TemporaryDirectory pirates;
     Ask({"pirates", pirates.Path});
     Report("battle_main_ms", Ask({"battle", pirates.Path}).at("battle_main_ms"));
-    for (const auto& [name, value] : Ask({"social", social.Path}))
-        Report(name, value);
+    for (const auto& [name, value] : Ask({"social", social.Path})) {
+        if (!name.ends_with("_at"))
+            Report(name, value);
+    }
 }
 
 void MeasureInThisProcess(std::span<const std::string> task) {

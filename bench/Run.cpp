@@ -97,7 +97,10 @@ void Play::Tap(const drive::Target& target) {
 }
 
 void Play::UntilReady() {
+    Until([] { return drive::AimAt("UITitle").Point.has_value(); }, "the title");
+    Report("title_at", NowMs());
     Until([] { return drive::AimAt("Login_Guest").Point || drive::AimAt("BtnGameStart").Point; }, "the sign-in");
+    Report("ready_at", NowMs());
 }
 
 void Play::EnterTown() {

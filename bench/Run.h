@@ -29,7 +29,8 @@ public:
     void EnterTown();
     /// Closes the popups and screens that opened by themselves, and gives the town time to come to rest.
     void PutAway();
-    /// Until the sign-in choice or the start button can be touched.
+    /// Until the sign-in choice or the start button can be touched. Tells the moments, on the clock of `NowMs`, at
+    /// which the title was drawn and at which that could first be touched.
     void UntilReady();
 
     app::Application App;

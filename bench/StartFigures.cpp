@@ -19,27 +19,19 @@ double IdleCpu(Play& play) {
     return (ProcessCpuMs() - cpu) / (NowMs() - start) * 100;
 }
 
-/// The moments, on the clock of `NowMs`, at which the title is drawn and something can first be touched.
-void ReportStart(Play& play) {
-    play.Until([] { return drive::AimAt("UITitle").Point.has_value(); }, "the title");
-    Report("title_at", NowMs());
-    play.UntilReady();
-    Report("ready_at", NowMs());
-}
-
 } // namespace
 
 namespace task {
 
 void Start(const std::string& folder) {
     Play play(folder, Width, Height);
-    ReportStart(play);
+    play.UntilReady();
 }
 
 void Idle(const std::string& folder) {
     Play play(folder, Width, Height);
     // Its start is a start like any other, so it is one of those that `title_ms` and `ready_ms` take.
-    ReportStart(play);
+    play.UntilReady();
     Report("idle_cpu_title", IdleCpu(play));
     Report("peak_title_mib", PeakMib());
     play.EnterTown();

@@ -2,6 +2,7 @@
 #include "bench/Run.h"
 #include "engine/host/OutsideWait.h"
 #include "server/frame/Call.h"
+#include "server/town/Levels.h"
 #include "ui/UIManager.h"
 #include "voyage/trade/UITradeMap.h"
 
@@ -13,13 +14,19 @@ namespace {
 using namespace game;
 
 constexpr int Fleet = 10;
+/// A rank whose ports take the whole fleet.
+constexpr int TownRank = 10;
 constexpr int VoyageSeconds = 3 * 3600;
 constexpr double SettleSeconds = 0.5;
 
 /// Ten ships, each half way to a port of its own, with a hold of wheat.
 void PutFleetToSea(server::Call& call) {
     server::Player& player = call.Player;
-    player.Goods.Set(server::GoodsType::DevLevel, 10);
+    // The rank rests on the stars that it takes, as in play: a rank set alone would leave its stars short of it.
+    const std::int64_t stars = call.Tables["Dev_Levels"].Get(TownRank - 1).Int("NeedExp");
+    server::EarnAtOnce(call, server::GoodsType::DevExp, stars - player.Goods[server::GoodsType::DevExp]);
+    if (player.Goods[server::GoodsType::DevLevel] != TownRank)
+        throw std::runtime_error("the town did not reach its rank");
     player.Goods.Set(server::GoodsType::PortOpenSlot, Fleet);
     for (int berth = 1; berth <= Fleet; ++berth) {
         server::Ship& ship = player.Ships.Put(berth);

@@ -40,6 +40,15 @@ TEST_F(HttpTest, FormsArriveIntact) {
     EXPECT_THAT(requests[1].get_file_value("upload"), testing::FieldsAre("upload", picture, "me.png", "image/png"));
 }
 
+TEST_F(HttpTest, ARequestMovesOnWhileTheFrameWaitsForItsTime) {
+    Server.Answer("here");
+    const auto request = Client.Send({Server.Url});
+    Client.WaitUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(300));
+    Client.Update();
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(request->Body, "here");
+}
+
 TEST_F(HttpTest, FollowsARedirectToALargeBodyAndBypassesTheProxyForLoopback) {
     setenv("all_proxy", "http://127.0.0.1:1", 1);
     const std::string body(3'000'000, '\0');

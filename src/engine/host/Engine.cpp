@@ -2,7 +2,6 @@
 
 #include "engine/render/View.h"
 
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -43,7 +42,7 @@ void Engine::Run(const std::function<bool()>& goOn) {
         if (goOn && !goOn())
             return;
         const int rate = paused_ ? BackgroundFrameRate : screen_.TargetFrameRate;
-        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / rate));
+        http_.WaitUntil(start + std::chrono::microseconds(1'000'000 / rate));
     }
 }
 

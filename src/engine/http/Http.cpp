@@ -2,6 +2,8 @@
 
 #include "engine/http/HttpTransfer.h"
 
+#include <thread>
+
 namespace engine {
 
 Http::Http() {
@@ -34,6 +36,19 @@ void Http::Update() {
     EndAnswered();
     EndOverdue();
     std::erase_if(running_, [](const auto& weak) { return weak.expired() || weak.lock()->IsDone(); });
+}
+
+void Http::WaitUntil(std::chrono::steady_clock::time_point until) {
+    using namespace std::chrono;
+    for (int active = running_.empty() ? 0 : 1; active > 0;) {
+        const auto left = duration_cast<milliseconds>(until - steady_clock::now()).count();
+        if (left <= 0)
+            return;
+        int ready = 0;
+        curl_multi_poll(multi_, nullptr, 0, static_cast<int>(left), &ready);
+        curl_multi_perform(multi_, &active);
+    }
+    std::this_thread::sleep_until(until);
 }
 
 void Http::EndAnswered() {

@@ -3,6 +3,8 @@
 #include "engine/Service.h"
 #include "engine/http/HttpRequest.h"
 
+#include <chrono>
+
 namespace engine {
 
 /// Runs HTTP and HTTPS requests without blocking, on the main thread.
@@ -19,6 +21,9 @@ public:
     void Update();
     /// No request was running at the last `Update`, and none has been sent since.
     bool IsIdle() const { return running_.empty(); }
+    /// Waits until then, moving the running requests on whenever their connections are ready, so that a reply that
+    /// comes meanwhile is in at the next `Update`. With none running, it only sleeps.
+    void WaitUntil(std::chrono::steady_clock::time_point until);
 
 private:
     void EndAnswered();
