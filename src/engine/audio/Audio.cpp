@@ -79,14 +79,35 @@ struct Audio::Device {
     std::map<std::filesystem::path, MixerPtr<Mix_Chunk, Mix_FreeChunk>> Effects;
 };
 
-Audio::Audio(bool muted) : device_(muted ? nullptr : Device::Open()) {}
+Audio::Opening::Opening() = default;
+Audio::Opening::Opening(Opening&&) noexcept = default;
+Audio::Opening& Audio::Opening::operator=(Opening&&) noexcept = default;
+Audio::Opening::~Opening() = default;
 
-Audio::~Audio() = default;
+Audio::Opening Audio::Open() {
+    Opening opening;
+    opening.device_ = std::async(std::launch::async, [] { return Device::Open(); });
+    return opening;
+}
+
+Audio::Audio(bool muted) : opening_(muted ? Opening() : Open()) {}
+
+Audio::Audio(Opening device) : opening_(std::move(device)) {}
+
+Audio::~Audio() {
+    GetDevice();
+}
+
+Audio::Device* Audio::GetDevice() const {
+    if (opening_.device_.valid())
+        device_ = opening_.device_.get();
+    return device_.get();
+}
 
 void Audio::SetPaused(bool paused) {
     paused_ = paused;
     ApplyMusicState();
-    if (device_)
+    if (GetDevice())
         paused ? Mix_Pause(AllPlayers) : Mix_Resume(AllPlayers);
 }
 
@@ -94,18 +115,19 @@ void Audio::PlayMusic(std::string_view clip) {
     StopMusic();
     music_ = clip;
     const auto file = FindClip(clip);
-    if (!device_ || file.empty())
+    Device* const device = GetDevice();
+    if (!device || file.empty())
         return;
-    device_->Music.reset(Mix_LoadMUS(file.c_str()));
-    if (!device_->Music || Mix_PlayMusic(device_->Music.get(), LoopForever) != 0)
+    device->Music.reset(Mix_LoadMUS(file.c_str()));
+    if (!device->Music || Mix_PlayMusic(device->Music.get(), LoopForever) != 0)
         Faults::Report(clip, Mix_GetError());
     ApplyMusicState();
 }
 
 void Audio::StopMusic() {
     music_.clear();
-    if (device_)
-        device_->Music.reset();
+    if (Device* const device = GetDevice())
+        device->Music.reset();
 }
 
 void Audio::SetMusicEnabled(bool enabled) {
@@ -119,7 +141,7 @@ void Audio::SetMusicVolume(float volume) {
 }
 
 void Audio::ApplyMusicState() {
-    if (!device_)
+    if (!GetDevice())
         return;
     // Held music is silenced too, or a new track would be heard until it is held again.
     const bool audible = musicEnabled_ && !paused_;
@@ -132,19 +154,20 @@ void Audio::PlayEffect(int player, std::string_view clip) {
         return;
     effects_.at(player) = clip;
     const auto file = FindClip(clip);
-    if (!device_)
+    Device* const device = GetDevice();
+    if (!device)
         return;
     Mix_HaltChannel(player);
     if (file.empty())
         return;
-    Mix_Chunk* chunk = device_->Effect(file);
+    Mix_Chunk* chunk = device->Effect(file);
     if (!chunk || Mix_PlayChannel(player, chunk, 0) < 0)
         Faults::Report(clip, Mix_GetError());
 }
 
 void Audio::StopEffects() {
     effects_ = {};
-    if (device_)
+    if (GetDevice())
         Mix_HaltChannel(AllPlayers);
 }
 
@@ -155,7 +178,7 @@ void Audio::SetEffectsEnabled(bool enabled) {
 }
 
 void Audio::SetEffectsVolume(float volume) {
-    if (device_)
+    if (GetDevice())
         Mix_Volume(AllPlayers, MixerVolume(volume));
 }
 
