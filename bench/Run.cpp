@@ -110,12 +110,12 @@ void Play::EnterTown() {
     PutAway();
 }
 
-void Play::PutAway() {
+bool Play::PutAway() {
     auto& popups = game::PopupManager::Instance();
     auto& screens = game::UIManager::Instance();
     const auto anyOpen = [&] { return popups.GetPopupCnt() > 0 || screens.get_UIStackCount() > 0; };
     if (!anyOpen())
-        return;
+        return false;
     // The HUD that comes back asks the server whether to put up the pop-up offer, so what is put away can bring more.
     for (int round = 0; anyOpen(); ++round) {
         if (round == MostPutAwayRounds)
@@ -126,7 +126,7 @@ void Play::PutAway() {
         Until([] { return !OutsideWait::Any(); }, "the replies to what was put away");
         NextFrame();
     }
-    For(ComingToRestSeconds);
+    return true;
 }
 
 void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action) {
