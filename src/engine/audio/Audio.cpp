@@ -11,6 +11,7 @@
 #include <alsa/asoundlib.h>
 
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -79,6 +80,20 @@ struct Audio::Device {
     std::map<std::filesystem::path, MixerPtr<Mix_Chunk, Mix_FreeChunk>> Effects;
 };
 
+/// Opens the device on a thread of SDL's, which frees what SDL keeps for the thread when it ends.
+struct Audio::Opening::Opener {
+    std::unique_ptr<Device> Opened;
+    SDL_Thread* Thread = nullptr;
+
+    /// Waits for the thread.
+    std::unique_ptr<Device> Take() {
+        if (Thread)
+            SDL_WaitThread(std::exchange(Thread, nullptr), nullptr);
+        return std::move(Opened);
+    }
+    ~Opener() { Take(); }
+};
+
 Audio::Opening::Opening() = default;
 Audio::Opening::Opening(Opening&&) noexcept = default;
 Audio::Opening& Audio::Opening::operator=(Opening&&) noexcept = default;
@@ -86,7 +101,16 @@ Audio::Opening::~Opening() = default;
 
 Audio::Opening Audio::Open() {
     Opening opening;
-    opening.device_ = std::async(std::launch::async, [] { return Device::Open(); });
+    opening.opener_ = std::make_unique<Opening::Opener>();
+    Opening::Opener& opener = *opening.opener_;
+    opener.Thread = SDL_CreateThread(
+        [](void* opener) {
+            static_cast<Opening::Opener*>(opener)->Opened = Device::Open();
+            return 0;
+        },
+        "sound", &opener);
+    if (!opener.Thread)
+        opener.Opened = Device::Open();
     return opening;
 }
 
@@ -99,8 +123,10 @@ Audio::~Audio() {
 }
 
 Audio::Device* Audio::GetDevice() const {
-    if (opening_.device_.valid())
-        device_ = opening_.device_.get();
+    if (opening_.opener_) {
+        device_ = opening_.opener_->Take();
+        opening_.opener_.reset();
+    }
     return device_.get();
 }
 

@@ -3,7 +3,6 @@
 #include "engine/Service.h"
 
 #include <array>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -28,7 +27,8 @@ public:
 
     private:
         friend class Audio;
-        std::future<std::unique_ptr<Device>> device_;
+        struct Opener;
+        std::unique_ptr<Opener> opener_;
     };
     static Opening Open();
 
