@@ -1,6 +1,7 @@
 #include "engine/host/Engine.h"
 
 #include "engine/render/View.h"
+#include "engine/text/ShapedText.h"
 
 #include <utility>
 
@@ -18,9 +19,10 @@ void ForEachView(auto action) {
     }
 }
 
-/// Opens the window while the pages that the first frames draw are read and the sound device is opened, and hands
-/// those pages to its renderer.
+/// Opens the window while the fonts are found, the pages that the first frames draw are read and the sound device is
+/// opened, and hands those pages to its renderer.
 std::unique_ptr<Window> OpenWindow(const EngineOptions& options, Resources& resources, Audio::Opening& sound) {
+    ShapedText::FindFonts();
     std::vector<Renderer::Ahead> ahead;
     for (const auto& [name, scale] : options.AtlasesAhead) {
         const auto atlas = resources.LoadAtlas(name);
