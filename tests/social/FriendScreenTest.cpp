@@ -4,6 +4,7 @@
 #include "social/UIFriend2.h"
 #include "tests/support/ScriptedTown.h"
 #include "ui/UIManager.h"
+#include "ui/lists/UIItemListItem.h"
 
 namespace game {
 namespace {
@@ -17,11 +18,14 @@ protected:
         Enter({});
         FriendManager::Instance().Init();
         const Json mira = Json::Map({{"UserID", Mira}, {"NkNm", "Mira"}, {"UserLv", 5}, {"FrdIdx", 3}});
-        const Json kai = Json::Map({{"UserID", 78}, {"NkNm", "Kai"}, {"UserLv", 4}});
-        User().RecvServerData(Json::Map({{"user_friends", Json::Map({
-                                                              {"friend_infos", Json::Map({{"3", mira}})},
-                                                              {"recom_friend_infos", Json::Map({{"1", kai}})},
-                                                          })}}));
+        const Json offers = Json::List({1101, 1102});
+        const Json kai = Json::Map({{"UserID", 78}, {"NkNm", "Kai"}, {"UserLv", 4}, {"ExchItems", offers}});
+        const Json lena = Json::Map({{"UserID", 79}, {"NkNm", "Lena"}, {"UserLv", 4}, {"ExchItems", offers}});
+        User().RecvServerData(
+            Json::Map({{"user_friends", Json::Map({
+                                            {"friend_infos", Json::Map({{"3", mira}})},
+                                            {"recom_friend_infos", Json::Map({{"1", kai}, {"2", lena}})},
+                                        })}}));
         UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));
         Frames(2);
         ASSERT_NE(UIFriend2::Instance(), nullptr);
@@ -54,6 +58,18 @@ TEST_F(FriendScreen, AVisitLeavesTheScreenOnlyOnceTheTownHasCome) {
     Frames(2);
     EXPECT_FALSE(User().UserMode);
     EXPECT_EQ(UIFriend2::Instance(), nullptr);
+}
+
+TEST_F(FriendScreen, EveryRowShowsWhatItsPlayerOffersFromItsFirstFilling) {
+    OpenWithAFriend();
+    Screen().Find("ToggleFriendTab1")->Get<Toggle>()->SetIsOn(true);
+    Frames(2);
+    for (const int userId : {78, 79}) {
+        int shown = 0;
+        for (const UIItemListItem* cell : RowOf(userId).GetAllInChildren<UIItemListItem>())
+            shown += cell->GetNode().ActiveInHierarchy() ? 1 : 0;
+        EXPECT_EQ(shown, 2) << userId;
+    }
 }
 
 TEST_F(FriendScreen, TwoQuickTapsOfTheRefreshSendOneCommand) {
