@@ -139,21 +139,24 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
     WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
     Window window({.Offscreen = true});
     // A picture of a texel a unit, and one baked at two a unit, which shows all of its detail at half a pixel a
-    // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for four units, drawn
-    // over them eight times larger, asks for none of it.
+    // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for eight units, drawn
+    // over them eight times larger, asks for none of it; a picture baked at a texel for two units asks as one of a
+    // texel a unit.
     for (const float texelsPerUnit : {1.0f, 2.0f}) {
         const auto page = Texture::FromFile(folder.Path / "stripes.png");
         const float units = Size / texelsPerUnit;
         const Sprite picture{.Page = page, .Size = Vec2(units), .Trim = {0, 0, units, units}};
-        const Sprite wash{.Page = page, .Size = Vec2(Size * 4), .Trim = {0, 0, Size * 4, Size * 4}};
+        const Sprite wash{.Page = page, .Size = Vec2(Size * 8), .Trim = {0, 0, Size * 8, Size * 8}};
+        const Sprite sparse{.Page = page, .Size = Vec2(Size * 2), .Trim = {0, 0, Size * 2, Size * 2}};
         ASSERT_EQ(DetailPerUnit(picture), texelsPerUnit);
         ASSERT_EQ(DetailPerUnit(wash), 0);
+        ASSERT_EQ(DetailPerUnit(sparse), 1);
         // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
         const auto draw = [&](float scale) {
             DrawList list;
             list.SetDetail(scale);
             if (texelsPerUnit > 1)
-                list.AddQuad(page, {8, 0, 0, 8, 0, 0}, {0, 0, Size * 4, Size * 4}, {0, 0, 1, 1}, Color::White(),
+                list.AddQuad(page, {8, 0, 0, 8, 0, 0}, {0, 0, Size * 8, Size * 8}, {0, 0, 1, 1}, Color::White(),
                              DetailPerUnit(wash));
             const float pixelsPerUnit = scale * texelsPerUnit;
             list.AddQuad(page, {pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0}, {0, 0, units, units}, {0, 0, 1, 1},

@@ -10,6 +10,9 @@
 namespace engine {
 namespace {
 
+/// A picture baked at this many texels a unit or fewer is a wash, as the town's sea is.
+constexpr float WashTexelsPerUnit = 0.25f;
+
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;
 
@@ -28,7 +31,7 @@ float DetailPerUnit(const Sprite& sprite) {
     if (!sprite.Page || sprite.Trim.Width <= 0)
         return 1;
     const float texels = sprite.Uv.Width * static_cast<float>(sprite.Page->Width()) / sprite.Trim.Width;
-    return texels >= 1 ? texels : 0;
+    return texels >= 1 ? texels : texels > WashTexelsPerUnit ? 1 : 0;
 }
 
 Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {

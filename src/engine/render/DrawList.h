@@ -7,8 +7,9 @@ namespace engine {
 struct Sprite;
 
 /// The texels of its page that a unit of the sprite shows, as the page is asked for them: a building baked at two a
-/// unit shows all of its detail where its page is decoded at half the scale it is drawn at. None for a wash baked at
-/// fewer texels than units, as the sea is: drawn larger than its texels at every scale, it shows its blur however
+/// unit shows all of its detail where its page is decoded at half the scale it is drawn at. One for a picture baked
+/// at fewer texels than units, which is drawn larger than its texels: it asks for its page at the scale it is drawn
+/// at. None for a wash baked at a quarter of a texel a unit or fewer, as the town's sea is: it shows its blur however
 /// small its page is decoded.
 float DetailPerUnit(const Sprite& sprite);
 
