@@ -140,8 +140,8 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
     Window window({.Offscreen = true});
     // A picture of a texel a unit, and one baked at two a unit, which shows all of its detail at half a pixel a
     // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for eight units, drawn
-    // over them eight times larger, asks for none of it; a picture baked at a texel for two units asks as one of a
-    // texel a unit.
+    // under them, clear, eight times larger, asks for none of it; a picture baked at a texel for two units asks as one
+    // of a texel a unit.
     for (const float texelsPerUnit : {1.0f, 2.0f}) {
         const auto page = Texture::FromFile(folder.Path / "stripes.png");
         const float units = Size / texelsPerUnit;
@@ -156,8 +156,8 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
             DrawList list;
             list.SetDetail(scale);
             if (texelsPerUnit > 1)
-                list.AddQuad(page, {8, 0, 0, 8, 0, 0}, {0, 0, Size * 8, Size * 8}, {0, 0, 1, 1}, Color::White(),
-                             DetailPerUnit(wash));
+                list.AddQuad(page, {8, 0, 0, 8, 0, 0}, {0, 0, Size * 8, Size * 8}, {0, 0, 1, 1},
+                             Color::White().WithAlpha(0), DetailPerUnit(wash));
             const float pixelsPerUnit = scale * texelsPerUnit;
             list.AddQuad(page, {pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0}, {0, 0, units, units}, {0, 0, 1, 1},
                          Color::White(), DetailPerUnit(picture));
