@@ -136,40 +136,84 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
-/// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`.
+/// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`. Most of a batch is
+/// as it was, so the vertices are compared a block at a time, and only the triangles of those that differ are bounded.
 void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& after, std::vector<Rect>& changed,
                          std::size_t most) {
+    constexpr std::size_t Block = 64;
     const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
     if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
         return;
+    thread_local std::vector<bool> differs;
+    differs.assign(now.size(), false);
+    std::size_t low = now.size(), high = 0;
+    for (std::size_t block = 0; block < now.size(); block += Block) {
+        const std::size_t end = std::min(now.size(), block + Block);
+        if (std::memcmp(&old[block], &now[block], (end - block) * sizeof(Vertex)) == 0)
+            continue;
+        for (std::size_t vertex = block; vertex < end; ++vertex) {
+            if (!SameVertex(old[vertex], now[vertex])) {
+                differs[vertex] = true;
+                low = std::min(low, vertex);
+                high = vertex;
+            }
+        }
+    }
     const std::span<const int> indices = after.Indices;
+    const auto moved = [&](int corner) {
+        const auto vertex = static_cast<std::size_t>(corner);
+        return vertex >= low && vertex <= high && differs[vertex];
+    };
     for (std::size_t first = 0; first + 3 <= indices.size() && changed.size() < most; first += 3) {
         const auto corners = indices.subspan(first, 3);
-        if (!std::ranges::all_of(corners, [&](int corner) { return SameVertex(old[corner], now[corner]); })) {
+        if (std::ranges::any_of(corners, moved)) {
             changed.push_back(Covered(after, TriangleBounds(before, old, corners)));
             changed.push_back(Covered(after, TriangleBounds(after, now, corners)));
         }
     }
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width * rect.Height;
+}
+
+bool SameShape(const DrawList::Batch& old, const DrawList::Batch& now) {
+    return old.Page == now.Page && old.Clip == now.Clip && SameProjection(old.Projection, now.Projection) &&
+           old.Indices == now.Indices && old.Vertices.size() == now.Vertices.size();
+}
+
 } // namespace
 
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
-                 std::vector<Rect>& changed, std::size_t most) {
+                 std::vector<Rect>& changed, std::size_t most, const std::optional<Rect>& frame) {
     changed.clear();
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()) && changed.size() < most; ++i) {
-        const DrawList::Batch* old = i < before.size() ? &before[i] : nullptr;
-        const DrawList::Batch* now = i < after.size() ? &after[i] : nullptr;
-        if (old && now && old->Page == now->Page && old->Clip == now->Clip &&
-            SameProjection(old->Projection, now->Projection) && old->Indices == now->Indices &&
-            old->Vertices.size() == now->Vertices.size()) {
-            AddChangedTriangles(*old, *now, changed, most);
+    const std::size_t batches = std::max(before.size(), after.size());
+    const auto at = [](std::span<const DrawList::Batch> list, std::size_t i) {
+        return i < list.size() ? &list[i] : nullptr;
+    };
+    // Batches that changed all over first: where one of them covers most of the frame, as a camera's do when it
+    // moves, the frame is drawn whole, and comparing the others triangle by triangle would tell nothing more.
+    std::vector<std::size_t> same;
+    for (std::size_t i = 0; i < batches && changed.size() < most; ++i) {
+        const DrawList::Batch *old = at(before, i), *now = at(after, i);
+        if (old && now && SameShape(*old, *now)) {
+            same.push_back(i);
             continue;
         }
         for (const DrawList::Batch* batch : {old, now}) {
-            if (batch)
-                changed.push_back(Covered(*batch, batch->Bounds));
+            if (!batch)
+                continue;
+            const Rect part = Covered(*batch, batch->Bounds);
+            if (frame && 5 * AreaOf(part.Intersection(*frame)) > 4 * AreaOf(*frame)) {
+                changed.assign(1, *frame);
+                return;
+            }
+            changed.push_back(part);
         }
+    }
+    for (const std::size_t i : same) {
+        if (changed.size() < most)
+            AddChangedTriangles(before[i], after[i], changed, most);
     }
     std::erase_if(changed, &Rect::IsEmpty);
 }

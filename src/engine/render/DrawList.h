@@ -71,9 +71,11 @@ inline Vec2 OnScreen(const DrawList::Batch& batch, const Vertex& vertex) {
 /// Replaces `changed` with the parts of the screen where a frame drawn from `after` may differ from one drawn from
 /// `before`, in the same textures: none when the two look the same. Batches of the same shape and projection are
 /// compared triangle by triangle; a batch whose projection changed, as when its camera moved, changed all over. It
-/// stops once it has found `most` parts or one more, which tells that much changed.
+/// stops once it has found `most` parts or one more, which tells that much changed; and where a batch that changed all
+/// over covers more than four fifths of the `frame`, `changed` holds the frame alone.
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
-                 std::vector<Rect>& changed, std::size_t most = SIZE_MAX);
+                 std::vector<Rect>& changed, std::size_t most = SIZE_MAX,
+                 const std::optional<Rect>& frame = std::nullopt);
 /// Adds to `changed` the parts of the screen where the batches draw from the rectangles written to the page, given in
 /// its texels: what those triangles show may differ though they did not move. Filtering reads a texel beyond each.
 void FindReaders(std::span<const DrawList::Batch> batches, const Texture& page, std::span<const Rect> written,

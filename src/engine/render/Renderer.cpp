@@ -720,7 +720,8 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
     // drawing the frame whole.
     const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
                        static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
-    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles);
+    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles,
+                whole);
     for (const auto& [page, written] : writtenPages)
         FindReaders(list.Batches(), *page, written, changes);
     if (std::exchange(invalid_, false) || !(list.Background == shownBackground_) || changes.size() >= tiles)
