@@ -48,11 +48,11 @@ void DrawList::Clear() {
     detail_ = 1;
 }
 
-void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
-                       Color color) {
+Quad Quad::Of(const Affine& toList, const Rect& rect, const Rect& uv, Color color) {
+    Quad quad;
     const Vertex tinted = Vertex::At({}, color);
     const auto corner = [&](float right, float top) {
-        const Vec2 at = toScreen(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
+        const Vec2 at = toList(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
         Vertex vertex = tinted;
         vertex.X = at.x;
         vertex.Y = at.y;
@@ -60,14 +60,29 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
         vertex.V = uv.Y + (1 - top) * uv.Height;
         return vertex;
     };
-    const Vertex corners[] = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+    quad.Corners = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+    Vec2 low(quad.Corners[0].X, quad.Corners[0].Y), high = low;
+    for (const Vertex& vertex : quad.Corners) {
+        low = glm::min(low, Vec2(vertex.X, vertex.Y));
+        high = glm::max(high, Vec2(vertex.X, vertex.Y));
+    }
+    quad.Bounds = Rect::Between(low, high);
+    quad.Scale = std::sqrt(std::abs(toList.A * toList.D - toList.B * toList.C));
+    return quad;
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                       Color color) {
+    AddQuad(page, Quad::Of(toScreen, rect, uv, color));
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Quad& quad) {
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
     // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; one merely stretched
     // over more units shows none more.
-    const Affine onScreen = projection_ * toScreen;
     if (page)
-        page->DrawnAt(std::sqrt(std::abs(onScreen.A * onScreen.D - onScreen.B * onScreen.C)));
-    AddTriangles(page, corners, Indices);
+        page->DrawnAt(quad.Scale * std::sqrt(std::abs(projection_.A * projection_.D - projection_.B * projection_.C)));
+    Add(page, quad.Corners, Indices, quad.Bounds);
 }
 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
@@ -81,13 +96,17 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
         bottom = std::min(bottom, vertex.Y);
         top = std::max(top, vertex.Y);
     }
-    const Rect bounds = projection_(Rect{left, bottom, right - left, top - bottom});
-    if (clip_ && !clip_->Overlaps(bounds))
-        return;
+    Add(page, vertices, indices, Rect{left, bottom, right - left, top - bottom});
+}
 
+void DrawList::Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                   const Rect& bounds) {
+    const Rect onScreen = projection_(bounds);
+    if (clip_ && !clip_->Overlaps(onScreen))
+        return;
     if (page)
         page->DrawnAt(detail_);
-    Batch& batch = BatchFor(page, bounds);
+    Batch& batch = BatchFor(page, onScreen);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices)

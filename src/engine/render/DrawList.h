@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <array>
+
 namespace engine {
 
 struct Vertex {
@@ -11,6 +13,18 @@ struct Vertex {
     float U, V; ///< Fractions from the texture's top left.
 
     static Vertex At(Vec2 position, Color color, Vec2 uv = Vec2(0));
+};
+
+/// A rectangle's corners, made once and added to each frame's list for as long as it stays the same.
+struct Quad {
+    std::array<Vertex, 4> Corners;
+    /// In the units of the list it is added to, as the corners are.
+    Rect Bounds;
+    /// Of its rectangle's own units to the list's.
+    float Scale = 1;
+
+    /// A rectangle, mapped to the list's units, that shows `uv` of a texture upright.
+    static Quad Of(const Affine& toList, const Rect& rect, const Rect& uv, Color color);
 };
 
 /// One frame's triangles, back to front, gathered into as few batches as their textures and clips allow.
@@ -46,6 +60,7 @@ public:
     /// A rectangle, mapped to the list's units, that shows `uv` of the texture upright. No texture gives plain colour.
     void AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
                  Color color);
+    void AddQuad(const std::shared_ptr<Texture>& page, const Quad& quad);
     void AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
                       std::span<const int> indices);
 
@@ -54,6 +69,9 @@ public:
     Color Background = Color::Black();
 
 private:
+    /// With their bounds, in the list's units.
+    void Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices, std::span<const int> indices,
+             const Rect& bounds);
     Batch& BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds);
 
     std::vector<Batch> batches_;
