@@ -424,6 +424,14 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
     for (const Rect& place : {Rect{0, 0, 10, 10}, Rect{50, 50, 10, 10}})
         panned.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
     EXPECT_THAT(changes(first, panned), testing::UnorderedElementsAre(Rect{0, 0, 60, 60}, Rect{5, 0, 60, 60}));
+    // Where a batch that changed all over covers more than four fifths of the frame, the frame changed all over.
+    for (const auto& [frame, expected] :
+         {std::pair{Rect{0, 0, 64, 64}, std::vector<Rect>{{0, 0, 64, 64}}},
+          std::pair{Rect{0, 0, 200, 200}, std::vector<Rect>{{0, 0, 60, 60}, {5, 0, 60, 60}}}}) {
+        std::vector<Rect> changed;
+        FindChanges(first.Batches(), panned.Batches(), changed, SIZE_MAX, frame);
+        EXPECT_THAT(changed, testing::UnorderedElementsAreArray(expected)) << frame.Width;
+    }
 
     // Where all moved, it stops soon after as many parts as it was asked for: two for each of four triangles otherwise.
     std::vector<Rect> most;

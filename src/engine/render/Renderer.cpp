@@ -526,19 +526,6 @@ private:
     std::vector<bool> marked_;
 };
 
-/// Each triangle's bounds on the screen, a little wider, so that one that only touches a part is drawn with it.
-void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
-    bounds.clear();
-    const std::span<const int> indices = batch.Indices;
-    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
-                   b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
-                   c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
-        const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
-        bounds.push_back(Rect::Between(low - 1.0f, high + 1.0f));
-    }
-}
-
 } // namespace
 
 Renderer::Renderer(SDL_Window* window) : window_(window) {
@@ -782,7 +769,9 @@ void Renderer::Present() {
     for (const SDL_Rect& area : unshown_)
         calls.BlitFramebuffer(area.x, area.y, area.x + area.w, area.y + area.h, area.x, area.y, area.x + area.w,
                               area.y + area.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    calls.Flush();
+    // The driver takes its calls in on a thread of its own, and the copy to the window is made outside them: it waits
+    // until all is drawn, as the copy itself would.
+    calls.Finish();
     for (const SDL_Rect& area : unshown_)
         presentPart_(area);
     unshown_.clear();
@@ -829,7 +818,8 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
     // drawing the frame whole.
     const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
                        static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
-    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles);
+    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles,
+                whole);
     for (const auto& [page, written] : writtenPages)
         FindReaders(list.Batches(), *page, written, changes);
     if (std::exchange(invalid_, false) || !(list.Background == shownBackground_) || changes.size() >= tiles)
@@ -847,18 +837,21 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
         return false;
     // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles.
     std::vector<SDL_Rect> areas;
-    for (int tile = SmallestTile; areas.empty() || areas.size() > MostAreas; tile *= 2) {
+    int tile = SmallestTile;
+    for (;; tile *= 2) {
         Damage damage(width, height, tile);
         for (const Rect& change : changes)
             damage.Mark(change);
         areas = damage.Areas();
+        if (areas.size() <= MostAreas)
+            break;
     }
     // When the frame is drawn again in parts, the driver is handed only the triangles of each part, since it takes
     // each triangle that it is handed through its vertex stage on this thread, once for each part: where the parts
     // cover most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
     bool someTriangles = areas.size() > 1;
     if (someTriangles) {
-        const std::size_t chosen = ChooseTriangles(list, areas);
+        const std::size_t chosen = ChooseTriangles(list, areas, tile);
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
@@ -913,28 +906,62 @@ std::size_t Renderer::TriangleCount(const DrawList& list) {
     return count;
 }
 
-std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas) {
+std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile) {
+    static_assert(MostAreas <= 64, "a triangle's parts are kept in the bits of a word");
     const std::size_t batches = list.Batches().size();
-    triangles_.resize(std::max(triangles_.size(), batches));
-    for (std::size_t i = 0; i < batches; ++i)
-        TriangleBounds(list.Batches()[i], triangles_[i]);
     chosen_.resize(std::max(chosen_.size(), areas.size() * batches));
-    std::size_t count = 0;
+    for (std::size_t i = 0; i < areas.size() * batches; ++i)
+        chosen_[i].clear();
+    // The part that each tile of the frame lies in, so that a triangle looks for its parts only in the few tiles that
+    // it covers: the parts are made of whole tiles, and do not overlap.
+    const int columns = (frameWidth_ + tile - 1) / tile, rows = (frameHeight_ + tile - 1) / tile;
+    partOfTile_.assign(static_cast<std::size_t>(columns) * rows, -1);
     for (std::size_t part = 0; part < areas.size(); ++part) {
-        for (std::size_t i = 0; i < batches; ++i) {
-            const DrawList::Batch& batch = list.Batches()[i];
-            std::vector<int>& chosen = chosen_[part * batches + i];
-            chosen.clear();
-            const Rect within = Within(batch, areas[part]);
-            if (within.IsEmpty() || !batch.Bounds.Overlaps(within))
-                continue;
-            const std::vector<Rect>& bounds = triangles_[i];
-            for (std::size_t triangle = 0; triangle < bounds.size(); ++triangle) {
-                if (bounds[triangle].Overlaps(within))
-                    chosen.insert(chosen.end(), batch.Indices.begin() + 3 * triangle,
-                                  batch.Indices.begin() + 3 * triangle + 3);
+        const SDL_Rect& area = areas[part];
+        for (int row = area.y / tile; row < std::min(rows, (area.y + area.h + tile - 1) / tile); ++row) {
+            for (int column = area.x / tile; column < std::min(columns, (area.x + area.w + tile - 1) / tile); ++column)
+                partOfTile_[static_cast<std::size_t>(row) * columns + column] = static_cast<int>(part);
+        }
+    }
+    const auto tileOf = [tile](float at, int count) {
+        return std::clamp(static_cast<int>(std::floor(at / static_cast<float>(tile))), 0, count - 1);
+    };
+    std::vector<Rect> within(areas.size());
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < batches; ++i) {
+        const DrawList::Batch& batch = list.Batches()[i];
+        bool reaches = false;
+        for (std::size_t part = 0; part < areas.size(); ++part) {
+            within[part] = Within(batch, areas[part]);
+            if (within[part].IsEmpty() || !batch.Bounds.Overlaps(within[part]))
+                within[part] = {};
+            reaches = reaches || !within[part].IsEmpty();
+        }
+        if (!reaches)
+            continue;
+        const std::span<const int> indices = batch.Indices;
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            // A little wider, so that a triangle that only touches a part is drawn with it.
+            const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
+                       b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
+                       c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
+            const Rect bounds = Rect::Between(glm::min(a, glm::min(b, c)) - 1.0f, glm::max(a, glm::max(b, c)) + 1.0f);
+            std::uint64_t parts = 0;
+            for (int row = tileOf(bounds.Y, rows); row <= tileOf(bounds.Max().y, rows); ++row) {
+                for (int column = tileOf(bounds.X, columns); column <= tileOf(bounds.Max().x, columns); ++column) {
+                    if (const int part = partOfTile_[static_cast<std::size_t>(row) * columns + column]; part >= 0)
+                        parts |= std::uint64_t{1} << part;
+                }
             }
-            count += chosen.size() / 3;
+            for (; parts != 0; parts &= parts - 1) {
+                const auto part = static_cast<std::size_t>(std::countr_zero(parts));
+                if (!within[part].IsEmpty() && bounds.Overlaps(within[part])) {
+                    std::vector<int>& chosen = chosen_[part * batches + i];
+                    chosen.insert(chosen.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(first) + 3);
+                    ++count;
+                }
+            }
         }
     }
     return count;

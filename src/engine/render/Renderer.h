@@ -130,8 +130,9 @@ private:
     /// The part of the frame in which the batch may draw.
     static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
     static std::size_t TriangleCount(const DrawList& list);
-    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all.
-    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas);
+    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all. The
+    /// parts are made of whole tiles of that size.
+    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile);
     /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
     void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
     /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
@@ -160,7 +161,8 @@ private:
     /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are.
     bool blocks_ = false;
     std::vector<Rect> changes_;
-    std::vector<std::vector<Rect>> triangles_;
+    /// For each tile of the frame drawn in parts, the part that it lies in, or -1.
+    std::vector<int> partOfTile_;
     /// The triangles of each batch that reach into each part of the frame, part by part.
     std::vector<std::vector<int>> chosen_;
     /// What the frame draws, and the indices it draws them by.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/WorldRenderer.h"
 
@@ -20,9 +21,17 @@ public:
     void Draw(const WorldPass& pass) const override;
 
 private:
+    /// The quad drawn last, in world units, and what it was made from: a still object's is added again as it was.
+    struct Kept {
+        Affine ToWorld;
+        engine::Color Tint;
+        Quad Made;
+    };
+
     void DrawTiled(const WorldPass& pass) const;
 
     SpritePtr sprite_;
+    mutable std::optional<Kept> kept_;
 };
 
 } // namespace engine
