@@ -105,8 +105,8 @@ private:
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.
     void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
-    /// Starts the arrival's reader, which packs what it reads in blocks or not.
-    static void StartReader(Arrival& arrival, bool blocks);
+    /// Starts the arrival's reader, which packs what it reads as the page is kept.
+    static void StartReader(Arrival& arrival, PageKeeping keeping);
     /// Hands on what was read ahead of the page as its arrival, where it was read as this renderer keeps it.
     bool TakeAheadOf(const std::shared_ptr<Texture>& page);
     bool Arriving(const Texture& page) const;
@@ -115,6 +115,8 @@ private:
     static SDL_Point SizeAt(const Texture& texture, float scale);
     /// How the driver keeps the texture's copy: a picture from a file in blocks, where it can.
     PageKeeping KeepingOf(const Texture& texture) const;
+    /// The same, on a driver that does or does not keep pages in blocks.
+    static PageKeeping KeepingOf(const Texture& texture, bool blocks);
     /// A texture of the driver, its room given but not filled.
     std::unique_ptr<DriverPage> Make(SDL_Point size, PageKeeping keeping);
     /// Makes the texture's copy, at the size at which it is drawn.
