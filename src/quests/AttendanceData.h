@@ -16,8 +16,9 @@ public:
     /// Today's reward has been taken.
     bool RewradFlag = false;
     DateTime CheckTime;
-    /// The server refused its claim: the calendar is not offered again until the next record comes.
-    bool Refused = false;
+    /// Today's claim has been sent. Its answer brings a new record; until one comes the calendar is not offered
+    /// again, so that a screen put away before the answer, or refused, does not claim twice.
+    bool ClaimSent = false;
 };
 
 NAMED_ENUM(EvAttendRwdType, None, Normal, AdReward);
@@ -35,8 +36,9 @@ public:
     int evAttendDay = 0;
     int rewardBit = 0;
     DateTime checkTime;
-    /// The server refused today's claim: the calendar is not offered again until the next record comes.
-    bool Refused = false;
+    /// Today's claim has been sent. Its answer brings a new record; until one comes the calendar is not offered
+    /// again, so that a screen put away before the answer, or refused, does not claim twice.
+    bool ClaimSent = false;
 };
 
 using AttendanceDataPtr = std::shared_ptr<AttendanceData>;

@@ -282,7 +282,7 @@ void QuestManager::CheckAttendance() {
     if (StoryManager::instance().isPlay() || !UserDataManager::Instance().UserMode)
         return;
     const bool tutorialDone = UserDataManager::Instance().GetUserGoods(GoodsType::TutoBit)->HasBit(FirstTutorialBit);
-    if (attendanceData && !attendanceData->RewradFlag && !attendanceData->Refused && tutorialDone) {
+    if (attendanceData && !attendanceData->RewradFlag && !attendanceData->ClaimSent && tutorialDone) {
         UIManager::Instance().OpenUI<UIAttendanceCheck>(UIManager::Hash("path", "Quest"));
         return;
     }
@@ -291,7 +291,7 @@ void QuestManager::CheckAttendance() {
 
 EvAttendDataPtr QuestManager::get_PossibleRewardEvAttendData() {
     for (const auto& [idx, event] : m_EvAttendDataDic) {
-        if (!event->Refused && event->bPossibleReward()) {
+        if (!event->ClaimSent && event->bPossibleReward()) {
             UIManager::Instance().OpenUI<UIEvAttendanceCheck>(
                 UIManager::Hash("path", "Quest", "EvtAtdIdx", event->evAttendIndex));
             return event;

@@ -23,6 +23,8 @@ void UIAttendanceCheck::Open() {
     attendanceData = QuestManager::Instance().GetAttendacneData();
     RefreshAttendanceList();
     bRewardGet = false;
+    if (attendanceData)
+        attendanceData->ClaimSent = true;
     NetManager::Instance()
         .AttendRwd(KeepAlive([this](const Json& reply) {
             UserDataManager::Instance().RecvServerData(reply);
@@ -32,11 +34,7 @@ void UIAttendanceCheck::Open() {
             RefreshAttendanceList();
             bRewardGet = true;
         }))
-        .OnFailure(WhileAlive([this] {
-            bRefused = true;
-            if (attendanceData)
-                attendanceData->Refused = true;
-        }));
+        .OnFailure(WhileAlive([this] { bRefused = true; }));
 }
 
 void UIAttendanceCheck::RefreshAttendanceList() {

@@ -57,6 +57,8 @@ void UIEvAttendanceCheck::Open() {
         }
     }
     RefreshAttendanceList();
+    if (const EvAttendDataPtr data = EvtAtdData())
+        data->ClaimSent = true;
     NetManager::Instance()
         .EventAttendRwd(EvtAtdIdx, false, KeepAlive([this](const Json& reply) {
                             UserDataManager::Instance().RecvServerData(reply);
@@ -65,11 +67,7 @@ void UIEvAttendanceCheck::Open() {
                             RefreshAttendanceList();
                             bRewardGet = true;
                         }))
-        .OnFailure(WhileAlive([this] {
-            bRefused = true;
-            if (const EvAttendDataPtr data = EvtAtdData())
-                data->Refused = true;
-        }));
+        .OnFailure(WhileAlive([this] { bRefused = true; }));
 }
 
 void UIEvAttendanceCheck::RefreshAttendanceList() {

@@ -311,6 +311,33 @@ struct LuckySpinJourney : TownWithHut {
     }
 };
 
+TEST_F(QuestJourney, AnEventClaimedAndPutAwayStaysAwayWhenTheHudComesBack) {
+    // As a player who closes whatever opens by itself as soon as its replies are in, on a first start and again on
+    // the next start of the same day.
+    const auto putAway = [this] {
+        for (int round = 0; round < 5; ++round) {
+            Play().Settle();
+            if (PopupManager::Instance().GetPopupCnt() == 0 && UIManager::Instance().get_UIStackCount() == 0)
+                return;
+            PopupManager::Instance().CloseAll();
+            while (UIManager::Instance().get_UIStackCount() > 0) {
+                UIManager::Instance().CloseUI();
+                Play().Frames();
+            }
+        }
+        ADD_FAILURE() << "what opened by itself does not stay closed";
+    };
+    for (const bool first : {true, false}) {
+        Start();
+        WatchCommands();
+        EnterTown("Marco", true);
+        putAway();
+        EXPECT_EQ(Sent("Event/EventAttendRwd"), first ? 1 : 0) << first;
+        EXPECT_NE(TopScreen(), "UIEvAttendanceCheck");
+        Quit();
+    }
+}
+
 TEST_F(LuckySpinJourney, AHarvestWithATicketSpinsTheWheelToTheServersRate) {
     EnterWith([](server::Call& call) { call.Player.Products.Set(Bait, 2); });
     CloseQuestResults();
