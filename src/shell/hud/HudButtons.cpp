@@ -48,7 +48,7 @@ constexpr std::string_view ApplicationName = "Tessara";
 constexpr int TradeTutorial = 6;
 
 void OnClickMarket() {
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
 }
 
@@ -79,7 +79,7 @@ void OnClickPopupPackage() {
 }
 
 void OnClickTrade() {
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
         UserDataManager::Instance().RecvServerData(reply);
         UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
@@ -137,7 +137,7 @@ void OnClickStorageMove() {
 
 void OnClickPirateAppearance() {
     // A building that is being placed would stay in the town, without a record, through the battle and after it.
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     if (UIBuildingState* panel = UIManager::Instance().BuildingState)
         panel->SetBuilding(nullptr);
     ShipManager::Instance().SetWaitBattleShip(nullptr);
@@ -194,7 +194,7 @@ void UIHud::OnClickEdit() {
     Main& main = Main::Instance();
     if (main.State != MainState::Build)
         return main.SetBuildMode();
-    CancelPlacement();
+    UIManager::CancelPlacement();
     main.EndBuildMode();
 }
 
@@ -220,7 +220,7 @@ void UIHud::OnClickImHere() {
 }
 
 void UIHud::OpenGPSMap() {
-    CancelPlacement();
+    UIManager::CancelPlacement();
     gpsRemainTimeTx->GetNode().SetActive(true);
     CheckPermissionAndroid();
 }
@@ -265,12 +265,10 @@ void UIHud::OnClickReward() {
 void UIHud::OnClickLandSwitch() {
     if (UserDataManager::Instance().GetUserLand(LandKind::Lido)->Cnt == 0)
         return;
-    BuildingManager& buildings = BuildingManager::Instance();
-    if (buildings.BuilderTemplate.BuilderState != BuilderState::None)
-        CancelPlacement();
+    UIManager::CancelPlacement();
     GridManager& grid = GridManager::Instance();
     grid.RefreshLandKind(grid.SelectLandKind == LandKind::Tessara ? LandKind::Lido : LandKind::Tessara);
-    buildings.RefreshDecoCourseCheck();
+    BuildingManager::Instance().RefreshDecoCourseCheck();
     RefreshChangeLandIcon();
 }
 
