@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Sprite.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +9,9 @@
 
 namespace engine {
 namespace {
+
+/// A picture baked at this many texels a unit or fewer is a wash, as the town's sea is.
+constexpr float WashTexelsPerUnit = 0.25f;
 
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;
@@ -21,6 +26,13 @@ bool SameProjection(const Affine& a, const Affine& b) {
 }
 
 } // namespace
+
+float DetailPerUnit(const Sprite& sprite) {
+    if (!sprite.Page || sprite.Trim.Width <= 0)
+        return 1;
+    const float texels = sprite.Uv.Width * static_cast<float>(sprite.Page->Width()) / sprite.Trim.Width;
+    return texels >= 1 ? texels : texels > WashTexelsPerUnit ? 1 : 0;
+}
 
 Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
     return {position.x, position.y, ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A), uv.x, uv.y};
@@ -49,7 +61,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
-                       Color color) {
+                       Color color, float texelsPerUnit) {
     const Vertex tinted = Vertex::At({}, color);
     const auto corner = [&](float right, float top) {
         const Vec2 at = toScreen(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
@@ -62,18 +74,27 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
     };
     const Vertex corners[] = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
-    // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; one merely stretched
-    // over more units shows none more.
+    if (!Add(page, corners, Indices) || !page || texelsPerUnit <= 0)
+        return;
+    // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; a picture baked at
+    // two texels a unit shows all of its detail at half a pixel a texel. A page with smaller copies is the world's,
+    // as large as pages come and decoded for its camera: a node that scales one of its pictures up in the interface,
+    // as a popup shows a small decoration, draws it from that copy rather than have the whole page read for it.
     const Affine onScreen = projection_ * toScreen;
-    if (page)
-        page->DrawnAt(std::sqrt(std::abs(onScreen.A * onScreen.D - onScreen.B * onScreen.C)));
-    AddTriangles(page, corners, Indices);
+    const float scale = std::sqrt(std::abs(onScreen.A * onScreen.D - onScreen.B * onScreen.C));
+    page->DrawnAt((page->Mipmaps ? std::min(scale, detail_) : scale) / texelsPerUnit);
 }
 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
+    if (Add(page, vertices, indices) && page)
+        page->DrawnAt(detail_);
+}
+
+bool DrawList::Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
     if (vertices.empty())
-        return;
+        return false;
     float left = vertices[0].X, right = left, bottom = vertices[0].Y, top = bottom;
     for (const Vertex& vertex : vertices) {
         left = std::min(left, vertex.X);
@@ -83,15 +104,14 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
     }
     const Rect bounds = projection_(Rect{left, bottom, right - left, top - bottom});
     if (clip_ && !clip_->Overlaps(bounds))
-        return;
+        return false;
 
-    if (page)
-        page->DrawnAt(detail_);
     Batch& batch = BatchFor(page, bounds);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices)
         batch.Indices.push_back(first + index);
+    return true;
 }
 
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds) {

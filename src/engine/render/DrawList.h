@@ -4,6 +4,15 @@
 
 namespace engine {
 
+struct Sprite;
+
+/// The texels of its page that a unit of the sprite shows, as the page is asked for them: a building baked at two a
+/// unit shows all of its detail where its page is decoded at half the scale it is drawn at. One for a picture baked
+/// at fewer texels than units, which is drawn larger than its texels: it asks for its page at the scale it is drawn
+/// at. None for a wash baked at a quarter of a texel a unit or fewer, as the town's sea is: it shows its blur however
+/// small its page is decoded.
+float DetailPerUnit(const Sprite& sprite);
+
 struct Vertex {
     float X,
         Y; ///< In the units of its batch: screen pixels from the bottom left, or what its projection maps to those.
@@ -38,14 +47,16 @@ public:
     /// Limits what is added from now on to a rectangle of the screen.
     void SetClip(std::optional<Rect> clip) { clip_ = clip; }
     const std::optional<Rect>& Clip() const { return clip_; }
-    /// The scale, in screen pixels to a picture's own, at which what is added from now on draws its pictures: the
-    /// canvas's scale to the screen, or a camera's pixels to a unit. A picture is decoded no larger than the largest
-    /// scale at which it is drawn: this, or that of a rectangle's own units.
+    /// The scale, in screen pixels to a picture's own, at which the triangles added from now on draw their pictures:
+    /// the canvas's scale to the screen, or a camera's pixels to a unit. A picture is decoded no larger than the
+    /// largest scale at which it is drawn: this for triangles, and for a rectangle that of its own units.
     void SetDetail(float scale) { detail_ = scale; }
 
     /// A rectangle, mapped to the list's units, that shows `uv` of the texture upright. No texture gives plain colour.
+    /// `texelsPerUnit` is how many of the page's texels a unit of `rect` shows, which tells how large the page must be
+    /// decoded for it; none asks nothing of the page.
     void AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
-                 Color color);
+                 Color color, float texelsPerUnit = 1);
     void AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
                       std::span<const int> indices);
 
@@ -54,6 +65,8 @@ public:
     Color Background = Color::Black();
 
 private:
+    /// False where the clip leaves nothing of them.
+    bool Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices, std::span<const int> indices);
     Batch& BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds);
 
     std::vector<Batch> batches_;

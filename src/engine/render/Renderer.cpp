@@ -16,6 +16,7 @@
 #include <deque>
 #include <dlfcn.h>
 #include <functional>
+#include <limits>
 #include <link.h>
 #include <mutex>
 #include <png.h>
@@ -323,42 +324,101 @@ struct DriverPage {
 
 namespace {
 
-/// Writes texels of four bytes, or opacities of one, into the page's first level at (x, y) from its top left.
-void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels) {
+/// Writes texels of four bytes, or opacities of one, into a level of the page at (x, y) from its top left.
+void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels, int level = 0) {
     calls.BindTexture(GL_TEXTURE_2D, target.Name);
     const bool opacity = target.Keeping.OpacityOnly;
     calls.PixelStorei(GL_UNPACK_ALIGNMENT, opacity ? 1 : 4);
-    calls.TexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
+    calls.TexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, texels);
 }
 
 void Put(const DriverPage& target, const PagePiece& piece) {
     if (piece.Blocks) {
         calls.BindTexture(GL_TEXTURE_2D, target.Name);
-        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, piece.Y, piece.Width, piece.Rows,
+        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, piece.Level, 0, piece.Y, piece.Width, piece.Rows,
                                       GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(piece.Bytes.size()),
                                       piece.Bytes.data());
         return;
     }
-    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data());
+    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data(), piece.Level);
 }
+
+/// The page and its smaller copies, each half the one before, down to a texel.
+int LevelCount(SDL_Point size) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
+
+SDL_Point LevelSize(SDL_Point size, int level) {
+    return {std::max(1, size.x >> level), std::max(1, size.y >> level)};
+}
+
+/// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
+/// is kept in blocks with its smaller copies, which the driver cannot make from blocks, those of each copy as well,
+/// each shrunk from the one before it as its rows come.
+class Pieces {
+public:
+    using Sink = std::function<bool(PagePiece)>;
+
+    Pieces(SDL_Point size, PageKeeping keeping, Sink sink) : blocks_(keeping.Blocks), sink_(std::move(sink)) {
+        widths_.push_back(size.x);
+        if (!keeping.Blocks || !keeping.SmallerCopies)
+            return;
+        for (int level = 1; level < LevelCount(size); ++level) {
+            const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
+            widths_.push_back(here.x);
+            smaller_.push_back(std::make_unique<Shrinker>(
+                before.x, before.y, here.x, here.y,
+                [this, level](int y, int rows, const std::uint8_t* pixels) { return Take(level, y, rows, pixels); }));
+        }
+    }
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    /// Rows of the page from y, `4 * width` bytes each. False once the sink has stopped taking them.
+    bool operator()(int y, int rows, const std::uint8_t* pixels) { return Take(0, y, rows, pixels); }
+
+private:
+    bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
+        const int width = widths_[level];
+        if (!sink_(PagePiece::Of(y, width, rows, pixels, blocks_, level)))
+            return false;
+        if (level >= std::ssize(smaller_))
+            return true;
+        Shrinker& next = *smaller_[level];
+        for (int row = 0; row < rows; ++row) {
+            if (!next.Take(pixels + std::size_t{4} * width * row))
+                return false;
+        }
+        return true;
+    }
+
+    bool blocks_;
+    Sink sink_;
+    std::vector<int> widths_;
+    /// The n-th makes the copy n + 1 from the copy n.
+    std::vector<std::unique_ptr<Shrinker>> smaller_;
+};
 
 /// Hands the driver the rows of a page at the target's size as it keeps them.
 StripSink PutInto(const DriverPage& target) {
-    return [&target](int y, int rows, const std::uint8_t* pixels) {
-        Put(target, PagePiece::Of(y, target.Size.x, rows, pixels, target.Keeping.Blocks));
+    const auto pieces = std::make_shared<Pieces>(target.Size, target.Keeping, [&target](const PagePiece& piece) {
+        Put(target, piece);
         return true;
-    };
+    });
+    return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
 }
 
 bool FillInStrips(const DriverPage& target, const Texture& texture, const std::filesystem::path& file) {
     return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
 }
 
-/// Makes the page's smaller copies from its first level, and has the driver draw from them where it is drawn small.
+/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: it makes them
+/// itself from four bytes a texel, and those of blocks came with the page's rows.
 void MakeMipmaps(const DriverPage& page) {
     calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    calls.GenerateMipmap(GL_TEXTURE_2D);
+    if (!page.Keeping.Blocks)
+        calls.GenerateMipmap(GL_TEXTURE_2D);
     calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -516,6 +576,9 @@ struct Renderer::Arrival {
     std::unique_ptr<DriverPage> Replacement;
     SDL_Point Size{};
     float Scale = 1;
+    PageKeeping Keeping;
+    /// How many strips its reader may keep ahead of the driver.
+    std::size_t Most = StripsAhead;
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
@@ -535,9 +598,28 @@ struct Renderer::Arrival {
     }
 };
 
+Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
+    if (!page || page->file_.empty())
+        return;
+    reading_ = std::make_unique<Arrival>();
+    Arrival& arrival = *reading_;
+    arrival.Page = page;
+    arrival.Scale = WantedScale(*page);
+    arrival.Size = SizeAt(*page, arrival.Scale);
+    // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
+    arrival.Most = std::numeric_limits<std::size_t>::max();
+    // As a driver that keeps pages in blocks would keep it; one that cannot has it read afresh.
+    StartReader(arrival, KeepingOf(*page, true));
+}
+
+Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
+Renderer::Ahead& Renderer::Ahead::operator=(Ahead&&) noexcept = default;
+Renderer::Ahead::~Ahead() = default;
+
 Renderer::~Renderer() {
     context_->MakeCurrent();
     arrivals_.clear();
+    ahead_.clear();
     white_.reset();
     calls.DeleteFramebuffers(1, &frameBuffer_);
     calls.DeleteTextures(1, &frameTexture_);
@@ -556,7 +638,30 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
         StartReading(page, false);
 }
 
+void Renderer::TakeAhead(std::vector<Ahead> read) {
+    for (Ahead& ahead : read) {
+        if (ahead.reading_)
+            ahead_.push_back(std::move(ahead.reading_));
+    }
+}
+
+bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
+    const auto found = std::ranges::find_if(ahead_, [&](const auto& read) { return read->Page == page; });
+    if (found == ahead_.end())
+        return false;
+    std::unique_ptr<Arrival> read = std::move(*found);
+    ahead_.erase(found);
+    const SDL_Point size = SizeAt(*page, WantedScale(*page));
+    if (read->Size.x != size.x || read->Size.y != size.y || read->Keeping != KeepingOf(*page))
+        return false;
+    read->Target = Create(*page);
+    arrivals_.push_back(std::move(read));
+    return true;
+}
+
 void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing) {
+    if (!replacing && TakeAheadOf(page))
+        return;
     const float scale = WantedScale(*page);
     auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
     if (replacing) {
@@ -568,25 +673,29 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
+    StartReader(arrival, KeepingOf(*page));
+}
+
+void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
+    arrival.Keeping = keeping;
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    arrival.Reader = std::thread([&arrival, blocks = KeepingOf(*page).Blocks, width = page->Width(),
-                                  height = page->Height(), file = page->file_] {
-        const bool whole = ReadInStrips(
-            width, height, arrival.Size, file, [&arrival, blocks](int y, int rows, const std::uint8_t* pixels) {
-                PagePiece piece = PagePiece::Of(y, arrival.Size.x, rows, pixels, blocks);
+    arrival.Reader = std::thread(
+        [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
+            Pieces pieces(arrival.Size, arrival.Keeping, [&arrival](PagePiece piece) {
                 std::unique_lock lock(arrival.Lock);
-                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < StripsAhead; });
+                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
                     return false;
                 arrival.Strips.push_back(std::move(piece));
                 arrival.Changed.notify_all();
                 return true;
             });
-        const std::scoped_lock lock(arrival.Lock);
-        arrival.Done = true;
-        arrival.Whole = whole;
-        arrival.Changed.notify_all();
-    });
+            const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
+            const std::scoped_lock lock(arrival.Lock);
+            arrival.Done = true;
+            arrival.Whole = whole;
+            arrival.Changed.notify_all();
+        });
 }
 
 bool Renderer::Arriving(const Texture& page) const {
@@ -1011,9 +1120,7 @@ std::unique_ptr<DriverPage> Renderer::Make(SDL_Point size, PageKeeping keeping) 
     calls.GenTextures(1, &page->Name);
     calls.BindTexture(GL_TEXTURE_2D, page->Name);
     // Room for the smaller copies from the start: made later, they would take a copy of the whole page with them.
-    const auto levels = keeping.SmallerCopies
-                            ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))))
-                            : 1;
+    const GLsizei levels = keeping.SmallerCopies ? LevelCount(size) : 1;
     const GLenum format = keeping.Blocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : keeping.OpacityOnly ? GL_R8 : GL_RGBA8;
     calls.TexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     if (keeping.OpacityOnly) {
@@ -1031,10 +1138,14 @@ std::unique_ptr<DriverPage> Renderer::Make(SDL_Point size, PageKeeping keeping) 
 }
 
 PageKeeping Renderer::KeepingOf(const Texture& texture) const {
-    // The driver samples a block at some twice the cost of four bytes a texel, and the world's pages are drawn over
-    // most of every frame of a town: those, which the pages with smaller copies are, keep four bytes a texel.
+    return KeepingOf(texture, blocks_);
+}
+
+PageKeeping Renderer::KeepingOf(const Texture& texture, bool blocks) {
+    // The driver samples a block at some twice the cost of four bytes a texel: a page drawn over most of every frame
+    // keeps four bytes a texel.
     const bool file = !texture.file_.empty();
-    return {blocks_ && file && !texture.Mipmaps, texture.OpacityOnly && !file, texture.Mipmaps};
+    return {blocks && file && !texture.Wide, texture.OpacityOnly && !file, texture.Mipmaps};
 }
 
 DriverPage* Renderer::Create(Texture& texture) {

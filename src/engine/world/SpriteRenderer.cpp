@@ -14,6 +14,8 @@ void SpriteRenderer::Configure(const Attributes& attributes) {
     if (attributes.Has("sprite"))
         SetSprite(Resources::Get().GetSprite(attributes.GetText("sprite")));
     TiledSize = attributes.GetVec2("tiled");
+    if (attributes.GetBool("wide") && sprite_ && sprite_->Page)
+        sprite_->Page->Wide = true;
 }
 
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
@@ -33,7 +35,7 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
     const Affine& toWorld = GetNode().LocalToWorld();
     if (toWorld(rect).Overlaps(pass.Visible))
-        pass.List.AddQuad(sprite_->Page, toWorld, rect, sprite_->Uv, Color * pass.Light);
+        pass.List.AddQuad(sprite_->Page, toWorld, rect, sprite_->Uv, Color * pass.Light, DetailPerUnit(*sprite_));
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
@@ -48,7 +50,7 @@ void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
         for (int x = ToInt(first.x); x < ToInt(last.x); ++x) {
             const Vec2 corner = Vec2(x, y) * sprite_->Size;
             const Rect tile = Rect::Between(corner + sprite_->Trim.Min(), corner + sprite_->Trim.Max());
-            pass.List.AddQuad(sprite_->Page, toWorld, tile, sprite_->Uv, Color * pass.Light);
+            pass.List.AddQuad(sprite_->Page, toWorld, tile, sprite_->Uv, Color * pass.Light, DetailPerUnit(*sprite_));
         }
     }
 }

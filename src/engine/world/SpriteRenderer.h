@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A sprite in the world, with its pivot on the node; a negative scale mirrors it.
-/// Template attributes, beyond `WorldRenderer`'s: sprite ("Atlas/name"), tiled ("width height").
+/// Template attributes, beyond `WorldRenderer`'s: sprite ("Atlas/name"), tiled ("width height"), wide (its page is
+/// drawn over most of every frame, as a world's sea is: `Texture::Wide`).
 class SpriteRenderer : public WorldRenderer {
 public:
     const SpritePtr& GetSprite() const { return sprite_; }
