@@ -67,10 +67,12 @@ public:
     void Init() override;
     void Restart();
 
+    /// Puts back the building that is being placed or moved in build mode, if there is one.
+    static void CancelPlacement();
+
 private:
     void OnCreate() override;
     void Update() override { RefreshResolution(); }
-    static void CancelPlacement();
 
     OrderedMap<std::string, Handle<UIBase>> uiBaseDic;
     std::map<std::string, Vec2> uiScrollPosSaveDic;

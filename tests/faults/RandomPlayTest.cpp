@@ -11,6 +11,7 @@
 #include "tests/support/OtherPlayer.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "town/overlays/UIBuildingHelpNotice.h"
 #include "town/overlays/UIBuildingNotice.h"
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
@@ -45,6 +46,13 @@ std::set<const Node*> ExplainedObjects() {
         explain(building);
         explain(building->uiBuildingNotice);
         std::ranges::for_each(building->uiGetItem, explain);
+    }
+    // A friend's help waits over the building that it helped until it is collected, the second player's among them.
+    std::set<const Building*> helped;
+    for (const UIBuildingHelpNotice* marker : town.buildingHelpList) {
+        const Building* building = marker ? marker->TargetBuilding.Get() : nullptr;
+        if (building && building->BuildingData->chk_HelpBuildState() && helped.insert(building).second)
+            explain(marker);
     }
     // A ship shows its notice over the town, as a building does; on the other land the notice waits for the harbour,
     // and once its ship is gone, in a pool, where it serves no ship and stays active with its contents hidden.

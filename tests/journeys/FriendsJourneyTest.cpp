@@ -41,6 +41,16 @@ struct FriendsJourney : GameTest {
         throw std::runtime_error("no rows");
     }
     static Node& ButtonOf(int userId, std::string_view button) { return *RowOf(userId).GetNode().Find(button); }
+    /// A friend other than the game's own account whose row is in sight: the server recommends its neighbours in an
+    /// order of its own, so the first one befriended may stand anywhere in the list.
+    static UserDataPtr FriendInSight() {
+        for (UIFriendListItem2* row : UIFriend2::Instance()->GetNode().GetAllInChildren<UIFriendListItem2>()) {
+            if (row->GetNode().ActiveInHierarchy() && row->UserData->UserID != GameAccount &&
+                Driver::Sees(*row->GetNode().Find("BtnVisit")))
+                return row->UserData;
+        }
+        throw std::runtime_error("no friend in sight");
+    }
 
     void OpenFriends() {
         if (!Driver::Sees("BtnFriend"))
@@ -144,7 +154,6 @@ TEST_F(FriendsJourney, ALuckSlotAndABuildingAreHelpedInAFriendsTownAndNeighbours
     EnterTown();
     OpenFriends();
     Play().Tap("ToggleFriendTab1");
-    const UserDataPtr neighbour = FirstRow().UserData;
     for (int i = 0; i < Slots; ++i) {
         Play().Tap(*FirstRow().GetNode().Find("BtnAdd"));
         Play().Settle();
@@ -153,6 +162,7 @@ TEST_F(FriendsJourney, ALuckSlotAndABuildingAreHelpedInAFriendsTownAndNeighbours
     Clock::Advance(TimeSpan::FromMinutes(3 * Slots));
     OpenFriends();
     ASSERT_EQ(Friends().GetFriendCount(FriendKind::My), Slots + 1);
+    const UserDataPtr neighbour = FriendInSight();
 
     // In a friend's town the draw offers its empty slots; taking one pays the helper.
     Play().Tap(ButtonOf(neighbour->UserID, "BtnVisit"));

@@ -173,7 +173,7 @@ TEST_F(HudJourney, EditModeHidesTheHudUntilItEnds) {
     Play().Wait(0.5);
     EXPECT_EQ(Main::Instance().State, MainState::Build);
     EXPECT_FALSE(Driver::Sees("BtnQuest"));
-    UIHud::CancelPlacement(); // Nothing is selected.
+    UIManager::CancelPlacement(); // Nothing is selected.
     Play().Tap("BtnComplete");
     Play().Until("BtnQuest");
     EXPECT_EQ(Main::Instance().State, MainState::Town);

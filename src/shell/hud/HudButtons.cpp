@@ -47,7 +47,7 @@ constexpr std::string_view ApplicationName = "Tessara";
 constexpr int TradeTutorial = 6;
 
 void OnClickMarket() {
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
 }
 
@@ -78,7 +78,7 @@ void OnClickPopupPackage() {
 }
 
 void OnClickTrade() {
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
         UserDataManager::Instance().RecvServerData(reply);
         UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
@@ -132,7 +132,7 @@ void OnClickStorageMove() {
 
 void OnClickPirateAppearance() {
     // A building that is being placed would stay in the town, without a record, through the battle and after it.
-    UIHud::CancelPlacement();
+    UIManager::CancelPlacement();
     if (UIBuildingState* panel = UIManager::Instance().BuildingState)
         panel->SetBuilding(nullptr);
     ShipManager::Instance().SetWaitBattleShip(nullptr);
@@ -189,7 +189,7 @@ void UIHud::OnClickEdit() {
     Main& main = Main::Instance();
     if (main.State != MainState::Build)
         return main.SetBuildMode();
-    CancelPlacement();
+    UIManager::CancelPlacement();
     main.EndBuildMode();
 }
 
@@ -215,7 +215,7 @@ void UIHud::OnClickImHere() {
 }
 
 void UIHud::OpenGPSMap() {
-    CancelPlacement();
+    UIManager::CancelPlacement();
     gpsRemainTimeTx->GetNode().SetActive(true);
     CheckPermissionAndroid();
 }
@@ -260,12 +260,10 @@ void UIHud::OnClickReward() {
 void UIHud::OnClickLandSwitch() {
     if (UserDataManager::Instance().GetUserLand(LandKind::Lido)->Cnt == 0)
         return;
-    BuildingManager& buildings = BuildingManager::Instance();
-    if (buildings.BuilderTemplate.BuilderState != BuilderState::None)
-        CancelPlacement();
+    UIManager::CancelPlacement();
     GridManager& grid = GridManager::Instance();
     grid.RefreshLandKind(grid.SelectLandKind == LandKind::Tessara ? LandKind::Lido : LandKind::Tessara);
-    buildings.RefreshDecoCourseCheck();
+    BuildingManager::Instance().RefreshDecoCourseCheck();
     RefreshChangeLandIcon();
 }
 

@@ -5,10 +5,10 @@
 #include "data/UserDataManager.h"
 #include "engine/tween/Tween.h"
 #include "market/UIMarket.h"
-#include "shell/hud/UIHud.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ void PopupUserLevelUp::OnClickMarket() {
 void PopupUserLevelUp::Close() {
     PopupBase::Close();
     if (UserLevel() == StorageTutorialLevel && BuildingManager::Instance().UserStorageLevel == 1) {
-        UIHud::CancelPlacement();
+        UIManager::CancelPlacement();
         StoryManager::instance().Chk_TutoBit(StorageTutorial);
     } else if (UserLevel() == FollowingTutorialLevel) {
         StoryManager::instance().Chk_TutoBit(FollowingTutorial);

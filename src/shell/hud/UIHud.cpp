@@ -7,7 +7,6 @@
 #include "quests/QuestManager.h"
 #include "shell/NotificationManager.h"
 #include "story/StoryManager.h"
-#include "town/BuildingManager.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
 
@@ -97,12 +96,6 @@ void UIHud::LateUpdate() {
     RefreshFriendHearts();
     RefreshAdRemainTime();
     CheckPushReward();
-}
-
-void UIHud::CancelPlacement() {
-    Building* selected = BuildingManager::Instance().SelectBuilding;
-    if (selected && Main::Instance().State == MainState::Build)
-        selected->SetBuildingModeCmd(BuildCommand::Cancel);
 }
 
 UserData* UIHud::Host() {

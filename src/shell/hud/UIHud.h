@@ -48,9 +48,6 @@ public:
     void OnClickGuild();
     void OpenGPSMap();
 
-    /// Puts back the building that is being placed or moved, if there is one.
-    static void CancelPlacement();
-
     /// The main menu is open.
     bool activeMenu = false;
     bool IsFadeOn = true;

@@ -119,8 +119,11 @@ void UIExchange::RefreshCnt() {
 }
 
 void UIExchange::RefreshAvailablePurchaseCnt() {
-    const int left = ConstValue(ConstValueKind::ExchangeBuyCntMax) - UserDataManager::Instance().ExchangeBuyCnt;
-    TxtAvailablePurchaseCnt->SetText(Format(TextData::Formats[6], Storage(29), left));
+    // The count comes from a reply: what has been bought is held between none and the limit, so that what is left
+    // can be worked out whatever the reply says.
+    const int most = std::max(0, ConstValue(ConstValueKind::ExchangeBuyCntMax));
+    const int bought = std::clamp(UserDataManager::Instance().ExchangeBuyCnt, 0, most);
+    TxtAvailablePurchaseCnt->SetText(Format(TextData::Formats[6], Storage(29), most - bought));
 }
 
 NetReceiveDel UIExchange::Apply(std::function<void(const Json& reply)> before) {
