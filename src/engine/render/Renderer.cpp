@@ -649,13 +649,25 @@ void Renderer::SetVerticalSync(bool on) {
 void Renderer::Draw(const DrawList& list, bool stays) {
     context_->MakeCurrent();
     const Vec2 size = OutputSize();
-    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays);
+    // Where the driver can show a part of the window, the window keeps the frame itself: drawing it elsewhere and
+    // copying it there had cost a pass of the driver's threads over every part, and a wait for them in the middle of
+    // the frame.
+    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays, static_cast<bool>(presentPart_));
 }
 
 void Renderer::Present() {
     if (!std::exchange(unpresented_, false))
         return;
     context_->MakeCurrent();
+    if (inWindow_) {
+        // The window's back buffer is the frame: its parts drawn since it was last shown go to the window, and the
+        // back buffer keeps what it holds, since it is never swapped.
+        calls.Flush();
+        for (const SDL_Rect& area : unshown_)
+            presentPart_(area);
+        unshown_.clear();
+        return;
+    }
     // The frame is y up from the bottom left, as the window is: it is copied texel for texel.
     calls.Disable(GL_SCISSOR_TEST);
     calls.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
@@ -679,9 +691,17 @@ void Renderer::Present() {
     unshown_.clear();
 }
 
-void Renderer::MakeFrame(int width, int height) {
+void Renderer::MakeFrame(int width, int height, bool inWindow) {
     calls.DeleteFramebuffers(1, &frameBuffer_);
     calls.DeleteTextures(1, &frameTexture_);
+    frameBuffer_ = frameTexture_ = 0;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    inWindow_ = inWindow;
+    frameMade_ = true;
+    invalid_ = true;
+    if (inWindow)
+        return;
     calls.GenTextures(1, &frameTexture_);
     calls.BindTexture(GL_TEXTURE_2D, frameTexture_);
     calls.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -692,14 +712,11 @@ void Renderer::MakeFrame(int width, int height) {
     calls.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     if (calls.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot make room for a frame");
-    frameWidth_ = width;
-    frameHeight_ = height;
-    invalid_ = true;
 }
 
-bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
-    if (!frameBuffer_ || frameWidth_ != width || frameHeight_ != height)
-        MakeFrame(width, height);
+bool Renderer::Render(const DrawList& list, int width, int height, bool stays, bool inWindow) {
+    if (!frameMade_ || frameWidth_ != width || frameHeight_ != height || inWindow_ != inWindow)
+        MakeFrame(width, height, inWindow);
     TakeArrivals(list);
     UploadNewPages(list);
     // A page written to may show differently where nothing moved: where its triangles read what was written, as
