@@ -403,6 +403,8 @@ void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pi
 
 constexpr int SmallestTile = 32;
 constexpr std::size_t MostAreas = 24;
+/// More changed rectangles than this are taken in tiles at once.
+constexpr std::size_t JoinedAtMost = 16 * MostAreas;
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
@@ -465,6 +467,47 @@ private:
     int width_, height_, tile_, columns_, rows_;
     std::vector<bool> marked_;
 };
+
+/// The changed rectangles, in whole pixels and a pixel wider on each side as tiles are marked, joined wherever they
+/// overlap until none do: only what changed is drawn again, where tiles of even the smallest size had taken some
+/// twice the changed pixels of a wavelet. The whole frame where they cover most of it, as for tiles; none where there
+/// are more than the frame may be drawn in, or too many to join cheaply.
+std::vector<SDL_Rect> JoinedAreas(std::span<const Rect> changes, int width, int height) {
+    std::vector<SDL_Rect> areas;
+    if (changes.size() > JoinedAtMost)
+        return areas;
+    for (const Rect& change : changes) {
+        const int left = std::max(0, ToInt(std::floor(change.X - 1)));
+        const int right = std::min(width, ToInt(std::floor(change.Max().x + 1)) + 1);
+        const int bottom = std::max(0, ToInt(std::floor(change.Y - 1)));
+        const int top = std::min(height, ToInt(std::floor(change.Max().y + 1)) + 1);
+        if (left < right && bottom < top)
+            areas.push_back({left, bottom, right - left, top - bottom});
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size();) {
+                if (!SDL_HasIntersection(&areas[i], &areas[j])) {
+                    ++j;
+                    continue;
+                }
+                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                areas[j] = areas.back();
+                areas.pop_back();
+                joined = true;
+            }
+        }
+    }
+    if (areas.size() > MostAreas)
+        return {};
+    long long pixels = 0;
+    for (const SDL_Rect& area : areas)
+        pixels += static_cast<long long>(area.w) * area.h;
+    if (5 * pixels > 4 * static_cast<long long>(width) * height)
+        return {{0, 0, width, height}};
+    return areas;
+}
 
 /// Each triangle's bounds on the screen, a little wider, so that one that only touches a part is drawn with it.
 void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
@@ -753,8 +796,9 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     shownBackground_ = list.Background;
     if (changes.empty())
         return false;
-    // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles.
-    std::vector<SDL_Rect> areas;
+    // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles
+    // where they are too many to be drawn again each in a part of its own.
+    std::vector<SDL_Rect> areas = JoinedAreas(changes, width, height);
     for (int tile = SmallestTile; areas.empty() || areas.size() > MostAreas; tile *= 2) {
         Damage damage(width, height, tile);
         for (const Rect& change : changes)
