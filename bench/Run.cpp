@@ -26,7 +26,6 @@ double PatienceMs() {
     const char* seconds = std::getenv("TESSARA_BENCH_PATIENCE");
     return (seconds ? ParseDouble(seconds).value_or(60) : 60) * 1000;
 }
-constexpr double ComingToRestSeconds = 0.5;
 constexpr int MostPutAwayRounds = 5;
 
 app::Options OptionsFor(const std::filesystem::path& folder, int width, int height) {
@@ -105,28 +104,31 @@ void Play::UntilReady() {
 
 void Play::EnterTown() {
     Tap("BtnGameStart");
+    // What opens by itself there opens with the replies to what the town asks for as it comes up.
     Until([] { return InTown() && !OutsideWait::Any(); }, "the town");
-    For(ComingToRestSeconds);
+    NextFrame();
     PutAway();
 }
 
-void Play::PutAway() {
+bool Play::PutAway() {
     auto& popups = game::PopupManager::Instance();
     auto& screens = game::UIManager::Instance();
     const auto anyOpen = [&] { return popups.GetPopupCnt() > 0 || screens.get_UIStackCount() > 0; };
     if (!anyOpen())
-        return;
+        return false;
     // The HUD that comes back asks the server whether to put up the pop-up offer, so what is put away can bring more.
     for (int round = 0; anyOpen(); ++round) {
         if (round == MostPutAwayRounds)
             throw std::runtime_error("what opened by itself does not stay closed");
+        // As a player would, what is open is given the replies that it asked for before it is closed.
+        Until([] { return !OutsideWait::Any(); }, "the replies to what opened");
         popups.CloseAll();
         for (; screens.get_UIStackCount() > 0; NextFrame())
             screens.CloseUI();
         Until([] { return !OutsideWait::Any(); }, "the replies to what was put away");
         NextFrame();
     }
-    For(ComingToRestSeconds);
+    return true;
 }
 
 void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action) {

@@ -25,10 +25,12 @@ public:
     void For(double seconds);
     /// Waits until it can be touched, then presses and lets go in the next frame.
     void Tap(const drive::Target& target);
-    /// From the start button into the town, with what opens by itself put away, and time for it to come to rest.
+    /// From the start button into the town, with what opens by itself put away. Each task gives the town the time to
+    /// come to rest that its figure needs.
     void EnterTown();
-    /// Closes the popups and screens that opened by themselves, and gives the town time to come to rest.
-    void PutAway();
+    /// Closes the popups and screens that opened by themselves; true when there were any, and the town then needs time
+    /// to come to rest.
+    bool PutAway();
     /// Until the sign-in choice or the start button can be touched. Tells the moments, on the clock of `NowMs`, at
     /// which the title was drawn and at which that could first be touched.
     void UntilReady();

@@ -21,6 +21,7 @@ constexpr int Traders = 500;
 constexpr int LeagueRank = 5;
 constexpr std::size_t FullLeague = 100;
 constexpr double ScrollSeconds = 3;
+constexpr double RestSeconds = 0.5;
 /// One stroke of the finger up the list, and a little time for the list to coast after it.
 constexpr double StrokeSeconds = 0.4;
 constexpr float StrokeLength = 420;
@@ -84,12 +85,13 @@ FrameLog Scroll(Play& play, const drive::Target& list) {
 
 /// From the town, with what opened by itself there put away.
 void Open(Play& play, const char* button, const char* list) {
-    play.PutAway();
+    if (play.PutAway())
+        play.For(RestSeconds);
     if (!drive::AimAt(button).Point)
         play.Tap("BtnMenu");
     play.Tap(button);
     play.Until([list] { return drive::AimAt(list).Point.has_value(); }, list);
-    play.For(0.5);
+    play.For(RestSeconds);
 }
 
 void ReportScrolling(std::string_view name, const FrameLog& log) {
@@ -124,7 +126,7 @@ void Social(const std::string& folder) {
     play.Tap("ToggleRankingKinds2");
     play.Until([] { return RankingManager::Instance().GetRankingDatas(RankingKind::Peerage).size() >= FullLeague; },
                "the league");
-    play.For(0.5);
+    play.For(RestSeconds);
     ReportScrolling("league", Scroll(play, "ScrollRanking"));
 }
 

@@ -146,6 +146,9 @@ public:
         HearFullChat();
         Input::Get().Scroll(-30);
         play_.For(SettleSeconds);
+        // What opened late would stand over what is measured.
+        if (play_.PutAway())
+            play_.For(SettleSeconds);
     }
 
     Play& GetPlay() { return play_; }
@@ -209,7 +212,8 @@ double SlowestOpening(Town& town) {
     double slowest = 0;
     for (const auto& open : openers) {
         // What the town's replies open meanwhile (a level reached, a gift) would cover the buttons.
-        play.PutAway();
+        if (play.PutAway())
+            play.For(SettleSeconds);
         const double start = NowMs();
         open();
         play.Until([] { return Opened() && !OutsideWait::Any(); }, "the screen");

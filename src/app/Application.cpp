@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 
 #include "core/MyDebug.h"
+#include "engine/canvas/Canvas.h"
 #include "net/URLData.h"
 #include "server/LocalServer.h"
 #include "shell/NativeBinding.h"
@@ -79,6 +80,10 @@ platform::DesktopOptions DesktopOptionsOf(const Options& options) {
 
 engine::EngineOptions EngineOptionsOf(const Options& options) {
     engine::EngineOptions engine = options.Engine;
+    // The title's picture is the first thing drawn, at the scale of the interface's canvas: its page is read while the
+    // window opens.
+    const engine::WindowOptions& window = options.Engine.Window;
+    engine.AtlasesAhead = {{"Title", engine::Canvas::FitScale(engine::Vec2(window.Width, window.Height))}};
     engine.Window.Title = "Tessara";
     engine.Window.Icon = base::AssetDirectory() / "Icon.png";
     engine.PreferencesFile = options.Settings.DataDirectory / "preferences.db";

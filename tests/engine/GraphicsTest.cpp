@@ -116,6 +116,53 @@ TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamage
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
+TEST(RendererTest, APageReadBeforeThereIsARendererShowsAllOfItsRowsWhereReadAtTheSizeDrawnAndIsReadAfreshElse) {
+    // Many strips tall, more than a renderer lets its reader keep ahead, of red columns between clear ones: shrunk to
+    // half, each pixel is half red over black.
+    constexpr int Width = 8, Height = 1000;
+    Bitmap stripes = Bitmap::Blank(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; x += 2)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255},
+                              stripes.Pixels.begin() + 4 * (y * Width + x));
+    }
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
+    WriteFile(folder.Path / "damaged.png", ReadFile(folder.Path / "stripes.png").value().substr(0, 33));
+
+    struct Case {
+        float ReadAt, DrawnAt;
+        std::array<int, 2> Reds;
+    };
+    for (const auto [readAt, drawnAt, reds] : {Case{0.5f, 0.5f, {128, 128}}, Case{0.5f, 1, {255, 0}}}) {
+        const auto page = Texture::FromFile(folder.Path / "stripes.png");
+        const auto damaged = Texture::FromFile(folder.Path / "damaged.png");
+        page->DrawnAt(readAt);
+        std::vector<Renderer::Ahead> ahead;
+        ahead.emplace_back(page);
+        ahead.emplace_back(damaged);
+        Window window({.Offscreen = true});
+        Renderer& renderer = window.GetRenderer();
+        renderer.TakeAhead(std::move(ahead));
+
+        DrawList list;
+        list.SetDetail(drawnAt);
+        list.AddQuad(page, {drawnAt, 0, 0, drawnAt, 0, 0}, {0, 0, Width, Height}, {0, 0, 1, 1}, Color::White());
+        list.AddQuad(damaged, {}, {0, 0, 1, 1}, {0, 0, 1, 1}, Color::White());
+        // As the engine does: the pages brought in are prepared once the frame tells the scale it draws them at.
+        renderer.Prepare(page);
+        renderer.Prepare(damaged);
+        const int width = ToInt(Width * drawnAt), height = ToInt(Height * drawnAt);
+        const Bitmap shot = renderer.Snapshot(list, width, height);
+        // The frame is y up: its top row is the picture's last.
+        for (const int y : {0, height - 1}) {
+            for (int x = 0; x < 2; ++x)
+                EXPECT_NEAR(shot.Pixels[4 * (y * width + x)], reds[x], 2) << readAt << " " << drawnAt << " " << y;
+        }
+        EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
+    }
+}
+
 TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLarger) {
     // Columns of red between clear ones: shrunk to half, each pixel is red at half its opacity, which over black is
     // half red; weighing the colours alike would darken it to a quarter.

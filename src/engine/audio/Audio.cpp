@@ -11,6 +11,7 @@
 #include <alsa/asoundlib.h>
 
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -79,14 +80,60 @@ struct Audio::Device {
     std::map<std::filesystem::path, MixerPtr<Mix_Chunk, Mix_FreeChunk>> Effects;
 };
 
-Audio::Audio(bool muted) : device_(muted ? nullptr : Device::Open()) {}
+/// Opens the device on a thread of SDL's, which frees what SDL keeps for the thread when it ends.
+struct Audio::Opening::Opener {
+    std::unique_ptr<Device> Opened;
+    SDL_Thread* Thread = nullptr;
 
-Audio::~Audio() = default;
+    /// Waits for the thread.
+    std::unique_ptr<Device> Take() {
+        if (Thread)
+            SDL_WaitThread(std::exchange(Thread, nullptr), nullptr);
+        return std::move(Opened);
+    }
+    ~Opener() { Take(); }
+};
+
+Audio::Opening::Opening() = default;
+Audio::Opening::Opening(Opening&&) noexcept = default;
+Audio::Opening& Audio::Opening::operator=(Opening&&) noexcept = default;
+Audio::Opening::~Opening() = default;
+
+Audio::Opening Audio::Open() {
+    Opening opening;
+    opening.opener_ = std::make_unique<Opening::Opener>();
+    Opening::Opener& opener = *opening.opener_;
+    opener.Thread = SDL_CreateThread(
+        [](void* opener) {
+            static_cast<Opening::Opener*>(opener)->Opened = Device::Open();
+            return 0;
+        },
+        "sound", &opener);
+    if (!opener.Thread)
+        opener.Opened = Device::Open();
+    return opening;
+}
+
+Audio::Audio(bool muted) : opening_(muted ? Opening() : Open()) {}
+
+Audio::Audio(Opening device) : opening_(std::move(device)) {}
+
+Audio::~Audio() {
+    GetDevice();
+}
+
+Audio::Device* Audio::GetDevice() const {
+    if (opening_.opener_) {
+        device_ = opening_.opener_->Take();
+        opening_.opener_.reset();
+    }
+    return device_.get();
+}
 
 void Audio::SetPaused(bool paused) {
     paused_ = paused;
     ApplyMusicState();
-    if (device_)
+    if (GetDevice())
         paused ? Mix_Pause(AllPlayers) : Mix_Resume(AllPlayers);
 }
 
@@ -94,18 +141,19 @@ void Audio::PlayMusic(std::string_view clip) {
     StopMusic();
     music_ = clip;
     const auto file = FindClip(clip);
-    if (!device_ || file.empty())
+    Device* const device = GetDevice();
+    if (!device || file.empty())
         return;
-    device_->Music.reset(Mix_LoadMUS(file.c_str()));
-    if (!device_->Music || Mix_PlayMusic(device_->Music.get(), LoopForever) != 0)
+    device->Music.reset(Mix_LoadMUS(file.c_str()));
+    if (!device->Music || Mix_PlayMusic(device->Music.get(), LoopForever) != 0)
         Faults::Report(clip, Mix_GetError());
     ApplyMusicState();
 }
 
 void Audio::StopMusic() {
     music_.clear();
-    if (device_)
-        device_->Music.reset();
+    if (Device* const device = GetDevice())
+        device->Music.reset();
 }
 
 void Audio::SetMusicEnabled(bool enabled) {
@@ -119,7 +167,7 @@ void Audio::SetMusicVolume(float volume) {
 }
 
 void Audio::ApplyMusicState() {
-    if (!device_)
+    if (!GetDevice())
         return;
     // Held music is silenced too, or a new track would be heard until it is held again.
     const bool audible = musicEnabled_ && !paused_;
@@ -132,19 +180,20 @@ void Audio::PlayEffect(int player, std::string_view clip) {
         return;
     effects_.at(player) = clip;
     const auto file = FindClip(clip);
-    if (!device_)
+    Device* const device = GetDevice();
+    if (!device)
         return;
     Mix_HaltChannel(player);
     if (file.empty())
         return;
-    Mix_Chunk* chunk = device_->Effect(file);
+    Mix_Chunk* chunk = device->Effect(file);
     if (!chunk || Mix_PlayChannel(player, chunk, 0) < 0)
         Faults::Report(clip, Mix_GetError());
 }
 
 void Audio::StopEffects() {
     effects_ = {};
-    if (device_)
+    if (GetDevice())
         Mix_HaltChannel(AllPlayers);
 }
 
@@ -155,7 +204,7 @@ void Audio::SetEffectsEnabled(bool enabled) {
 }
 
 void Audio::SetEffectsVolume(float volume) {
-    if (device_)
+    if (GetDevice())
         Mix_Volume(AllPlayers, MixerVolume(volume));
 }
 

@@ -11,14 +11,34 @@ namespace engine {
 /// One looping music player and a few effect players. A clip is named by its path among the assets, without the
 /// extension; a missing one plays nothing.
 class Audio : public Service<Audio> {
+    struct Device;
+
 public:
     static constexpr int EffectPlayers = 10;
 
-    /// Muted, or without an audio device, it does everything but make a sound.
+    /// The audio device while it is being opened, on a thread of its own: that can take a tenth of a second, most of it
+    /// waiting, where there is no sound to be had. Empty, it opens nothing.
+    class Opening {
+    public:
+        Opening();
+        Opening(Opening&&) noexcept;
+        Opening& operator=(Opening&&) noexcept;
+        ~Opening();
+
+    private:
+        friend class Audio;
+        struct Opener;
+        std::unique_ptr<Opener> opener_;
+    };
+    static Opening Open();
+
+    /// Muted, or without an audio device, it does everything but make a sound. The device is waited for when first
+    /// used.
     explicit Audio(bool muted = false);
+    explicit Audio(Opening device);
     ~Audio();
 
-    bool HasDevice() const { return device_ != nullptr; }
+    bool HasDevice() const { return GetDevice() != nullptr; }
     /// Holds all sound, while the application is in the background.
     void SetPaused(bool paused);
 
@@ -39,11 +59,12 @@ public:
     const std::string& Effect(int player) const { return effects_.at(player); }
 
 private:
-    struct Device;
-
     void ApplyMusicState();
+    /// Null when there is none; waits for the device while it is being opened.
+    Device* GetDevice() const;
 
-    std::unique_ptr<Device> device_;
+    mutable Opening opening_;
+    mutable std::unique_ptr<Device> device_;
     std::string music_;
     std::array<std::string, EffectPlayers> effects_;
     float musicVolume_ = 1;

@@ -130,8 +130,15 @@ void Canvas::Configure(const Attributes& attributes) {
 float Canvas::ScaleFactor() const {
     if (ConstantPixelSize)
         return 1;
+    if (!Match)
+        return FitScale(Screen::Get().Size(), ReferenceSize);
     const Vec2 ratio = glm::max(Screen::Get().Size(), Vec2(1)) / ReferenceSize;
-    return Match ? std::pow(ratio.x, 1 - *Match) * std::pow(ratio.y, *Match) : std::min(ratio.x, ratio.y);
+    return std::pow(ratio.x, 1 - *Match) * std::pow(ratio.y, *Match);
+}
+
+float Canvas::FitScale(Vec2 screen, Vec2 reference) {
+    const Vec2 ratio = glm::max(screen, Vec2(1)) / reference;
+    return std::min(ratio.x, ratio.y);
 }
 
 void Canvas::FitToScreen() {

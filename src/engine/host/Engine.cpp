@@ -1,6 +1,7 @@
 #include "engine/host/Engine.h"
 
 #include "engine/render/View.h"
+#include "engine/text/ShapedText.h"
 
 #include <utility>
 
@@ -18,12 +19,34 @@ void ForEachView(auto action) {
     }
 }
 
+/// Opens the window while the fonts are found, the pages that the first frames draw are read and the sound device is
+/// opened, and hands those pages to its renderer.
+std::unique_ptr<Window> OpenWindow(const EngineOptions& options, Resources& resources, Audio::Opening& sound) {
+    ShapedText::FindFonts();
+    std::vector<Renderer::Ahead> ahead;
+    for (const auto& [name, scale] : options.AtlasesAhead) {
+        const auto atlas = resources.LoadAtlas(name);
+        for (const auto& page : atlas ? atlas->Pages() : std::vector<std::shared_ptr<Texture>>{}) {
+            page->DrawnAt(scale);
+            ahead.emplace_back(page);
+            resources.BringIn(page);
+        }
+    }
+    // SDL shares settings between the two that the display's set-up writes, so the sound device starts once it is done.
+    auto window = std::make_unique<Window>(options.Window, [&] {
+        if (!options.Window.Offscreen)
+            sound = Audio::Open();
+    });
+    window->GetRenderer().TakeAhead(std::move(ahead));
+    return window;
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options)
     : preferences_(options.PreferencesFile),
-      window_(options.Headless ? nullptr : std::make_unique<Window>(options.Window)),
-      audio_(options.Headless || options.Window.Offscreen), headless_(options.Headless) {
+      window_(options.Headless ? nullptr : OpenWindow(options, resources_, soundDevice_)),
+      audio_(std::move(soundDevice_)), headless_(options.Headless) {
     screen_.Width = options.Window.Width;
     screen_.Height = options.Window.Height;
     if (!headless_)

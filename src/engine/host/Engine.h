@@ -19,6 +19,9 @@ struct EngineOptions {
     bool Headless = false;
     /// None keeps the preferences in memory.
     std::filesystem::path PreferencesFile;
+    /// The atlases that the first frames draw, each with the scale at which they draw it (see `Texture::DrawnAt`):
+    /// their pages are read while the window opens.
+    std::vector<std::pair<std::string, float>> AtlasesAhead;
 };
 
 /// Owns the engine's services and runs their frames.
@@ -45,10 +48,12 @@ private:
     Screen screen_;
     Input input_;
     Preferences preferences_;
+    Resources resources_;
+    /// The sound device, opened while the window is made.
+    Audio::Opening soundDevice_;
     std::unique_ptr<Window> window_;
     Audio audio_;
     Http http_;
-    Resources resources_;
     /// The last frame's list and the one before, which stays as it was until the next frame is made in it: the
     /// renderer compares the two.
     std::array<DrawList, 2> drawLists_;

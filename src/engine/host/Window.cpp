@@ -84,8 +84,8 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowOptions& options)
-    : video_(options.Offscreen), window_(OpenWindow(options), SDL_DestroyWindow) {
+Window::Window(const WindowOptions& options, const std::function<void()>& meanwhile)
+    : video_(options.Offscreen), window_((meanwhile ? meanwhile() : void(), OpenWindow(options)), SDL_DestroyWindow) {
     renderer_.emplace(window_.get());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <functional>
 #include <optional>
 
 union SDL_Event;
@@ -22,8 +23,9 @@ struct WindowOptions {
 /// to the background. It feeds `Input` and keeps `Screen` true.
 class Window {
 public:
-    /// Throws when there is no display.
-    explicit Window(const WindowOptions& options);
+    /// Throws when there is no display. Once the display is reached, `meanwhile` is called before the window and its
+    /// driver are made, which takes the longest.
+    explicit Window(const WindowOptions& options, const std::function<void()>& meanwhile = {});
     ~Window();
 
     Renderer& GetRenderer() { return *renderer_; }

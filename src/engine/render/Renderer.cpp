@@ -16,6 +16,7 @@
 #include <deque>
 #include <dlfcn.h>
 #include <functional>
+#include <limits>
 #include <link.h>
 #include <mutex>
 #include <png.h>
@@ -559,6 +560,9 @@ struct Renderer::Arrival {
     std::unique_ptr<DriverPage> Replacement;
     SDL_Point Size{};
     float Scale = 1;
+    bool Blocks = false;
+    /// How many strips its reader may keep ahead of the driver.
+    std::size_t Most = StripsAhead;
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
@@ -578,9 +582,27 @@ struct Renderer::Arrival {
     }
 };
 
+Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
+    if (!page || page->file_.empty())
+        return;
+    reading_ = std::make_unique<Arrival>();
+    Arrival& arrival = *reading_;
+    arrival.Page = page;
+    arrival.Scale = WantedScale(*page);
+    arrival.Size = SizeAt(*page, arrival.Scale);
+    // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
+    arrival.Most = std::numeric_limits<std::size_t>::max();
+    StartReader(arrival, !page->Mipmaps);
+}
+
+Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
+Renderer::Ahead& Renderer::Ahead::operator=(Ahead&&) noexcept = default;
+Renderer::Ahead::~Ahead() = default;
+
 Renderer::~Renderer() {
     context_->MakeCurrent();
     arrivals_.clear();
+    ahead_.clear();
     white_.reset();
     calls.DeleteFramebuffers(1, &frameBuffer_);
     calls.DeleteTextures(1, &frameTexture_);
@@ -599,7 +621,30 @@ void Renderer::Prepare(const std::shared_ptr<Texture>& page) {
         StartReading(page, false);
 }
 
+void Renderer::TakeAhead(std::vector<Ahead> read) {
+    for (Ahead& ahead : read) {
+        if (ahead.reading_)
+            ahead_.push_back(std::move(ahead.reading_));
+    }
+}
+
+bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
+    const auto found = std::ranges::find_if(ahead_, [&](const auto& read) { return read->Page == page; });
+    if (found == ahead_.end())
+        return false;
+    std::unique_ptr<Arrival> read = std::move(*found);
+    ahead_.erase(found);
+    const SDL_Point size = SizeAt(*page, WantedScale(*page));
+    if (read->Size.x != size.x || read->Size.y != size.y || read->Blocks != KeepingOf(*page).Blocks)
+        return false;
+    read->Target = Create(*page);
+    arrivals_.push_back(std::move(read));
+    return true;
+}
+
 void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing) {
+    if (!replacing && TakeAheadOf(page))
+        return;
     const float scale = WantedScale(*page);
     auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
     if (replacing) {
@@ -611,14 +656,19 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
+    StartReader(arrival, KeepingOf(*page).Blocks);
+}
+
+void Renderer::StartReader(Arrival& arrival, bool blocks) {
+    arrival.Blocks = blocks;
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    arrival.Reader = std::thread([&arrival, blocks = KeepingOf(*page).Blocks, width = page->Width(),
-                                  height = page->Height(), file = page->file_] {
+    arrival.Reader = std::thread([&arrival, blocks, width = arrival.Page->Width(), height = arrival.Page->Height(),
+                                  file = arrival.Page->file_] {
         const bool whole = ReadInStrips(
             width, height, arrival.Size, file, [&arrival, blocks](int y, int rows, const std::uint8_t* pixels) {
                 PagePiece piece = PagePiece::Of(y, arrival.Size.x, rows, pixels, blocks);
                 std::unique_lock lock(arrival.Lock);
-                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < StripsAhead; });
+                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
                     return false;
                 arrival.Strips.push_back(std::move(piece));

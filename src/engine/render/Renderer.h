@@ -31,7 +31,24 @@ struct DriverPage;
 /// hands over nothing, a moving boat its own four vertices, a batch that changed all over the whole of it. Where a
 /// frame is drawn in parts, the triangles that reach into each are handed over as indices of their own, each frame.
 class Renderer {
+    struct Arrival;
+
 public:
+    /// A picture file read before there is a renderer to take it, as while the window opens: whole, on a thread of its
+    /// own, at the size at which it is drawn, packed as a driver that keeps pictures in blocks keeps them.
+    class Ahead {
+    public:
+        /// Nothing for a page that is not from a file.
+        explicit Ahead(const std::shared_ptr<Texture>& page);
+        Ahead(Ahead&&) noexcept;
+        Ahead& operator=(Ahead&&) noexcept;
+        ~Ahead();
+
+    private:
+        friend class Renderer;
+        std::unique_ptr<Arrival> reading_;
+    };
+
     /// Makes a context of the graphics driver on the window, which must have been made for one. Throws when the driver
     /// cannot draw.
     explicit Renderer(SDL_Window* window);
@@ -55,12 +72,14 @@ public:
     /// Starts reading a picture file into its page before the page is first drawn: it is decoded on a thread of its
     /// own and handed to the driver a few strips a frame. Nothing for a page that this renderer has made already.
     void Prepare(const std::shared_ptr<Texture>& page);
+    /// Takes over what was read ahead: `Prepare` goes on from there with a page that this renderer keeps at the size
+    /// and in the form that was read, and reads any other afresh.
+    void TakeAhead(std::vector<Ahead> read);
 
     /// Shows a rectangle of what was drawn, in pixels from the bottom left, without the rest of the window.
     using SubPresenter = std::function<void(const SDL_Rect&)>;
 
 private:
-    struct Arrival;
     /// Triangles of one batch drawn within one part of the frame: all of the batch's, or `Count` of the frame's own
     /// indices from `First`.
     struct Run {
@@ -87,6 +106,10 @@ private:
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.
     void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
+    /// Starts the arrival's reader, which packs what it reads in blocks or not.
+    static void StartReader(Arrival& arrival, bool blocks);
+    /// Hands on what was read ahead of the page as its arrival, where it was read as this renderer keeps it.
+    bool TakeAheadOf(const std::shared_ptr<Texture>& page);
     bool Arriving(const Texture& page) const;
     /// The share of its size at which a picture is decoded: where it is drawn smaller, no more than it shows.
     static float WantedScale(const Texture& texture);
@@ -149,8 +172,10 @@ private:
     /// The parts of the frame drawn since the window last showed it, and how to show only those, where the driver can.
     std::vector<SDL_Rect> unshown_;
     SubPresenter presentPart_;
-    /// Goes before the driver does.
+    /// Go before the driver does.
     std::vector<std::unique_ptr<Arrival>> arrivals_;
+    /// What was read before there was a renderer, and is not taken yet.
+    std::vector<std::unique_ptr<Arrival>> ahead_;
 };
 
 } // namespace engine

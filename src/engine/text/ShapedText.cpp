@@ -155,6 +155,10 @@ private:
 
 } // namespace
 
+void ShapedText::FindFonts() {
+    pango_cairo_font_map_get_default();
+}
+
 ShapedText ShapedText::Shape(const Request& request) {
     return Typesetter::Get().Shape(request);
 }

@@ -38,6 +38,9 @@ struct ShapedText {
     float Width = 0;
 
     static ShapedText Shape(const Request& request);
+    /// Starts finding the fonts, which the text library does on a thread of its own, so that the first text shaped on
+    /// this thread waits less for them.
+    static void FindFonts();
 };
 
 } // namespace engine
