@@ -81,7 +81,7 @@ void ResourceManager::BringIn(AtlasName atlasName, std::optional<float> scale) {
         return;
     for (const auto& page : atlas->Pages()) {
         if (scale)
-            page->DrawnAt(*scale);
+            page->DrawnAt(*scale / atlas->LeastDetailOn(*page));
         resources.BringIn(page);
     }
 }

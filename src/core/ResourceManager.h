@@ -40,8 +40,8 @@ public:
     /// Loads all atlases, one every few frames, and then runs the action.
     Routine LoadSpriteAtlas(std::function<void()> action = {});
     void LoadSpriteAtlasAll();
-    /// Has the atlas's pages read in ahead of their first drawing, while frames go on: at `scale` screen pixels to
-    /// one of theirs, or whole when the scale is not known yet.
+    /// Has the atlas's pages read in ahead of their first drawing, while frames go on: for a canvas of `scale` screen
+    /// pixels to a unit, or whole when the scale is not known yet.
     static void BringIn(AtlasName atlasName, std::optional<float> scale = std::nullopt);
 
     /// Empty when there is no such file.

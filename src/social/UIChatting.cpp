@@ -145,11 +145,24 @@ engine::InputField& UIChatting::FieldOf(MsgType type) const {
     }
 }
 
+bool UIChatting::CheckChatLink() {
+    SocketManager& link = SocketManager::Instance();
+    if (link.CheckConnect())
+        return true;
+    PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
+                             TextData::GetText(TextCategory::Chat, 9)));
+    link.RecvCloseSocket();
+    return false;
+}
+
 void UIChatting::EnterChatMsg() {
     keyboard.reset();
     if (msgType == MsgType::Channel) {
         const int number = ParseInt(base::Trim(InputChannel->GetText())).value_or(0);
         if (number > 0 && number != EnterChannel) {
+            // The number stays in the field for another try.
+            if (!CheckChatLink())
+                return;
             InputChannel->SetText("");
             SocketManager::Instance().SendChangeChannel(
                 number, WhileAlive([this](int entered) { RefreshChannelInfo(entered); }));
@@ -168,6 +181,9 @@ void UIChatting::EnterChatMsg() {
     const std::string text = InputChat->GetText();
     if (text.empty())
         return PopupNormal::Tell(TextData::GetText(TextCategory::Chat, 4));
+    // The text stays in the field, and a send that never went counts for nothing against flooding.
+    if (!CheckChatLink())
+        return;
     ChattingManager& chat = ChattingManager::Instance();
     chat.CheckSameMsg(text, -1);
     if (chat.CheckChatBlock(true))
@@ -177,6 +193,8 @@ void UIChatting::EnterChatMsg() {
 }
 
 void UIChatting::SendEmoticon(int emoIdx) {
+    if (!CheckChatLink())
+        return;
     ChattingManager& chat = ChattingManager::Instance();
     if (chat.CheckChatBlock(false))
         return;

@@ -52,6 +52,10 @@ class UIChatting : public UISingleton<UIChatting> {
 public:
     static constexpr std::string_view Folder = "Chatting";
 
+    /// Whether the chat link is up. If it is not, the player is told so and the link is asked for again: nothing is
+    /// sent over a link that is down, so a send must not look as if it went.
+    static bool CheckChatLink();
+
     void Init() override;
     void Close() override;
 

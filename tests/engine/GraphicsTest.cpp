@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Sprite.h"
 #include "tests/engine/CanvasFixture.h"
 
 #include <set>
@@ -12,6 +13,15 @@ namespace engine {
 namespace {
 
 using GraphicsTest = CanvasFixture;
+
+/// A square picture file of one colour.
+std::filesystem::path WriteEven(const TemporaryDirectory& folder, int size, std::array<std::uint8_t, 4> colour) {
+    Bitmap even = Bitmap::Blank(size, size);
+    for (std::size_t i = 0; i < even.Pixels.size(); i += 4)
+        std::ranges::copy(colour, even.Pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    WriteFile(folder.Path / "even.png", even.EncodePng());
+    return folder.Path / "even.png";
+}
 
 TEST(RichTextTest, ReadsColourTagsAndLeavesAllElseAsWritten) {
     const std::pair<std::string, std::string> cases[] = {
@@ -163,7 +173,7 @@ TEST(RendererTest, APageReadBeforeThereIsARendererShowsAllOfItsRowsWhereReadAtTh
     }
 }
 
-TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLarger) {
+TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOnceDrawnLarger) {
     // Columns of red between clear ones: shrunk to half, each pixel is red at half its opacity, which over black is
     // half red; weighing the colours alike would darken it to a quarter.
     constexpr int Size = 16;
@@ -174,28 +184,71 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItIsDrawnAndReadAgainWholeOnceDrawnLar
     }
     const TemporaryDirectory folder;
     WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
-    const auto page = Texture::FromFile(folder.Path / "stripes.png");
     Window window({.Offscreen = true});
-    // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
-    const auto draw = [&](float scale) {
-        DrawList list;
-        list.SetDetail(scale);
-        list.AddQuad(page, {scale, 0, 0, scale, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
-        return window.GetRenderer().Snapshot(list, Size, Size);
-    };
-    const auto red = [](const Bitmap& shot, int x) { return shot.Pixels[4 * ((Size - 2) * Size + x)]; };
+    // A picture of a texel a unit, and one baked at two a unit, which shows all of its detail at half a pixel a
+    // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for eight units, drawn
+    // under them, clear, eight times larger, asks for none of it; a picture baked at a texel for two units asks as one
+    // of a texel a unit.
+    for (const float texelsPerUnit : {1.0f, 2.0f}) {
+        const auto page = Texture::FromFile(folder.Path / "stripes.png");
+        const float units = Size / texelsPerUnit;
+        const Sprite picture{.Page = page, .Size = Vec2(units), .Trim = {0, 0, units, units}};
+        const Sprite wash{.Page = page, .Size = Vec2(Size * 8), .Trim = {0, 0, Size * 8, Size * 8}};
+        const Sprite sparse{.Page = page, .Size = Vec2(Size * 2), .Trim = {0, 0, Size * 2, Size * 2}};
+        ASSERT_EQ(DetailPerUnit(picture), texelsPerUnit);
+        ASSERT_EQ(DetailPerUnit(wash), 0);
+        ASSERT_EQ(DetailPerUnit(sparse), 1);
+        // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
+        const auto draw = [&](float scale) {
+            DrawList list;
+            list.SetDetail(scale);
+            if (texelsPerUnit > 1)
+                list.AddQuad(page, {8, 0, 0, 8, 0, 0}, {0, 0, Size * 8, Size * 8}, {0, 0, 1, 1},
+                             Color::White().WithAlpha(0), DetailPerUnit(wash));
+            const float pixelsPerUnit = scale * texelsPerUnit;
+            list.AddQuad(page, {pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0}, {0, 0, units, units}, {0, 0, 1, 1},
+                         Color::White(), DetailPerUnit(picture));
+            return window.GetRenderer().Snapshot(list, Size, Size);
+        };
+        const auto red = [](const Bitmap& shot, int x) { return shot.Pixels[4 * ((Size - 2) * Size + x)]; };
 
-    const Bitmap half = draw(0.5f);
-    for (int x = 0; x < 4; ++x)
-        EXPECT_NEAR(red(half, x), 128, 2) << x;
-    // The larger copy is read on a thread of its own, while the smaller one goes on being drawn.
-    Bitmap whole = draw(1);
-    for (int frame = 0; frame < 200 && red(whole, 1) != 0; ++frame) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        whole = draw(1);
+        const Bitmap half = draw(0.5f);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_NEAR(red(half, x), 128, 2) << texelsPerUnit << ", " << x;
+        // The larger copy is read on a thread of its own, while the smaller one goes on being drawn.
+        Bitmap whole = draw(1);
+        EXPECT_NEAR(red(whole, 1), 128, 2) << texelsPerUnit;
+        for (int frame = 0; frame < 200 && red(whole, 1) != 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            whole = draw(1);
+        }
+        EXPECT_EQ(red(whole, 0), 255) << texelsPerUnit;
+        EXPECT_EQ(red(whole, 1), 0) << texelsPerUnit;
     }
-    EXPECT_EQ(red(whole, 0), 255);
-    EXPECT_EQ(red(whole, 1), 0);
+}
+
+TEST(RendererTest, APageWithSmallerCopiesDrawnSmallShowsItsColourInBlocksAndInTexels) {
+    // The driver makes the smaller copies of a page of four bytes a texel; those of a page in blocks come with its
+    // rows. Drawn at a quarter of a page decoded whole, either shows the copy at a quarter.
+    constexpr int Size = 32;
+    constexpr std::array<std::uint8_t, 4> Colour{200, 100, 50, 255};
+    const TemporaryDirectory folder;
+    const auto file = WriteEven(folder, Size, Colour);
+    Window window({.Offscreen = true});
+    for (const bool wide : {false, true}) {
+        const auto page = Texture::FromFile(file);
+        page->Mipmaps = true;
+        page->Wide = wide;
+        DrawList whole;
+        whole.AddQuad(page, {}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
+        window.GetRenderer().Snapshot(whole, Size, Size);
+        DrawList small;
+        small.AddQuad(page, {0.25f, 0, 0, 0.25f, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White());
+        const Bitmap shot = window.GetRenderer().Snapshot(small, Size, Size);
+        // The quad fills the lower left 8 x 8.
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(shot.Pixels[4 * ((Size - 4) * Size + 4) + channel], Colour[channel], 4) << wide << channel;
+    }
 }
 
 TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreSharedOut) {
@@ -203,12 +256,8 @@ TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreS
     // given twice or lost shows as a lighter or darker line there.
     constexpr int Size = 16;
     constexpr std::array<std::uint8_t, 4> Colour{200, 100, 50, 128};
-    Bitmap even = Bitmap::Blank(Size, Size);
-    for (std::size_t i = 0; i < even.Pixels.size(); i += 4)
-        std::ranges::copy(Colour, even.Pixels.begin() + static_cast<std::ptrdiff_t>(i));
     const TemporaryDirectory folder;
-    WriteFile(folder.Path / "even.png", even.EncodePng());
-    const auto page = Texture::FromFile(folder.Path / "even.png");
+    const auto page = Texture::FromFile(WriteEven(folder, Size, Colour));
     Window window({.Offscreen = true});
     constexpr float Scale = 0.75f;
     DrawList list;
@@ -388,6 +437,14 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
     for (const Rect& place : {Rect{0, 0, 10, 10}, Rect{50, 50, 10, 10}})
         panned.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
     EXPECT_THAT(changes(first, panned), testing::UnorderedElementsAre(Rect{0, 0, 60, 60}, Rect{5, 0, 60, 60}));
+    // Where a batch that changed all over covers more than four fifths of the frame, the frame changed all over.
+    for (const auto& [frame, expected] :
+         {std::pair{Rect{0, 0, 64, 64}, std::vector<Rect>{{0, 0, 64, 64}}},
+          std::pair{Rect{0, 0, 200, 200}, std::vector<Rect>{{0, 0, 60, 60}, {5, 0, 60, 60}}}}) {
+        std::vector<Rect> changed;
+        FindChanges(first.Batches(), panned.Batches(), changed, SIZE_MAX, frame);
+        EXPECT_THAT(changed, testing::UnorderedElementsAreArray(expected)) << frame.Width;
+    }
 
     // Where all moved, it stops soon after as many parts as it was asked for: two for each of four triangles otherwise.
     std::vector<Rect> most;

@@ -75,6 +75,46 @@ TEST_F(WorldTest, SpritesAreSortedCulledBatchedAndPickedFrontToBack) {
     EXPECT_THAT(pixel(400, 100), testing::ElementsAre(0, 255, 0));
 }
 
+TEST_F(WorldTest, AStillSpriteKeepsItsQuadUntilItMovesIsTintedChangesPictureOrGoes) {
+    Node& node = AddSprite("Kept", {}, 0);
+    auto& renderer = *node.Get<SpriteRenderer>();
+    const auto drawn = [&] {
+        driver.Frames();
+        const auto batches = engine.Drawn().Batches();
+        return batches.empty() ? std::vector<Vertex>{} : batches[0].Vertices;
+    };
+    const auto corners = [](const std::vector<Vertex>& vertices) {
+        std::vector<Vec2> at;
+        for (const Vertex& vertex : vertices)
+            at.emplace_back(vertex.X, vertex.Y);
+        return at;
+    };
+    const auto first = drawn();
+    ASSERT_EQ(first.size(), 4u);
+    EXPECT_EQ(corners(drawn()), corners(first));
+
+    node.SetPosition(Vec2(30, 0));
+    std::vector<Vec2> moved;
+    for (const Vertex& vertex : first)
+        moved.emplace_back(vertex.X + 30, vertex.Y);
+    EXPECT_EQ(corners(drawn()), moved);
+
+    renderer.Color = {1, 0, 0};
+    EXPECT_THAT(drawn(), testing::Each(testing::Field(&Vertex::G, 0)));
+
+    auto smaller = std::make_shared<Sprite>(*triangle);
+    smaller->Size = smaller->Trim.Size() / 2.0f;
+    smaller->Trim = {0, 0, 10, 10};
+    smaller->Uv = {0, 0, 0.5f, 0.5f};
+    renderer.SetSprite(smaller);
+    const auto changed = drawn();
+    EXPECT_THAT(changed, testing::Contains(testing::Field(&Vertex::U, 0.5f)));
+    EXPECT_THAT(changed, testing::Contains(testing::Field(&Vertex::X, 35.0f)));
+
+    node.Destroy();
+    EXPECT_THAT(drawn(), testing::IsEmpty());
+}
+
 TEST_F(WorldTest, TheCameraFollowsAFingerGlidesAndStaysInBounds) {
     int clicks = 0;
     gestures.OnInputClick.Add(&eye, [&](Vec2, bool, bool) { ++clicks; });

@@ -1,5 +1,6 @@
 #include "chat_messages.pb.h"
 #include "core/ResourceManager.h"
+#include "core/Settings.h"
 #include "core/TextData.h"
 #include "data/UserData.h"
 #include "engine/canvas/InputField.h"
@@ -9,6 +10,7 @@
 #include "social/UIChatting.h"
 #include "social/UIChattingListItem.h"
 #include "tests/support/ClientFixture.h"
+#include "tests/support/ScriptedChatServer.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -188,7 +190,32 @@ TEST_F(Chat, ACancelledKeyboardEmptiesTheFieldOnceAndTheScreenStaysOpen) {
     EXPECT_EQ(message.GetText(), "second thought");
 }
 
-TEST_F(Chat, AChannelIsEnteredOnlyByANewNumber) {
+/// The chat with a link to a server that the test can hang up.
+struct ChatOverALink : Chat {
+    void SetUp() override {
+        URLData::SelectServerData->ChatServerIp = "127.0.0.1";
+        URLData::SelectServerData->ChatServerPort = Server.Port;
+        Transport().Init(true);
+        Transport().Connect();
+        LogIn();
+    }
+
+    void LogIn() {
+        ASSERT_TRUE(Server.Accept());
+        Server.Write(Settings::Get().ChatWelcomeMessage);
+        EXPECT_EQ(Server.Read(20), Settings::Get().ChatHelloMessage);
+        Server.ReadFrame();
+        chat::ChatMessages answer;
+        answer.mutable_chat_result_message()->set_channelid(1001);
+        Server.Write(ScriptedChatServer::Frame(answer.SerializeAsString()));
+        const std::size_t logins = Transport().ChatCount(ChatKind::Channel);
+        Until([logins] { return Transport().ChatCount(ChatKind::Channel) > logins; });
+    }
+
+    ScriptedChatServer Server;
+};
+
+TEST_F(ChatOverALink, AChannelIsEnteredOnlyByANewNumber) {
     UIChatting& screen = OpenChat();
     screen.RefreshChannelInfo(4);
     InputField& channel = Field("InputChannel");
@@ -264,6 +291,48 @@ TEST_F(Chat, SpeakersLinesShareOneHeightAndLinesOfTheGameALowerOne) {
         return rows[i]->GetNode().Find("TxtNickname")->WorldRect().Max().y - rows[i]->GetNode().WorldRect().Max().y;
     };
     EXPECT_NEAR(nameTop(1), nameTop(2), 0.01);
+}
+
+TEST_F(ChatOverALink, NothingIsSentAsIfItWentWhileTheServerHasHungUp) {
+    UIChatting& screen = OpenChat();
+    screen.OnValueChangedChatTab(true, ChatTabKind::Whisper);
+    Field("InputWhisper").SetText("Lucia");
+    Field("InputChat").SetText("Meet me at the docks");
+    Field("InputChannel").SetText("12");
+    Server.Stop();
+    Until([] { return !Transport().CheckConnect(); });
+
+    const std::string down = Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
+                                    TextData::GetText(TextCategory::Chat, 9));
+    const std::pair<std::string_view, std::function<void()>> sends[] = {
+        {"a whisper", [&] { screen.EnterChatMsg(); }},
+        {"an emoticon", [&] { screen.SendEmoticon(3); }},
+        {"a channel",
+         [&] {
+             screen.msgType = MsgType::Channel;
+             screen.EnterChatMsg();
+             screen.msgType = MsgType::Chat;
+         }},
+    };
+    for (const auto& [what, send] : sends) {
+        send();
+        EXPECT_EQ(PopupText(), down) << what;
+        PopupManager::Instance().CloseAll();
+    }
+    EXPECT_EQ(Field("InputChat").GetText(), "Meet me at the docks");
+    EXPECT_EQ(Field("InputChannel").GetText(), "12");
+
+    // The link comes back by itself, and the kept whisper then goes.
+    Server.Listen();
+    Pass(5.5);
+    LogIn();
+    screen.EnterChatMsg();
+    chat::ChatMessages sent;
+    ASSERT_TRUE(sent.ParseFromString(Server.ReadFrame()));
+    EXPECT_EQ(std::tie(sent.chat_send_message().messages(), sent.chat_send_message().nick_name()),
+              std::tuple("Meet me at the docks", "Lucia"));
+    EXPECT_EQ(Field("InputChat").GetText(), "");
+    EXPECT_EQ(TopPopup(), nullptr);
 }
 
 } // namespace

@@ -58,8 +58,15 @@ public:
             heldBack_.emplace_back(graphic, state);
         else if (graphic)
             Draw(*graphic, state);
-        for (const auto& child : node.Children())
-            Paint(*child, state);
+        // A layer may hold thousands of children, most of them hidden: each is asked for some steps before it is
+        // reached, so that many wait for memory at once.
+        constexpr std::size_t Ahead = 8;
+        const auto& children = node.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (i + Ahead < children.size())
+                __builtin_prefetch(&children[i + Ahead]->Source);
+            Paint(*children[i], state);
+        }
         if (state.TextOnTop && !textWasOnTop) {
             for (const auto& [label, itsState] : std::exchange(heldBack_, {}))
                 Draw(*label, itsState);

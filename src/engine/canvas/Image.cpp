@@ -49,11 +49,12 @@ struct Brush {
         return Remap(point, Source.Trim, {uv.X, uv.Y + uv.Height, uv.Width, -uv.Height});
     }
 
-    void Stretch(const Rect& place, const Rect& part) const {
+    /// `texelsPerUnit` of the page for each unit of the place.
+    void Stretch(const Rect& place, const Rect& part, float texelsPerUnit) const {
         if (place.IsEmpty())
             return;
         const Rect uv = Rect::Between(UvAt({part.X, part.Max().y}), UvAt({part.Max().x, part.Y}));
-        List.AddQuad(Source.Page, ToScreen, place, uv, Tint);
+        List.AddQuad(Source.Page, ToScreen, place, uv, Tint, texelsPerUnit);
     }
 
     Rect PlaceOfTrim(const Rect& place) const { return Remap(Source.Trim, Rect::Between({}, Source.Size), place); }
@@ -62,7 +63,9 @@ struct Brush {
     void Whole(const Rect& place, const Rect& window) const {
         const Rect stored = PlaceOfTrim(place);
         const Rect shown = stored.Intersection(window);
-        Stretch(shown, Remap(shown, stored, Source.Trim));
+        // A picture drawn larger than its size shows more of its detail.
+        const float larger = std::sqrt(stored.Width * stored.Height / (Source.Trim.Width * Source.Trim.Height));
+        Stretch(shown, Remap(shown, stored, Source.Trim), DetailPerUnit(Source) / larger);
     }
 
     void Tiles(const Rect& place) const {
@@ -79,8 +82,9 @@ struct Brush {
         const Vec2 from[] = {Vec2(0), low, Source.Size - high, Source.Size};
         for (int y = 0; y < 3; ++y) {
             for (int x = 0; x < 3; ++x) {
+                // Stretched over more units, a slice shows no more of its detail.
                 Stretch(Rect::Between({to[x].x, to[y].y}, {to[x + 1].x, to[y + 1].y}),
-                        Rect::Between({from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}));
+                        Rect::Between({from[x].x, from[y].y}, {from[x + 1].x, from[y + 1].y}), DetailPerUnit(Source));
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Sprite.h"
+
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +9,9 @@
 
 namespace engine {
 namespace {
+
+/// A picture baked at this many texels a unit or fewer is a wash, as the town's sea is.
+constexpr float WashTexelsPerUnit = 0.25f;
 
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;
@@ -21,6 +26,13 @@ bool SameProjection(const Affine& a, const Affine& b) {
 }
 
 } // namespace
+
+float DetailPerUnit(const Sprite& sprite) {
+    if (!sprite.Page || sprite.Trim.Width <= 0)
+        return 1;
+    const float texels = sprite.Uv.Width * static_cast<float>(sprite.Page->Width()) / sprite.Trim.Width;
+    return texels >= 1 ? texels : texels > WashTexelsPerUnit ? 1 : 0;
+}
 
 Vertex Vertex::At(Vec2 position, Color color, Vec2 uv) {
     return {position.x, position.y, ToByte(color.R), ToByte(color.G), ToByte(color.B), ToByte(color.A), uv.x, uv.y};
@@ -48,11 +60,11 @@ void DrawList::Clear() {
     detail_ = 1;
 }
 
-void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
-                       Color color) {
+Quad Quad::Of(const Affine& toList, const Rect& rect, const Rect& uv, Color color) {
+    Quad quad;
     const Vertex tinted = Vertex::At({}, color);
     const auto corner = [&](float right, float top) {
-        const Vec2 at = toScreen(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
+        const Vec2 at = toList(Vec2(rect.X + right * rect.Width, rect.Y + top * rect.Height));
         Vertex vertex = tinted;
         vertex.X = at.x;
         vertex.Y = at.y;
@@ -60,20 +72,44 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
         vertex.V = uv.Y + (1 - top) * uv.Height;
         return vertex;
     };
-    const Vertex corners[] = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+    quad.Corners = {corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)};
+    Vec2 low(quad.Corners[0].X, quad.Corners[0].Y), high = low;
+    for (const Vertex& vertex : quad.Corners) {
+        low = glm::min(low, Vec2(vertex.X, vertex.Y));
+        high = glm::max(high, Vec2(vertex.X, vertex.Y));
+    }
+    quad.Bounds = Rect::Between(low, high);
+    quad.Scale = std::sqrt(std::abs(toList.A * toList.D - toList.B * toList.C));
+    return quad;
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScreen, const Rect& rect, const Rect& uv,
+                       Color color, float texelsPerUnit) {
+    AddQuad(page, Quad::Of(toScreen, rect, uv, color), texelsPerUnit);
+}
+
+void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Quad& quad, float texelsPerUnit) {
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
-    // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; one merely stretched
-    // over more units shows none more.
-    const Affine onScreen = projection_ * toScreen;
-    if (page)
-        page->DrawnAt(std::sqrt(std::abs(onScreen.A * onScreen.D - onScreen.B * onScreen.C)));
-    AddTriangles(page, corners, Indices);
+    if (!Add(page, quad.Corners, Indices, quad.Bounds) || !page || texelsPerUnit <= 0)
+        return;
+    // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; a picture baked at
+    // two texels a unit shows all of its detail at half a pixel a texel. A page with smaller copies is the world's,
+    // as large as pages come and decoded for its camera: a node that scales one of its pictures up in the interface,
+    // as a popup shows a small decoration, draws it from that copy rather than have the whole page read for it.
+    const float scale = quad.Scale * std::sqrt(std::abs(projection_.A * projection_.D - projection_.B * projection_.C));
+    page->DrawnAt((page->Mipmaps ? std::min(scale, detail_) : scale) / texelsPerUnit);
 }
 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
                             std::span<const int> indices) {
+    if (Add(page, vertices, indices) && page)
+        page->DrawnAt(detail_);
+}
+
+bool DrawList::Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,
+                   std::span<const int> indices) {
     if (vertices.empty())
-        return;
+        return false;
     float left = vertices[0].X, right = left, bottom = vertices[0].Y, top = bottom;
     for (const Vertex& vertex : vertices) {
         left = std::min(left, vertex.X);
@@ -81,17 +117,20 @@ void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<cons
         bottom = std::min(bottom, vertex.Y);
         top = std::max(top, vertex.Y);
     }
-    const Rect bounds = projection_(Rect{left, bottom, right - left, top - bottom});
-    if (clip_ && !clip_->Overlaps(bounds))
-        return;
+    return Add(page, vertices, indices, Rect{left, bottom, right - left, top - bottom});
+}
 
-    if (page)
-        page->DrawnAt(detail_);
-    Batch& batch = BatchFor(page, bounds);
+bool DrawList::Add(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices, std::span<const int> indices,
+                   const Rect& bounds) {
+    const Rect onScreen = projection_(bounds);
+    if (clip_ && !clip_->Overlaps(onScreen))
+        return false;
+    Batch& batch = BatchFor(page, onScreen);
     const int first = static_cast<int>(batch.Vertices.size());
     batch.Vertices.insert(batch.Vertices.end(), vertices.begin(), vertices.end());
     for (const int index : indices)
         batch.Indices.push_back(first + index);
+    return true;
 }
 
 DrawList::Batch& DrawList::BatchFor(const std::shared_ptr<Texture>& page, const Rect& bounds) {
@@ -136,40 +175,84 @@ bool SameVertex(const Vertex& a, const Vertex& b) {
     return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
-/// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`.
+/// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`. Most of a batch is
+/// as it was, so the vertices are compared a block at a time, and only the triangles of those that differ are bounded.
 void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& after, std::vector<Rect>& changed,
                          std::size_t most) {
+    constexpr std::size_t Block = 64;
     const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
     if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
         return;
+    thread_local std::vector<bool> differs;
+    differs.assign(now.size(), false);
+    std::size_t low = now.size(), high = 0;
+    for (std::size_t block = 0; block < now.size(); block += Block) {
+        const std::size_t end = std::min(now.size(), block + Block);
+        if (std::memcmp(&old[block], &now[block], (end - block) * sizeof(Vertex)) == 0)
+            continue;
+        for (std::size_t vertex = block; vertex < end; ++vertex) {
+            if (!SameVertex(old[vertex], now[vertex])) {
+                differs[vertex] = true;
+                low = std::min(low, vertex);
+                high = vertex;
+            }
+        }
+    }
     const std::span<const int> indices = after.Indices;
+    const auto moved = [&](int corner) {
+        const auto vertex = static_cast<std::size_t>(corner);
+        return vertex >= low && vertex <= high && differs[vertex];
+    };
     for (std::size_t first = 0; first + 3 <= indices.size() && changed.size() < most; first += 3) {
         const auto corners = indices.subspan(first, 3);
-        if (!std::ranges::all_of(corners, [&](int corner) { return SameVertex(old[corner], now[corner]); })) {
+        if (std::ranges::any_of(corners, moved)) {
             changed.push_back(Covered(after, TriangleBounds(before, old, corners)));
             changed.push_back(Covered(after, TriangleBounds(after, now, corners)));
         }
     }
 }
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width * rect.Height;
+}
+
+bool SameShape(const DrawList::Batch& old, const DrawList::Batch& now) {
+    return old.Page == now.Page && old.Clip == now.Clip && SameProjection(old.Projection, now.Projection) &&
+           old.Indices == now.Indices && old.Vertices.size() == now.Vertices.size();
+}
+
 } // namespace
 
 void FindChanges(std::span<const DrawList::Batch> before, std::span<const DrawList::Batch> after,
-                 std::vector<Rect>& changed, std::size_t most) {
+                 std::vector<Rect>& changed, std::size_t most, const std::optional<Rect>& frame) {
     changed.clear();
-    for (std::size_t i = 0; i < std::max(before.size(), after.size()) && changed.size() < most; ++i) {
-        const DrawList::Batch* old = i < before.size() ? &before[i] : nullptr;
-        const DrawList::Batch* now = i < after.size() ? &after[i] : nullptr;
-        if (old && now && old->Page == now->Page && old->Clip == now->Clip &&
-            SameProjection(old->Projection, now->Projection) && old->Indices == now->Indices &&
-            old->Vertices.size() == now->Vertices.size()) {
-            AddChangedTriangles(*old, *now, changed, most);
+    const std::size_t batches = std::max(before.size(), after.size());
+    const auto at = [](std::span<const DrawList::Batch> list, std::size_t i) {
+        return i < list.size() ? &list[i] : nullptr;
+    };
+    // Batches that changed all over first: where one of them covers most of the frame, as a camera's do when it
+    // moves, the frame is drawn whole, and comparing the others triangle by triangle would tell nothing more.
+    std::vector<std::size_t> same;
+    for (std::size_t i = 0; i < batches && changed.size() < most; ++i) {
+        const DrawList::Batch *old = at(before, i), *now = at(after, i);
+        if (old && now && SameShape(*old, *now)) {
+            same.push_back(i);
             continue;
         }
         for (const DrawList::Batch* batch : {old, now}) {
-            if (batch)
-                changed.push_back(Covered(*batch, batch->Bounds));
+            if (!batch)
+                continue;
+            const Rect part = Covered(*batch, batch->Bounds);
+            if (frame && 5 * AreaOf(part.Intersection(*frame)) > 4 * AreaOf(*frame)) {
+                changed.assign(1, *frame);
+                return;
+            }
+            changed.push_back(part);
         }
+    }
+    for (const std::size_t i : same) {
+        if (changed.size() < most)
+            AddChangedTriangles(before[i], after[i], changed, most);
     }
     std::erase_if(changed, &Rect::IsEmpty);
 }

@@ -45,8 +45,8 @@ std::vector<std::uint8_t> ToBlocks(const std::uint8_t* pixels, int width, int ro
 
 } // namespace
 
-PagePiece PagePiece::Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks) {
-    PagePiece piece{y, width, rows, blocks, {}};
+PagePiece PagePiece::Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks, int level) {
+    PagePiece piece{level, y, width, rows, blocks, {}};
     if (blocks)
         piece.Bytes = ToBlocks(pixels, width, rows);
     else

@@ -324,42 +324,101 @@ struct DriverPage {
 
 namespace {
 
-/// Writes texels of four bytes, or opacities of one, into the page's first level at (x, y) from its top left.
-void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels) {
+/// Writes texels of four bytes, or opacities of one, into a level of the page at (x, y) from its top left.
+void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels, int level = 0) {
     calls.BindTexture(GL_TEXTURE_2D, target.Name);
     const bool opacity = target.Keeping.OpacityOnly;
     calls.PixelStorei(GL_UNPACK_ALIGNMENT, opacity ? 1 : 4);
-    calls.TexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
+    calls.TexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
                         GL_UNSIGNED_BYTE, texels);
 }
 
 void Put(const DriverPage& target, const PagePiece& piece) {
     if (piece.Blocks) {
         calls.BindTexture(GL_TEXTURE_2D, target.Name);
-        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, 0, 0, piece.Y, piece.Width, piece.Rows,
+        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, piece.Level, 0, piece.Y, piece.Width, piece.Rows,
                                       GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(piece.Bytes.size()),
                                       piece.Bytes.data());
         return;
     }
-    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data());
+    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data(), piece.Level);
 }
+
+/// The page and its smaller copies, each half the one before, down to a texel.
+int LevelCount(SDL_Point size) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
+
+SDL_Point LevelSize(SDL_Point size, int level) {
+    return {std::max(1, size.x >> level), std::max(1, size.y >> level)};
+}
+
+/// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
+/// is kept in blocks with its smaller copies, which the driver cannot make from blocks, those of each copy as well,
+/// each shrunk from the one before it as its rows come.
+class Pieces {
+public:
+    using Sink = std::function<bool(PagePiece)>;
+
+    Pieces(SDL_Point size, PageKeeping keeping, Sink sink) : blocks_(keeping.Blocks), sink_(std::move(sink)) {
+        widths_.push_back(size.x);
+        if (!keeping.Blocks || !keeping.SmallerCopies)
+            return;
+        for (int level = 1; level < LevelCount(size); ++level) {
+            const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
+            widths_.push_back(here.x);
+            smaller_.push_back(std::make_unique<Shrinker>(
+                before.x, before.y, here.x, here.y,
+                [this, level](int y, int rows, const std::uint8_t* pixels) { return Take(level, y, rows, pixels); }));
+        }
+    }
+    Pieces(const Pieces&) = delete;
+    Pieces& operator=(const Pieces&) = delete;
+
+    /// Rows of the page from y, `4 * width` bytes each. False once the sink has stopped taking them.
+    bool operator()(int y, int rows, const std::uint8_t* pixels) { return Take(0, y, rows, pixels); }
+
+private:
+    bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
+        const int width = widths_[level];
+        if (!sink_(PagePiece::Of(y, width, rows, pixels, blocks_, level)))
+            return false;
+        if (level >= std::ssize(smaller_))
+            return true;
+        Shrinker& next = *smaller_[level];
+        for (int row = 0; row < rows; ++row) {
+            if (!next.Take(pixels + std::size_t{4} * width * row))
+                return false;
+        }
+        return true;
+    }
+
+    bool blocks_;
+    Sink sink_;
+    std::vector<int> widths_;
+    /// The n-th makes the copy n + 1 from the copy n.
+    std::vector<std::unique_ptr<Shrinker>> smaller_;
+};
 
 /// Hands the driver the rows of a page at the target's size as it keeps them.
 StripSink PutInto(const DriverPage& target) {
-    return [&target](int y, int rows, const std::uint8_t* pixels) {
-        Put(target, PagePiece::Of(y, target.Size.x, rows, pixels, target.Keeping.Blocks));
+    const auto pieces = std::make_shared<Pieces>(target.Size, target.Keeping, [&target](const PagePiece& piece) {
+        Put(target, piece);
         return true;
-    };
+    });
+    return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
 }
 
 bool FillInStrips(const DriverPage& target, const Texture& texture, const std::filesystem::path& file) {
     return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
 }
 
-/// Makes the page's smaller copies from its first level, and has the driver draw from them where it is drawn small.
+/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: it makes them
+/// itself from four bytes a texel, and those of blocks came with the page's rows.
 void MakeMipmaps(const DriverPage& page) {
     calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    calls.GenerateMipmap(GL_TEXTURE_2D);
+    if (!page.Keeping.Blocks)
+        calls.GenerateMipmap(GL_TEXTURE_2D);
     calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -510,19 +569,6 @@ std::vector<SDL_Rect> JoinedAreas(std::span<const Rect> changes, int width, int 
     return areas;
 }
 
-/// Each triangle's bounds on the screen, a little wider, so that one that only touches a part is drawn with it.
-void TriangleBounds(const DrawList::Batch& batch, std::vector<Rect>& bounds) {
-    bounds.clear();
-    const std::span<const int> indices = batch.Indices;
-    for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-        const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
-                   b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
-                   c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
-        const Vec2 low = glm::min(a, glm::min(b, c)), high = glm::max(a, glm::max(b, c));
-        bounds.push_back(Rect::Between(low - 1.0f, high + 1.0f));
-    }
-}
-
 } // namespace
 
 Renderer::Renderer(SDL_Window* window) : window_(window) {
@@ -560,7 +606,7 @@ struct Renderer::Arrival {
     std::unique_ptr<DriverPage> Replacement;
     SDL_Point Size{};
     float Scale = 1;
-    bool Blocks = false;
+    PageKeeping Keeping;
     /// How many strips its reader may keep ahead of the driver.
     std::size_t Most = StripsAhead;
     std::mutex Lock;
@@ -592,7 +638,8 @@ Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
     arrival.Size = SizeAt(*page, arrival.Scale);
     // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
     arrival.Most = std::numeric_limits<std::size_t>::max();
-    StartReader(arrival, !page->Mipmaps);
+    // As a driver that keeps pages in blocks would keep it; one that cannot has it read afresh.
+    StartReader(arrival, KeepingOf(*page, true));
 }
 
 Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
@@ -635,7 +682,7 @@ bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
     std::unique_ptr<Arrival> read = std::move(*found);
     ahead_.erase(found);
     const SDL_Point size = SizeAt(*page, WantedScale(*page));
-    if (read->Size.x != size.x || read->Size.y != size.y || read->Blocks != KeepingOf(*page).Blocks)
+    if (read->Size.x != size.x || read->Size.y != size.y || read->Keeping != KeepingOf(*page))
         return false;
     read->Target = Create(*page);
     arrivals_.push_back(std::move(read));
@@ -656,17 +703,15 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
-    StartReader(arrival, KeepingOf(*page).Blocks);
+    StartReader(arrival, KeepingOf(*page));
 }
 
-void Renderer::StartReader(Arrival& arrival, bool blocks) {
-    arrival.Blocks = blocks;
+void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
+    arrival.Keeping = keeping;
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    arrival.Reader = std::thread([&arrival, blocks, width = arrival.Page->Width(), height = arrival.Page->Height(),
-                                  file = arrival.Page->file_] {
-        const bool whole = ReadInStrips(
-            width, height, arrival.Size, file, [&arrival, blocks](int y, int rows, const std::uint8_t* pixels) {
-                PagePiece piece = PagePiece::Of(y, arrival.Size.x, rows, pixels, blocks);
+    arrival.Reader = std::thread(
+        [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
+            Pieces pieces(arrival.Size, arrival.Keeping, [&arrival](PagePiece piece) {
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
@@ -675,11 +720,12 @@ void Renderer::StartReader(Arrival& arrival, bool blocks) {
                 arrival.Changed.notify_all();
                 return true;
             });
-        const std::scoped_lock lock(arrival.Lock);
-        arrival.Done = true;
-        arrival.Whole = whole;
-        arrival.Changed.notify_all();
-    });
+            const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
+            const std::scoped_lock lock(arrival.Lock);
+            arrival.Done = true;
+            arrival.Whole = whole;
+            arrival.Changed.notify_all();
+        });
 }
 
 bool Renderer::Arriving(const Texture& page) const {
@@ -778,7 +824,9 @@ void Renderer::Present() {
     for (const SDL_Rect& area : unshown_)
         calls.BlitFramebuffer(area.x, area.y, area.x + area.w, area.y + area.h, area.x, area.y, area.x + area.w,
                               area.y + area.h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    calls.Flush();
+    // The driver takes its calls in on a thread of its own, and the copy to the window is made outside them: it waits
+    // until all is drawn, as the copy itself would.
+    calls.Finish();
     for (const SDL_Rect& area : unshown_)
         presentPart_(area);
     unshown_.clear();
@@ -830,7 +878,8 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     // drawing the frame whole.
     const auto tiles = static_cast<std::size_t>((width + SmallestTile - 1) / SmallestTile) *
                        static_cast<std::size_t>((height + SmallestTile - 1) / SmallestTile);
-    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles);
+    FindChanges(kept_ ? kept_->Batches() : std::span<const DrawList::Batch>(shown_), list.Batches(), changes, tiles,
+                whole);
     for (const auto& [page, written] : writtenPages)
         FindReaders(list.Batches(), *page, written, changes);
     if (std::exchange(invalid_, false) || !(list.Background == shownBackground_) || changes.size() >= tiles)
@@ -847,20 +896,23 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     if (changes.empty())
         return false;
     // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles
-    // where they are too many to be drawn again each in a part of its own.
+    // where they are too many to be drawn again each in a part of its own. Parts not made of tiles have a tile of 0.
     std::vector<SDL_Rect> areas = JoinedAreas(changes, width, height);
-    for (int tile = SmallestTile; areas.empty() || areas.size() > MostAreas; tile *= 2) {
+    int tile = areas.empty() ? SmallestTile : 0;
+    for (; tile > 0; tile *= 2) {
         Damage damage(width, height, tile);
         for (const Rect& change : changes)
             damage.Mark(change);
         areas = damage.Areas();
+        if (areas.size() <= MostAreas)
+            break;
     }
     // When the frame is drawn again in parts, the driver is handed only the triangles of each part, since it takes
     // each triangle that it is handed through its vertex stage on this thread, once for each part: where the parts
     // cover most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
     bool someTriangles = areas.size() > 1;
     if (someTriangles) {
-        const std::size_t chosen = ChooseTriangles(list, areas);
+        const std::size_t chosen = ChooseTriangles(list, areas, tile);
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
@@ -915,28 +967,66 @@ std::size_t Renderer::TriangleCount(const DrawList& list) {
     return count;
 }
 
-std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas) {
+std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile) {
+    static_assert(MostAreas <= 64, "a triangle's parts are kept in the bits of a word");
     const std::size_t batches = list.Batches().size();
-    triangles_.resize(std::max(triangles_.size(), batches));
-    for (std::size_t i = 0; i < batches; ++i)
-        TriangleBounds(list.Batches()[i], triangles_[i]);
     chosen_.resize(std::max(chosen_.size(), areas.size() * batches));
+    for (std::size_t i = 0; i < areas.size() * batches; ++i)
+        chosen_[i].clear();
+    // The part that each tile of the frame lies in, so that a triangle looks for its parts only in the few tiles that
+    // it covers: the parts are made of whole tiles, and do not overlap.
+    // Parts not made of tiles are each looked at.
+    const bool inTiles = tile > 0;
+    const int columns = inTiles ? (frameWidth_ + tile - 1) / tile : 0,
+              rows = inTiles ? (frameHeight_ + tile - 1) / tile : 0;
+    partOfTile_.assign(static_cast<std::size_t>(columns) * rows, -1);
+    for (std::size_t part = 0; inTiles && part < areas.size(); ++part) {
+        const SDL_Rect& area = areas[part];
+        for (int row = area.y / tile; row < std::min(rows, (area.y + area.h + tile - 1) / tile); ++row) {
+            for (int column = area.x / tile; column < std::min(columns, (area.x + area.w + tile - 1) / tile); ++column)
+                partOfTile_[static_cast<std::size_t>(row) * columns + column] = static_cast<int>(part);
+        }
+    }
+    const auto tileOf = [tile](float at, int count) {
+        return std::clamp(static_cast<int>(std::floor(at / static_cast<float>(tile))), 0, count - 1);
+    };
+    std::vector<Rect> within(areas.size());
     std::size_t count = 0;
-    for (std::size_t part = 0; part < areas.size(); ++part) {
-        for (std::size_t i = 0; i < batches; ++i) {
-            const DrawList::Batch& batch = list.Batches()[i];
-            std::vector<int>& chosen = chosen_[part * batches + i];
-            chosen.clear();
-            const Rect within = Within(batch, areas[part]);
-            if (within.IsEmpty() || !batch.Bounds.Overlaps(within))
-                continue;
-            const std::vector<Rect>& bounds = triangles_[i];
-            for (std::size_t triangle = 0; triangle < bounds.size(); ++triangle) {
-                if (bounds[triangle].Overlaps(within))
-                    chosen.insert(chosen.end(), batch.Indices.begin() + 3 * triangle,
-                                  batch.Indices.begin() + 3 * triangle + 3);
+    for (std::size_t i = 0; i < batches; ++i) {
+        const DrawList::Batch& batch = list.Batches()[i];
+        bool reaches = false;
+        for (std::size_t part = 0; part < areas.size(); ++part) {
+            within[part] = Within(batch, areas[part]);
+            if (within[part].IsEmpty() || !batch.Bounds.Overlaps(within[part]))
+                within[part] = {};
+            reaches = reaches || !within[part].IsEmpty();
+        }
+        if (!reaches)
+            continue;
+        const std::span<const int> indices = batch.Indices;
+        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
+            // A little wider, so that a triangle that only touches a part is drawn with it.
+            const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
+                       b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
+                       c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
+            const Rect bounds = Rect::Between(glm::min(a, glm::min(b, c)) - 1.0f, glm::max(a, glm::max(b, c)) + 1.0f);
+            std::uint64_t parts = inTiles ? 0 : ~std::uint64_t{0} >> (64 - areas.size());
+            for (int row = inTiles ? tileOf(bounds.Y, rows) : 0; inTiles && row <= tileOf(bounds.Max().y, rows);
+                 ++row) {
+                for (int column = tileOf(bounds.X, columns); column <= tileOf(bounds.Max().x, columns); ++column) {
+                    if (const int part = partOfTile_[static_cast<std::size_t>(row) * columns + column]; part >= 0)
+                        parts |= std::uint64_t{1} << part;
+                }
             }
-            count += chosen.size() / 3;
+            for (; parts != 0; parts &= parts - 1) {
+                const auto part = static_cast<std::size_t>(std::countr_zero(parts));
+                if (!within[part].IsEmpty() && bounds.Overlaps(within[part])) {
+                    std::vector<int>& chosen = chosen_[part * batches + i];
+                    chosen.insert(chosen.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
+                                  indices.begin() + static_cast<std::ptrdiff_t>(first) + 3);
+                    ++count;
+                }
+            }
         }
     }
     return count;
@@ -1122,9 +1212,7 @@ std::unique_ptr<DriverPage> Renderer::Make(SDL_Point size, PageKeeping keeping) 
     calls.GenTextures(1, &page->Name);
     calls.BindTexture(GL_TEXTURE_2D, page->Name);
     // Room for the smaller copies from the start: made later, they would take a copy of the whole page with them.
-    const auto levels = keeping.SmallerCopies
-                            ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))))
-                            : 1;
+    const GLsizei levels = keeping.SmallerCopies ? LevelCount(size) : 1;
     const GLenum format = keeping.Blocks ? GL_COMPRESSED_RGBA_S3TC_DXT5_EXT : keeping.OpacityOnly ? GL_R8 : GL_RGBA8;
     calls.TexStorage2D(GL_TEXTURE_2D, levels, format, size.x, size.y);
     if (keeping.OpacityOnly) {
@@ -1142,10 +1230,14 @@ std::unique_ptr<DriverPage> Renderer::Make(SDL_Point size, PageKeeping keeping) 
 }
 
 PageKeeping Renderer::KeepingOf(const Texture& texture) const {
-    // The driver samples a block at some twice the cost of four bytes a texel, and the world's pages are drawn over
-    // most of every frame of a town: those, which the pages with smaller copies are, keep four bytes a texel.
+    return KeepingOf(texture, blocks_);
+}
+
+PageKeeping Renderer::KeepingOf(const Texture& texture, bool blocks) {
+    // The driver samples a block at some twice the cost of four bytes a texel: a page drawn over most of every frame
+    // keeps four bytes a texel.
     const bool file = !texture.file_.empty();
-    return {blocks_ && file && !texture.Mipmaps, texture.OpacityOnly && !file, texture.Mipmaps};
+    return {blocks && file && !texture.Wide, texture.OpacityOnly && !file, texture.Mipmaps};
 }
 
 DriverPage* Renderer::Create(Texture& texture) {

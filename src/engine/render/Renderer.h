@@ -106,8 +106,8 @@ private:
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.
     void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
-    /// Starts the arrival's reader, which packs what it reads in blocks or not.
-    static void StartReader(Arrival& arrival, bool blocks);
+    /// Starts the arrival's reader, which packs what it reads as the page is kept.
+    static void StartReader(Arrival& arrival, PageKeeping keeping);
     /// Hands on what was read ahead of the page as its arrival, where it was read as this renderer keeps it.
     bool TakeAheadOf(const std::shared_ptr<Texture>& page);
     bool Arriving(const Texture& page) const;
@@ -116,6 +116,8 @@ private:
     static SDL_Point SizeAt(const Texture& texture, float scale);
     /// How the driver keeps the texture's copy: a picture from a file in blocks, where it can.
     PageKeeping KeepingOf(const Texture& texture) const;
+    /// The same, on a driver that does or does not keep pages in blocks.
+    static PageKeeping KeepingOf(const Texture& texture, bool blocks);
     /// A texture of the driver, its room given but not filled.
     std::unique_ptr<DriverPage> Make(SDL_Point size, PageKeeping keeping);
     /// Makes the texture's copy, at the size at which it is drawn.
@@ -130,8 +132,9 @@ private:
     /// The part of the frame in which the batch may draw.
     static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
     static std::size_t TriangleCount(const DrawList& list);
-    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all.
-    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas);
+    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all. The
+    /// parts are made of whole tiles of that size.
+    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile);
     /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
     void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
     /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
@@ -162,7 +165,8 @@ private:
     /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are.
     bool blocks_ = false;
     std::vector<Rect> changes_;
-    std::vector<std::vector<Rect>> triangles_;
+    /// For each tile of the frame drawn in parts, the part that it lies in, or -1.
+    std::vector<int> partOfTile_;
     /// The triangles of each batch that reach into each part of the frame, part by part.
     std::vector<std::vector<int>> chosen_;
     /// What the frame draws, and the indices it draws them by.

@@ -38,6 +38,10 @@ public:
     /// Every texel white, with an opacity of its own, as the glyphs of text are: the driver may then keep only the
     /// opacity, a byte a texel. Set before it is first drawn.
     bool OpacityOnly = false;
+    /// Drawn over most of every frame, as a world's sea and ground are: the driver keeps it at four bytes a texel,
+    /// which it samples at half the cost of blocks, where any other picture from a file is kept in blocks. Set before
+    /// it is first drawn.
+    bool Wide = false;
 
 private:
     friend class Renderer;

@@ -1,6 +1,7 @@
 #include "engine/resources/SpriteAtlas.h"
 
 #include "base/Json.h"
+#include "engine/render/DrawList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -67,6 +68,16 @@ std::vector<std::shared_ptr<Texture>> SpriteAtlas::Pages() const {
             pages.push_back(sprite->Page);
     }
     return pages;
+}
+
+float SpriteAtlas::LeastDetailOn(const Texture& page) const {
+    float least = 0;
+    for (const auto& [name, sprite] : sprites_) {
+        const float detail = DetailPerUnit(*sprite);
+        if (sprite->Page.get() == &page && detail > 0 && (least == 0 || detail < least))
+            least = detail;
+    }
+    return least > 0 ? least : 1;
 }
 
 } // namespace engine

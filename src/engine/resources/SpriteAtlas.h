@@ -20,6 +20,9 @@ public:
     SpritePtr GetSprite(std::string_view name) const;
     /// The pages that its sprites lie on, each once.
     std::vector<std::shared_ptr<Texture>> Pages() const;
+    /// The fewest texels a unit that its sprites on that page show (`DetailPerUnit`): drawn at a scale, the
+    /// page needs no more than that scale over these. One where none shows any.
+    float LeastDetailOn(const Texture& page) const;
 
     const std::string Name;
 

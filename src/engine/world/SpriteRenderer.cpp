@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Attributes.h"
 
+#include <cstring>
+
 namespace engine {
 
 REGISTER_COMPONENT(SpriteRenderer);
@@ -14,10 +16,13 @@ void SpriteRenderer::Configure(const Attributes& attributes) {
     if (attributes.Has("sprite"))
         SetSprite(Resources::Get().GetSprite(attributes.GetText("sprite")));
     TiledSize = attributes.GetVec2("tiled");
+    if (attributes.GetBool("wide") && sprite_ && sprite_->Page)
+        sprite_->Page->Wide = true;
 }
 
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
     sprite_ = std::move(sprite);
+    kept_.reset();
     if (sprite_ && sprite_->Page)
         sprite_->Page->Mipmaps = true;
 }
@@ -28,12 +33,17 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     if (TiledSize != Vec2(0))
         return DrawTiled(pass);
 
-    Rect rect = sprite_->Trim;
-    rect.X -= sprite_->Pivot.x * sprite_->Size.x;
-    rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
     const Affine& toWorld = GetNode().LocalToWorld();
-    if (toWorld(rect).Overlaps(pass.Visible))
-        pass.List.AddQuad(sprite_->Page, toWorld, rect, sprite_->Uv, Color * pass.Light);
+    const engine::Color tint = Color * pass.Light;
+    // Bit for bit, as the renderer compares what it is given.
+    if (!kept_ || std::memcmp(&kept_->ToWorld, &toWorld, sizeof(Affine)) != 0 || !(kept_->Tint == tint)) {
+        Rect rect = sprite_->Trim;
+        rect.X -= sprite_->Pivot.x * sprite_->Size.x;
+        rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
+        kept_ = Kept{toWorld, tint, Quad::Of(toWorld, rect, sprite_->Uv, tint)};
+    }
+    if (kept_->Made.Bounds.Overlaps(pass.Visible))
+        pass.List.AddQuad(sprite_->Page, kept_->Made, DetailPerUnit(*sprite_));
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
@@ -48,7 +58,7 @@ void SpriteRenderer::DrawTiled(const WorldPass& pass) const {
         for (int x = ToInt(first.x); x < ToInt(last.x); ++x) {
             const Vec2 corner = Vec2(x, y) * sprite_->Size;
             const Rect tile = Rect::Between(corner + sprite_->Trim.Min(), corner + sprite_->Trim.Max());
-            pass.List.AddQuad(sprite_->Page, toWorld, tile, sprite_->Uv, Color * pass.Light);
+            pass.List.AddQuad(sprite_->Page, toWorld, tile, sprite_->Uv, Color * pass.Light, DetailPerUnit(*sprite_));
         }
     }
 }

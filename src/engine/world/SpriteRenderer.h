@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace engine {
 
 /// A sprite in the world, with its pivot on the node; a negative scale mirrors it.
-/// Template attributes, beyond `WorldRenderer`'s: sprite ("Atlas/name"), tiled ("width height").
+/// Template attributes, beyond `WorldRenderer`'s: sprite ("Atlas/name"), tiled ("width height"), wide (its page is
+/// drawn over most of every frame, as a world's sea is: `Texture::Wide`).
 class SpriteRenderer : public WorldRenderer {
 public:
     const SpritePtr& GetSprite() const { return sprite_; }
@@ -19,9 +21,17 @@ public:
     void Draw(const WorldPass& pass) const override;
 
 private:
+    /// The quad drawn last, in world units, and what it was made from: a still object's is added again as it was.
+    struct Kept {
+        Affine ToWorld;
+        engine::Color Tint;
+        Quad Made;
+    };
+
     void DrawTiled(const WorldPass& pass) const;
 
     SpritePtr sprite_;
+    mutable std::optional<Kept> kept_;
 };
 
 } // namespace engine

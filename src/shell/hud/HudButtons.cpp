@@ -10,7 +10,6 @@
 #include "market/UIMarket.h"
 #include "market/UIMarketContenGoods.h"
 #include "net/NetManager.h"
-#include "net/SocketManager.h"
 #include "platform/Permissions.h"
 #include "quests/LevelReward.h"
 #include "quests/PopupGetItem.h"
@@ -115,12 +114,8 @@ void OnClickPost() {
 }
 
 void OnClickChat() {
-    SocketManager& link = SocketManager::Instance();
-    if (link.CheckConnect())
-        return UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
-    PopupNormal::Tell(Format(TextData::Formats[11], TextData::GetText(TextCategory::Chat, 8),
-                             TextData::GetText(TextCategory::Chat, 9)));
-    link.RecvCloseSocket();
+    if (UIChatting::CheckChatLink())
+        UIManager::Instance().OpenUI<UIChatting>(UIManager::Hash("path", UIChatting::Folder));
 }
 
 void OnClickOption() {

@@ -45,7 +45,7 @@ void SeaWaves::Draw(const WorldPass& pass) const {
             const Vec2 place = Vec2(x, y) * Plot + (Vec2(right, up) / 127.5f - 1.0f) * Scatter;
             const Vec2 origin = place - frame.Pivot * frame.Size;
             const Rect rect = Rect::Between(origin + frame.Trim.Min(), origin + frame.Trim.Max());
-            pass.List.AddQuad(frame.Page, {}, rect, frame.Uv, Color * pass.Light);
+            pass.List.AddQuad(frame.Page, {}, rect, frame.Uv, Color * pass.Light, DetailPerUnit(frame));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "data/UserDataManager.h"
 #include "data/rows/ItemTableData.h"
 #include "data/rows/PortTableData.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Layout.h"
 #include "engine/host/Input.h"
@@ -62,8 +63,9 @@ void TradeMapScroll::OnWheel(float steps) {
 
 void UITradeMap::BringInChart() {
     // The chart and its ships' markers have an atlas of their own: with the interface's page, which is in by then,
-    // that is all the map draws.
-    ResourceManager::BringIn(AtlasName::Chart);
+    // that is all the map draws. It is read for the map as it opens, unzoomed, and again larger once it is zoomed.
+    const Canvas* canvas = UIManager::Instance().GetNode().Get<Canvas>();
+    ResourceManager::BringIn(AtlasName::Chart, canvas ? std::optional(canvas->ScaleFactor()) : std::nullopt);
 }
 
 void UITradeMap::Init() {
