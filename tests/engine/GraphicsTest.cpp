@@ -336,6 +336,14 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         quads.insert(quads.end(), more.begin(), more.end());
         return quads;
     };
+    // More apart than the frame is drawn in parts, which are then taken in tiles.
+    const auto scattered = [&](float shift) {
+        std::vector<Quad> quads;
+        for (int i = 0; i < 30; ++i)
+            quads.push_back(quad(5 + 50.0f * (i % 6) + shift, 5 + 35.0f * (i / 6)));
+        return with(quads);
+    };
+    const Color seeThrough{1, 1, 1, 0.5f};
     const Frame frames[] = {
         {"the first", with({quad(100, 60), quad(230, 40)})},
         {"the same again", with({quad(100, 60), quad(230, 40)})},
@@ -351,6 +359,11 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
         {"one moved under it", with({quad(40, 30)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
         {"one more under it", with({quad(40, 30), quad(90, 70)}), Color::Black(), false, {1.5f, 0, 0, 1.5f, 37, -12}},
         {"the camera gone", with({quad(40, 30)})},
+        {"two that see through set down", with({quad(40, 30), quad(100, 100, seeThrough), quad(85, 111, seeThrough)})},
+        // The parts of the second overlap neither of the first, but what the first's join into does.
+        {"both moved", with({quad(40, 30), quad(106, 106, seeThrough), quad(95, 121, seeThrough)})},
+        {"many set down apart", scattered(0)},
+        {"many moved a little", scattered(1)},
     };
 
     Window window({.Offscreen = true});

@@ -25,8 +25,8 @@ constexpr std::pair<SDL_Keycode, TextEdit::Kind> EditingKeys[] = {
 };
 
 SDL_Window* OpenWindow(const WindowOptions& options) {
-    // The renderer's context: the driver's core profile, and a window with colours alone, since the frame is drawn
-    // into a texture of its own and copied to the window.
+    // The renderer's context: the driver's core profile, and a window with colours alone, since the frame needs
+    // nothing more, whether it is drawn in the window's back buffer or in a texture copied to it.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

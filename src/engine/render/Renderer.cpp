@@ -463,6 +463,8 @@ void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pi
 
 constexpr int SmallestTile = 32;
 constexpr std::size_t MostAreas = 24;
+/// More changed rectangles than this are taken in tiles at once.
+constexpr std::size_t JoinedAtMost = 16 * MostAreas;
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
@@ -525,6 +527,47 @@ private:
     int width_, height_, tile_, columns_, rows_;
     std::vector<bool> marked_;
 };
+
+/// The changed rectangles, in whole pixels and a pixel wider on each side as tiles are marked, joined wherever they
+/// overlap until none do: only what changed is drawn again, where tiles of even the smallest size had taken some
+/// twice the changed pixels of a wavelet. The whole frame where they cover most of it, as for tiles; none where there
+/// are more than the frame may be drawn in, or too many to join cheaply.
+std::vector<SDL_Rect> JoinedAreas(std::span<const Rect> changes, int width, int height) {
+    std::vector<SDL_Rect> areas;
+    if (changes.size() > JoinedAtMost)
+        return areas;
+    for (const Rect& change : changes) {
+        const int left = std::max(0, ToInt(std::floor(change.X - 1)));
+        const int right = std::min(width, ToInt(std::floor(change.Max().x + 1)) + 1);
+        const int bottom = std::max(0, ToInt(std::floor(change.Y - 1)));
+        const int top = std::min(height, ToInt(std::floor(change.Max().y + 1)) + 1);
+        if (left < right && bottom < top)
+            areas.push_back({left, bottom, right - left, top - bottom});
+    }
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            for (std::size_t j = i + 1; j < areas.size();) {
+                if (!SDL_HasIntersection(&areas[i], &areas[j])) {
+                    ++j;
+                    continue;
+                }
+                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
+                areas[j] = areas.back();
+                areas.pop_back();
+                joined = true;
+            }
+        }
+    }
+    if (areas.size() > MostAreas)
+        return {};
+    long long pixels = 0;
+    for (const SDL_Rect& area : areas)
+        pixels += static_cast<long long>(area.w) * area.h;
+    if (5 * pixels > 4 * static_cast<long long>(width) * height)
+        return {{0, 0, width, height}};
+    return areas;
+}
 
 } // namespace
 
@@ -745,13 +788,25 @@ void Renderer::SetVerticalSync(bool on) {
 void Renderer::Draw(const DrawList& list, bool stays) {
     context_->MakeCurrent();
     const Vec2 size = OutputSize();
-    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays);
+    // Where the driver can show a part of the window, the window keeps the frame itself: drawing it elsewhere and
+    // copying it there had cost a pass of the driver's threads over every part, and a wait for them in the middle of
+    // the frame.
+    unpresented_ |= Render(list, ToInt(size.x), ToInt(size.y), stays, static_cast<bool>(presentPart_));
 }
 
 void Renderer::Present() {
     if (!std::exchange(unpresented_, false))
         return;
     context_->MakeCurrent();
+    if (inWindow_) {
+        // The window's back buffer is the frame: its parts drawn since it was last shown go to the window, and the
+        // back buffer keeps what it holds, since it is never swapped.
+        calls.Flush();
+        for (const SDL_Rect& area : unshown_)
+            presentPart_(area);
+        unshown_.clear();
+        return;
+    }
     // The frame is y up from the bottom left, as the window is: it is copied texel for texel.
     calls.Disable(GL_SCISSOR_TEST);
     calls.BindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer_);
@@ -777,9 +832,17 @@ void Renderer::Present() {
     unshown_.clear();
 }
 
-void Renderer::MakeFrame(int width, int height) {
+void Renderer::MakeFrame(int width, int height, bool inWindow) {
     calls.DeleteFramebuffers(1, &frameBuffer_);
     calls.DeleteTextures(1, &frameTexture_);
+    frameBuffer_ = frameTexture_ = 0;
+    frameWidth_ = width;
+    frameHeight_ = height;
+    inWindow_ = inWindow;
+    frameMade_ = true;
+    invalid_ = true;
+    if (inWindow)
+        return;
     calls.GenTextures(1, &frameTexture_);
     calls.BindTexture(GL_TEXTURE_2D, frameTexture_);
     calls.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -790,14 +853,11 @@ void Renderer::MakeFrame(int width, int height) {
     calls.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frameTexture_, 0);
     if (calls.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("cannot make room for a frame");
-    frameWidth_ = width;
-    frameHeight_ = height;
-    invalid_ = true;
 }
 
-bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
-    if (!frameBuffer_ || frameWidth_ != width || frameHeight_ != height)
-        MakeFrame(width, height);
+bool Renderer::Render(const DrawList& list, int width, int height, bool stays, bool inWindow) {
+    if (!frameMade_ || frameWidth_ != width || frameHeight_ != height || inWindow_ != inWindow)
+        MakeFrame(width, height, inWindow);
     TakeArrivals(list);
     UploadNewPages(list);
     // A page written to may show differently where nothing moved: where its triangles read what was written, as
@@ -835,10 +895,11 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays) {
     shownBackground_ = list.Background;
     if (changes.empty())
         return false;
-    // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles.
-    std::vector<SDL_Rect> areas;
-    int tile = SmallestTile;
-    for (;; tile *= 2) {
+    // Each part costs the driver a pass over the triangles in it, so scattered changes are taken in coarser tiles
+    // where they are too many to be drawn again each in a part of its own. Parts not made of tiles have a tile of 0.
+    std::vector<SDL_Rect> areas = JoinedAreas(changes, width, height);
+    int tile = areas.empty() ? SmallestTile : 0;
+    for (; tile > 0; tile *= 2) {
         Damage damage(width, height, tile);
         for (const Rect& change : changes)
             damage.Mark(change);
@@ -914,9 +975,12 @@ std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_
         chosen_[i].clear();
     // The part that each tile of the frame lies in, so that a triangle looks for its parts only in the few tiles that
     // it covers: the parts are made of whole tiles, and do not overlap.
-    const int columns = (frameWidth_ + tile - 1) / tile, rows = (frameHeight_ + tile - 1) / tile;
+    // Parts not made of tiles are each looked at.
+    const bool inTiles = tile > 0;
+    const int columns = inTiles ? (frameWidth_ + tile - 1) / tile : 0,
+              rows = inTiles ? (frameHeight_ + tile - 1) / tile : 0;
     partOfTile_.assign(static_cast<std::size_t>(columns) * rows, -1);
-    for (std::size_t part = 0; part < areas.size(); ++part) {
+    for (std::size_t part = 0; inTiles && part < areas.size(); ++part) {
         const SDL_Rect& area = areas[part];
         for (int row = area.y / tile; row < std::min(rows, (area.y + area.h + tile - 1) / tile); ++row) {
             for (int column = area.x / tile; column < std::min(columns, (area.x + area.w + tile - 1) / tile); ++column)
@@ -946,8 +1010,9 @@ std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_
                        b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
                        c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
             const Rect bounds = Rect::Between(glm::min(a, glm::min(b, c)) - 1.0f, glm::max(a, glm::max(b, c)) + 1.0f);
-            std::uint64_t parts = 0;
-            for (int row = tileOf(bounds.Y, rows); row <= tileOf(bounds.Max().y, rows); ++row) {
+            std::uint64_t parts = inTiles ? 0 : ~std::uint64_t{0} >> (64 - areas.size());
+            for (int row = inTiles ? tileOf(bounds.Y, rows) : 0; inTiles && row <= tileOf(bounds.Max().y, rows);
+                 ++row) {
                 for (int column = tileOf(bounds.X, columns); column <= tileOf(bounds.Max().x, columns); ++column) {
                     if (const int part = partOfTile_[static_cast<std::size_t>(row) * columns + column]; part >= 0)
                         parts |= std::uint64_t{1} << part;

@@ -19,9 +19,10 @@ struct DriverContext;
 struct DriverPage;
 
 /// Rasterises draw lists into a window through the graphics driver (OpenGL 3.3, one program: the position through a
-/// projection, the vertex colour times the texel). The frame is kept in a texture of its own, in which only what
-/// changed since the last frame is drawn again (the driver's scissor keeps each part to itself); a frame that changed
-/// nothing is not drawn or presented at all.
+/// projection, the vertex colour times the texel). The frame is kept, where the driver can show a part of a window, in
+/// the window's back buffer, which is then never swapped, and elsewhere in a texture of its own that is copied to the
+/// window; in it only what changed since the last frame is drawn again (the driver's scissor keeps each part to
+/// itself), and only that is shown. A frame that changed nothing is not drawn or presented at all.
 ///
 /// The driver keeps each batch's vertices and indices in buffers of its own, the n-th batch of a frame in the n-th
 /// pair, in the batch's own units, each batch drawn through its projection: a camera's batches are in world units, so
@@ -125,8 +126,9 @@ private:
     void Adopt(Texture& texture, std::unique_ptr<DriverPage> made, float scale);
     /// Writes the changes made since the last frame, and adds the rectangles written, in texels.
     void Upload(Texture& texture, std::vector<Rect>& written);
-    /// Brings the frame's picture up to the list, at that size. False when nothing changed.
-    bool Render(const DrawList& list, int width, int height, bool stays = false);
+    /// Brings the frame's picture up to the list, at that size, in the window's back buffer or in a texture of its own.
+    /// False when nothing changed.
+    bool Render(const DrawList& list, int width, int height, bool stays = false, bool inWindow = false);
     /// The part of the frame in which the batch may draw.
     static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
     static std::size_t TriangleCount(const DrawList& list);
@@ -139,8 +141,8 @@ private:
     void DrawRuns(const DrawList& list, int width, int height);
     /// Brings the n-th batch's buffers up to it, and tells how many bytes were handed over.
     std::size_t Hold(std::size_t index, const DrawList::Batch& batch);
-    /// Makes the frame's texture and its framebuffer, at that size.
-    void MakeFrame(int width, int height);
+    /// Makes room for the frame at that size: the window's back buffer, or a texture and its framebuffer.
+    void MakeFrame(int width, int height, bool inWindow);
 
     SDL_Window* window_;
     std::shared_ptr<DriverContext> context_;
@@ -148,9 +150,11 @@ private:
     int projectionAt_ = -1;
     /// A white texel, drawn from where a batch has no page.
     std::unique_ptr<DriverPage> white_;
-    /// The frame, y up, and what it shows.
+    /// The frame, y up, and what it shows: in the window's back buffer (the framebuffer 0), or in a texture.
     unsigned frameBuffer_ = 0, frameTexture_ = 0;
     int frameWidth_ = 0, frameHeight_ = 0;
+    bool frameMade_ = false;
+    bool inWindow_ = false;
     /// What the frame shows: the list drawn last, where it stays, or else a copy of its batches.
     const DrawList* kept_ = nullptr;
     std::vector<DrawList::Batch> shown_;
