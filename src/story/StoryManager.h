@@ -120,6 +120,9 @@ private:
     Node& StoryRoot();
     void set_ObjectUITrans(Node& node);
     bool find_TUTO_BTN();
+    /// Switches back on the buttons and toggles of the popups that the story switched off, for a step whose target
+    /// lies elsewhere.
+    void KeepPopupsAnswerable();
     void make_touchAni();
     void hide_touchAni();
     Node* TargetOf(int key) const;
