@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/host/Screen.h"
@@ -268,6 +269,7 @@ void StoryManager::KeepPopupsAnswerable() {
 
 void StoryManager::set_AllScrEnable(bool enable) {
     EnableScrQue.set_AllBtnEnable(enable);
+    EnableBarQue.set_AllBtnEnable(enable);
     EnableSlider.set_AllBtnEnable(enable);
 }
 

@@ -148,6 +148,8 @@ TEST_F(StoryJourney, AStoryFindsTheFirstCardOfAListThatThePlayerHadScrolled) {
     Story().StartStory(STORY_START_POINT::NONE, "CARDS");
     Play().Tap("TabBuildings");
     ASSERT_EQ(Story().SubIdx, 1);
+    // The list's bar is locked with the list: a tap on it would slide the card away from the hand.
+    Play().Tap("PageBuildings/ScrollRectMarket/Scrollbar");
     const drive::Aim card = drive::AimAt("UIMarketBuildingListItem0");
     ASSERT_TRUE(card.Point) << card.Obstacle;
     EXPECT_EQ(card.Found->Get<UIMarketListItem>()->BuildingBaseData, page.marketDataList.at(0));
