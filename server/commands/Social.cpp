@@ -185,6 +185,8 @@ void PostRecv(Call& call) {
         mails.emplace_back(entry["Month"].Int(1, 12), entry["PostIdx"].Int());
     ReceiveMails(call, mails);
     call.Reply.Set("user_posts", MailList(call));
+    // The mailbox's mark counts what is left.
+    SendSocialCounts(call);
 }
 
 /// Blocks a player in the chat ("BlcIdx" 0), or lifts the block of that index.

@@ -30,7 +30,7 @@ Json FriendEntry(const Call& call, const Player& other, const Friendship& friend
     entry.Set("FrdExp", friendship.Exp);
     entry.Set("FrdsIdx", FriendshipLevel(call.Tables, friendship.Exp));
     entry.Set("HrtCnt", HeartsNow(call, friendship));
-    entry.Set("ChkSTm", TimeText(call.Now));
+    entry.Set("ChkSTm", TimeText(NextHeartCountedFrom(call, friendship)));
     return entry;
 }
 
@@ -156,11 +156,29 @@ int FriendshipLevel(const Tables& tables, int exp) {
     return level;
 }
 
+namespace {
+
+/// The charging period of a heart, and how many whole ones have passed since the hearts were last counted.
+std::pair<int, std::int64_t> HeartPeriods(const Call& call, const Friendship& friendship) {
+    const int period = std::max(1, call.Tables.Const(ConstValueKind::FriendChargeHeartSec));
+    const auto passed = static_cast<std::int64_t>((call.Now - friendship.HeartsSince).TotalSeconds()) / period;
+    return {period, std::max<std::int64_t>(passed, 0)};
+}
+
+} // namespace
+
 int HeartsNow(const Call& call, const Friendship& friendship) {
     const int cap = FriendshipRow(call.Tables, friendship.Exp).Int("HeartCnt");
-    const int period = std::max(1, call.Tables.Const(ConstValueKind::FriendChargeHeartSec));
-    const auto grown = static_cast<std::int64_t>((call.Now - friendship.HeartsSince).TotalSeconds()) / period;
-    return static_cast<int>(std::clamp<std::int64_t>(friendship.Hearts + std::max<std::int64_t>(grown, 0), 0, cap));
+    const std::int64_t periods = HeartPeriods(call, friendship).second;
+    return static_cast<int>(std::clamp<std::int64_t>(friendship.Hearts + periods, 0, cap));
+}
+
+base::DateTime NextHeartCountedFrom(const Call& call, const Friendship& friendship) {
+    const int cap = FriendshipRow(call.Tables, friendship.Exp).Int("HeartCnt");
+    if (call.Now < friendship.HeartsSince || HeartsNow(call, friendship) >= cap)
+        return call.Now;
+    const auto [period, periods] = HeartPeriods(call, friendship);
+    return friendship.HeartsSince.AddSeconds(static_cast<double>(periods * period));
 }
 
 void Befriend(Call& call, Player& one, Player& other) {

@@ -19,6 +19,8 @@ Friendship& EditFriendship(Player& player, int userId);
 int FriendshipLevel(const Tables& tables, int exp);
 /// The hearts that the friendship holds now, with those grown back since they were counted.
 int HeartsNow(const Call& call, const Friendship& friendship);
+/// When the heart that is growing back began to: the next one comes a charging period later. Now, when none is.
+base::DateTime NextHeartCountedFrom(const Call& call, const Friendship& friendship);
 
 /// Makes the two friends. Refuses when either has no room for another.
 void Befriend(Call& call, Player& one, Player& other);

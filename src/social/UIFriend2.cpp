@@ -221,10 +221,13 @@ void UIFriend2::OnClickCommand() {
 
 void UIFriend2::OnClickVisit(UIFriendListItem2& row) {
     const UserDataPtr user = row.UserData;
-    NetManager::Instance().GetUserInfos(user->UserID, [user](const Json& reply) {
-        FriendManager::Instance().VisitFriend(user, reply, RunAfterReturnMyCity::UIFriend);
-    });
-    OnClickCloseUI();
+    // The screen stays until the town is there: a refused visit leaves the player where they were.
+    NetManager::Instance().GetUserInfos(user->UserID, KeepAlive([this, user](const Json& reply) {
+                                            FriendManager::Instance().VisitFriend(user, reply,
+                                                                                  RunAfterReturnMyCity::UIFriend);
+                                            if (IsAlive())
+                                                OnClickCloseUI();
+                                        }));
 }
 
 void UIFriend2::OnClickAdd(UIFriendListItem2& row) {
@@ -292,6 +295,9 @@ void UIFriend2::OnClickFind() {
 void UIFriend2::OnClickRefresh() {
     if (RefreshCoolTime::SecondsSinceRefresh() <= RefreshCoolTime::WaitSeconds)
         return;
+    // The wait starts with the tap, so that a second tap before the reply sends nothing; the reply starts it again.
+    Define::RefreshCheckTime = Clock::UtcNow();
+    coolTime.CheckCoolTime(*TxtRefreshCnt);
     NetManager::Instance().GetFriendList(static_cast<int>(GetFriendFlags::Recom), KeepAlive([this](const Json& reply) {
                                              FriendManager::Instance().RecvRecomRefresh(reply);
                                              Define::RefreshCheckTime = Clock::UtcNow();

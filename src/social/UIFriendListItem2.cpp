@@ -73,8 +73,9 @@ void UIFriendListItem2::Init(const UserDataPtr& userData, FriendTabType type) {
     if (userData->UserID != GameAccount)
         TxtTime->SetText(Format(TextData::GetText(TextCategory::Time, 12),
                                 TimeManager::GetTimeText(TimeManager::Now() - userData->LastLoginTime, true)));
-    RefreshExchange();
+    // The buttons first: the strip takes the room that they leave.
     RefreshButtons();
+    RefreshExchange();
 }
 
 void UIFriendListItem2::RefreshExchange() {

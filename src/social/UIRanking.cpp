@@ -140,21 +140,23 @@ void UIRanking::RefreshRanking() {
     const int count = static_cast<int>(rankingDatas.size());
     const auto [upRank, downRank] = DividerPlaces();
     const bool league = selectRankingKind == RankingKind::Peerage;
-    m_nAddListCnt = !league ? 0 : count >= downRank ? 2 : count >= upRank ? 1 : 0;
-    ScrollRanking->Show<UIRankingListItem>(count + m_nAddListCnt,
-                                           [this, league, upRank, downRank](UIRankingListItem& row, int d) {
-                                               RankingDataPtr entry;
-                                               if (league && d == upRank)
-                                                   entry = std::make_shared<RankingData>(RankingKind::None, upRank);
-                                               else if (league && d == downRank + 1 && m_nAddListCnt == 2)
-                                                   entry = std::make_shared<RankingData>(RankingKind::None, downRank);
-                                               else if (!league || d < upRank)
-                                                   entry = rankingDatas.at(d);
-                                               else
-                                                   entry = rankingDatas.at(d <= downRank ? d - 1 : d - 2);
-                                               row.Init(entry);
-                                               row.SetRankInfoTxt(upRank, downRank);
-                                           });
+    // From the highest rank nobody moves up, so its league has the demotion line alone.
+    const bool highest = myPeerageRankTableData && !nextPeerageRankTableData;
+    const int upLine = league && !highest && count >= upRank ? upRank : -1;
+    const int downLine = league && count >= downRank ? downRank + (upLine >= 0 ? 1 : 0) : -1;
+    m_nAddListCnt = (upLine >= 0 ? 1 : 0) + (downLine >= 0 ? 1 : 0);
+    ScrollRanking->Show<UIRankingListItem>(count + m_nAddListCnt, [this, upLine, downLine, upRank,
+                                                                   downRank](UIRankingListItem& row, int d) {
+        RankingDataPtr entry;
+        if (d == upLine)
+            entry = std::make_shared<RankingData>(RankingKind::None, upRank);
+        else if (d == downLine)
+            entry = std::make_shared<RankingData>(RankingKind::None, downRank);
+        else
+            entry = rankingDatas.at(d - (upLine >= 0 && d > upLine ? 1 : 0) - (downLine >= 0 && d > downLine ? 1 : 0));
+        row.Init(entry);
+        row.SetRankInfoTxt(upRank, downRank);
+    });
 }
 
 void UIRanking::LateUpdate() {

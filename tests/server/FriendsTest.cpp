@@ -169,6 +169,11 @@ TEST_F(Friends, HelpOnAFriendsWorkshopPaysTheHelperAndIsTakenByTheOwner) {
     const Json& helpers = helped["friend_infos"]["user_build_help_infos"];
     ASSERT_EQ(helpers.Items().size(), 1u);
     EXPECT_EQ(helpers.Items()[0]["UserID"], Json(marco_.UserId));
+    // The heart that grows back is counted from the help, whenever the list comes.
+    const std::string key = std::to_string(friendIdx);
+    const Json counted = Lists(marco_)["friend_infos"][key]["ChkSTm"];
+    Clock::Advance(TimeSpan::FromMinutes(10));
+    EXPECT_EQ(Lists(marco_)["friend_infos"][key]["ChkSTm"], counted);
     // Once is enough; and only a friend may help.
     EXPECT_TRUE(RefusalOf(help(workshop)));
     TestClient lucia = NewPlayer("Lucia");

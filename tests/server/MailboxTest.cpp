@@ -36,6 +36,7 @@ TEST_F(Mailbox, TheGameWelcomesANeighbourWritesAndMailIsTakenOnce) {
     const Json first = Named(both.Items()[0]);
     const Json taken = marco_.Send("User/PostRecv", {{"PostList", Json::List({first})}});
     EXPECT_EQ(taken["user_posts"].Items().size(), 1u);
+    EXPECT_EQ(taken["post_last_times"]["PostCnt"], Json(1));
     EXPECT_GT(marco_.Goods(GoodsType::Gold), gold);
     EXPECT_EQ(RefusalOf(marco_.Send("User/PostRecv", {{"PostList", Json::List({first})}})), Code::NotFound);
     // A mail is named by its month as well as its number.
