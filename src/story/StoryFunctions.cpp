@@ -100,6 +100,7 @@ void StoryManager::update_NET_WAIT() {
 
 void StoryManager::start_BUILDING_TOUCH() {
     set_AllBtnEnable(false);
+    KeepPopupsAnswerable();
     const int key = subData()->CallFuncdata_1();
     for (const auto& [buildingKey, building] : BuildingManager::Instance().BuildingDic) {
         if (buildingKey == key && building) {
@@ -174,6 +175,7 @@ void StoryManager::start_TOUCH_PORT() {
 
 void StoryManager::Touch_BUilding(Node* obj) {
     set_AllBtnEnable(false);
+    KeepPopupsAnswerable();
     make_touchAni();
     if (!touchAni || !obj)
         return;

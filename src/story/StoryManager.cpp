@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/host/Screen.h"
@@ -257,8 +258,18 @@ void StoryManager::set_AllBtnEnable(bool enable) {
     EnableToggleQue.set_AllBtnEnable(enable);
 }
 
+void StoryManager::KeepPopupsAnswerable() {
+    // A popup over the target, such as the question after a lost reply or the reward of an errand, would leave the
+    // player nothing to touch: it keeps its buttons, the player answers it, and then reaches the target.
+    if (const Node* popups = PopupManager::Instance().popupRectTr) {
+        EnableBtnQue.SwitchOnWithin(*popups);
+        EnableToggleQue.SwitchOnWithin(*popups);
+    }
+}
+
 void StoryManager::set_AllScrEnable(bool enable) {
     EnableScrQue.set_AllBtnEnable(enable);
+    EnableBarQue.set_AllBtnEnable(enable);
     EnableSlider.set_AllBtnEnable(enable);
 }
 
@@ -313,14 +324,14 @@ bool StoryManager::find_TUTO_BTN() {
     if (current.BtnIdx() == 0) {
         if (Node* found = FindActive(Scene::Get().Root(), current.Text))
             BtnLst.insert_or_assign(0, TutoBtnData(found));
+        else if (const Node* earlier = TargetOf(0); earlier && earlier->Name != current.Text)
+            // An earlier step's target, such as the card that opens the popup whose button this step waits for, is
+            // not this one's: the hand would wait on it while the player uses the button that comes a moment later.
+            BtnLst.erase(0);
     }
     if (const Node* target = TargetOf(key)) {
-        // A popup over a target elsewhere, such as the question after a lost reply, keeps its buttons: the player
-        // answers it, and then reaches the target.
-        if (const Node* popups = PopupManager::Instance().popupRectTr; popups && !target->IsWithin(*popups)) {
-            EnableBtnQue.SwitchOnWithin(*popups);
-            EnableToggleQue.SwitchOnWithin(*popups);
-        }
+        if (const Node* popups = PopupManager::Instance().popupRectTr; popups && !target->IsWithin(*popups))
+            KeepPopupsAnswerable();
         return true;
     }
     if (key == m_nErrorBtnIdx) {

@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class ScrollView;
+class Scrollbar;
 class Slider;
 class Toggle;
 } // namespace engine
@@ -83,7 +84,7 @@ public:
 
     /// Switches off every button and toggle of the interface, or back on those that were switched off.
     void set_AllBtnEnable(bool enable);
-    /// The same for scroll views and sliders.
+    /// The same for scroll views, their bars and sliders.
     void set_AllScrEnable(bool enable);
     /// Logs a fault of the current step's data.
     void Func_Error(std::string_view msg) const;
@@ -120,6 +121,9 @@ private:
     Node& StoryRoot();
     void set_ObjectUITrans(Node& node);
     bool find_TUTO_BTN();
+    /// Switches back on the buttons and toggles of the popups that the story switched off, for a step whose target
+    /// lies elsewhere.
+    void KeepPopupsAnswerable();
     void make_touchAni();
     void hide_touchAni();
     Node* TargetOf(int key) const;
@@ -191,6 +195,8 @@ private:
     AllScriptEnableData<Toggle> EnableToggleQue;
     AllScriptEnableData<ScrollView> EnableScrQue;
     AllScriptEnableData<Slider> EnableSlider;
+    /// A list's bar, which would scroll it while the list itself is switched off.
+    AllScriptEnableData<Scrollbar> EnableBarQue;
     float deleyTime = 0;
     Handle<StoryDarkUI> darkUi;
     Handle<UIStoryTalk> uiStoryTalk;

@@ -3,7 +3,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/resources/Resources.h"
+#include "market/UIMarket.h"
 #include "server/LocalServer.h"
+#include "ships/Shipyard.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
 #include "story/UIStoryTalk.h"
@@ -11,7 +13,11 @@
 #include "tests/support/GameTest.h"
 #include "town/Building.h"
 #include "town/BuildingManager.h"
+#include "town/market/UIMarketContentBuilding.h"
+#include "town/panel/UIBuildingState.h"
 #include "ui/PopupManager.h"
+#include "ui/UIManager.h"
+#include "ui/popups/PopupNormal.h"
 
 namespace game {
 namespace {
@@ -87,6 +93,67 @@ TEST_F(StoryJourney, EachBuildingThatAStoryAsksForTakesItsTapInTurn) {
     EXPECT_EQ(Story().SubIdx, 1);
     EXPECT_EQ(Story().SelectBuilding.Get(), decoration(3002));
     Play().Tap(*decoration(3002));
+    EXPECT_EQ(Story().SubIdx, 2);
+    Story().StopStory();
+}
+
+TEST_F(StoryJourney, APopupOverTheTownIsAnsweredBeforeTheBuildingThatAStoryAsksFor) {
+    Newcomer = false;
+    EnterTown();
+    const Node& decoration = BuildingManager::Instance().GetBuilding(3001)->GetNode();
+    // Such as an errand's reward, which comes over whatever plays; the story's lock does not take its button.
+    PopupNormal::Tell("The tide has turned.");
+    Resources::Get().AddText(StoryAssetData::AssetPath("COVERED"),
+                             BakedStory({{STORYKIND::BTN_ALL_LOCK},
+                                         {STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::BUILDING_TOUCH), 3001},
+                                         {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 1},
+                                         {STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::TOUCH_SHIPYARD)},
+                                         {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}}));
+    Story().StartStory(STORY_START_POINT::NONE, "COVERED");
+    ASSERT_EQ(Story().SubIdx, 1);
+    Play().Tap("PopupNormal/BtnOk");
+    EXPECT_EQ(PopupManager::Instance().GetPopupCnt(), 0);
+    Play().Tap(decoration);
+    ASSERT_EQ(Story().SubIdx, 2);
+
+    // The same over the shipyard, for a popup that came during the pause before, with the decoration's panel put away.
+    UIManager::Instance().BuildingState->SetActive(false);
+    PopupNormal::Tell("The tide has turned again.");
+    Play().Until([] { return Story().SubIdx == 3; }, "the shipyard's step");
+    Play().Tap("PopupNormal/BtnOk");
+    EXPECT_EQ(PopupManager::Instance().GetPopupCnt(), 0);
+    Play().Tap(BuildingManager::Instance().Shipyard->GetNode());
+    EXPECT_EQ(Story().SubIdx, 4);
+    Story().StopStory();
+}
+
+TEST_F(StoryJourney, AStoryFindsTheFirstCardOfAListThatThePlayerHadScrolled) {
+    Newcomer = false;
+    EnterTown();
+    UIMarket::GoTo(MarketTab::Buildings);
+    const UIMarketContentBuilding& page = *UIMarket::Instance()->GetNode().GetInChildren<UIMarketContentBuilding>();
+    const Vec2 middle = drive::AimAt("PageBuildings/ScrollRectMarket").Point.value();
+    for (int strokes = 0; strokes < 3; ++strokes)
+        Play().Drag(middle + Vec2(500, 0), middle - Vec2(500, 0));
+    Play().Wait(1);
+    ASSERT_LT(page.ScrollRectMarket->Content().AnchoredPosition().x, -1000) << "the list is not scrolled";
+    Play().Tap("TabDecos");
+
+    // As the first building's story does, over a market that stands open.
+    const auto tap = [](const char* target) { return StoryStep{STORYKIND::TUTO_BTN, 0, 0, 0, target}; };
+    Resources::Get().AddText(
+        StoryAssetData::AssetPath("CARDS"),
+        BakedStory(
+            {tap("TabBuildings"), tap("UIMarketBuildingListItem0"), {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}}));
+    Story().StartStory(STORY_START_POINT::NONE, "CARDS");
+    Play().Tap("TabBuildings");
+    ASSERT_EQ(Story().SubIdx, 1);
+    // The list's bar is locked with the list: a tap on it would slide the card away from the hand.
+    Play().Tap("PageBuildings/ScrollRectMarket/Scrollbar");
+    const drive::Aim card = drive::AimAt("UIMarketBuildingListItem0");
+    ASSERT_TRUE(card.Point) << card.Obstacle;
+    EXPECT_EQ(card.Found->Get<UIMarketListItem>()->BuildingBaseData, page.marketDataList.at(0));
+    Play().Tap("UIMarketBuildingListItem0");
     EXPECT_EQ(Story().SubIdx, 2);
     Story().StopStory();
 }

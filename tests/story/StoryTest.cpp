@@ -209,6 +209,27 @@ TEST_F(StoryTest, APopupOverATutorialButtonCanStillBeAnswered) {
     EXPECT_EQ(screen.Clicks, 1);
 }
 
+TEST_F(StoryTest, AButtonThatComesAMomentAfterItsStepIsWaitedForInPlaceOfTheStepBefores) {
+    SampleScreen& screen = OpenSample();
+    Give("LATE", {{STORYKIND::TUTO_BTN, 0, 0, 0, "BtnGo"},
+                  {STORYKIND::TUTO_BTN, 0, 0, 0, "BtnOk"},
+                  {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}});
+    Story().StartStory(STORY_START_POINT::NONE, "LATE");
+    play.Tap("BtnGo");
+    ASSERT_EQ(Story().SubIdx, 1);
+    // The popup whose button the step points at opens a few frames later, as one that a reply brings does.
+    play.Frames(3);
+    bool answered = false;
+    PopupNormal::Tell("The tide has turned.", [&](PopupResult, const std::any&) { answered = true; });
+    play.Frames(2);
+    EXPECT_FALSE(screen.BtnGo->Enabled()) << "the hand waits on the button before";
+
+    play.Tap("PopupNormal/BtnOk");
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(Story().SubIdx, 2);
+    EXPECT_EQ(screen.Clicks, 1);
+}
+
 TEST_F(StoryTest, ATargetThatNeverShowsEndsTheStoryAfterFiveSeconds) {
     SampleScreen& screen = OpenSample();
     Give("MISSING", {{STORYKIND::TUTO_BTN, 0, 0, 0, "BtnNowhere"}});

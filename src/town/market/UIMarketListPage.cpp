@@ -13,9 +13,16 @@ namespace game {
 void UIMarketListPage::Init(game::ItemType itemType) {
     UIMarketContentBase::Init(itemType);
     IsInit = true;
+    const bool isStory = StoryManager::instance().isPlay();
+    if (isStory) {
+        // A story names the cards by their places from the start of the list, and points at them there: a list that
+        // the player had scrolled while the market stood open would hide them.
+        ScrollRectMarket->StopMovement();
+        ScrollRectMarket->SetHorizontalNormalizedPosition(0);
+    }
     RefreshBuildingList();
     const Vec2 saved = UIManager::Instance().GetScrollPos(GetNode().Name);
-    if (saved != Vec2(0) && !StoryManager::instance().isPlay())
+    if (saved != Vec2(0) && !isStory)
         ScrollRectMarket->Content().SetAnchoredPosition(saved);
 }
 
