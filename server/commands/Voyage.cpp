@@ -159,6 +159,12 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
     return list;
 }
 
+/// A ship worn below half its durability sails at half its speed, as the trade menu reckons its voyage.
+int SailingSpeed(const Tables& tables, const Ship& ship) {
+    const int full = tables["Ships"].Get(ship.TableIdx).Int("Durability");
+    return ship.Durability * 2 < full ? ship.Speed / 2 : ship.Speed;
+}
+
 void ShipTrade(Call& call) {
     Player& player = call.Player;
     const int idx = call.Params["SpIdx"].Int();
@@ -178,8 +184,8 @@ void ShipTrade(Call& call) {
     const PortStanding& port = PortOf(call, row);
     ship.Kind = TimeKind::InProgress;
     ship.Start = call.Now;
-    ship.Seconds = base::RoundToInt(
-        call.Tables.Formula(CalculusKind::TradeTimeSec, {double(row.Int("Distance")), double(ship.Speed)}));
+    ship.Seconds = base::RoundToInt(call.Tables.Formula(
+        CalculusKind::TradeTimeSec, {double(row.Int("Distance")), double(SailingSpeed(call.Tables, ship))}));
     ship.PortIdx = portIdx;
     ship.QuotedPer = port.QuotedPer;
     ship.PortItems = static_cast<int>(std::min<std::int64_t>(cargo->Total(), INT32_MAX));

@@ -89,6 +89,22 @@ TEST_F(VoyageTest, AVoyageSailsAtTheDaysQuoteAndSellsItsCargoByTheSameFormulasAt
     EXPECT_EQ(RefusalOf(Try("ShipTmCpt", {{"SpIdx", 1}})), Code::NotAllowed) << "collected once";
 }
 
+TEST_F(VoyageTest, AShipBelowHalfItsDurabilitySailsAtHalfItsSpeedAsTheTradeMenuSays) {
+    const struct {
+        int Durability;
+        std::int64_t Seconds;
+    } cases[] = {{50, 118}, {49, 235}}; // 72 x 272 x 3 at the speed 500, and at 250
+    for (const auto& [durability, seconds] : cases) {
+        Loaded({{Sardines, 1}});
+        server_->WithPlayer(marco_.UserId, [&](Call& call) {
+            Ship& ship = call.Player.Ships.Edit(1);
+            ship.Kind = TimeKind::Wait;
+            ship.Durability = durability;
+        });
+        EXPECT_EQ(Number(Sail(NearPort, 0)["user_ships"]["1"]["TmSec"]), seconds) << "durability " << durability;
+    }
+}
+
 TEST_F(VoyageTest, EveryTradeEventAtAVoyagesEndPaysOrTakesWhatItSays) {
     std::set<std::int64_t> met;
     for (int voyage = 0; voyage < 80; ++voyage) {
