@@ -15,6 +15,8 @@ namespace {
 using base::Json;
 
 constexpr int HomePort = 1;
+/// The port next to home.
+constexpr int NearestPort = 2;
 /// A quote moves by at most this much a day, and stays within the bounds.
 constexpr int QuoteStep = 6;
 constexpr int QuoteMin = 80;
@@ -130,7 +132,7 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
         std::mt19937 pick(static_cast<std::uint32_t>(period));
         std::vector<int> ports;
         for (const Row& row : call.Tables["Ports"].Rows) {
-            if (row.Int("Idx") != HomePort)
+            if (row.Int("Idx") != HomePort && row.Int("Idx") != NearestPort)
                 ports.push_back(row.Int("Idx"));
         }
         std::vector<const Row*> products;
@@ -140,8 +142,8 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
                 products.push_back(&row);
         }
         std::ranges::shuffle(ports, pick);
-        // The nearest ports are in every event, so that a new player meets one.
-        std::ranges::sort(ports.begin(), ports.begin() + std::min<std::ptrdiff_t>(ports.size(), 1));
+        // The nearest port is in every event, so that a new player meets one; the others are drawn from the rest.
+        ports.insert(ports.begin(), NearestPort);
         for (int i = 0; i < std::min<int>(CrazePortCount, ports.size()) && !products.empty(); ++i) {
             const Row& product = *products.at(std::uniform_int_distribution<std::size_t>(0, products.size() - 1)(pick));
             const int step = product.Int("ProductStep");
@@ -149,7 +151,7 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
                               : step == 2 ? ConstValueKind::CrazeTradeHighGradeCntMax1
                                           : ConstValueKind::CrazeTradeHighGradeCntMax2;
             const int wanted = call.Tables.Const(kind);
-            CrazePort& port = player.CrazePorts.Put(i == 0 ? 2 : ports[i]);
+            CrazePort& port = player.CrazePorts.Put(ports[i]);
             port = CrazePort{.Idx = port.Idx, .ItemIdx = product.Int("Idx"), .Wanted = wanted, .Period = period};
         }
     }

@@ -170,6 +170,20 @@ TEST_F(VoyageTest, EveryPortHasADailyQuoteWithinItsBoundsAndTheCrazeTradeIsTheSa
     EXPECT_GT(first["craze_trade"]["etime"].Dump(), Json(TimeText(base::Clock::LocalNow())).Dump());
 }
 
+TEST_F(VoyageTest, EveryCrazeEventHasThreeDifferentPortsTheOneNextToHomeFirst) {
+    // The draw is made afresh each period: over a hundred of them, the port next to home is drawn among the others
+    // too, which once left an event with two ports.
+    for (int period = 0; period < 100; ++period) {
+        std::set<int> ports;
+        const Json items = Ok("ShipCrazeTrade")["craze_trade"]["items"];
+        for (const Json& item : items.Items())
+            ports.insert(static_cast<int>(Number(item.Items()[0])));
+        ASSERT_EQ(ports.size(), 3u) << "period " << period;
+        EXPECT_EQ(Number(items.Items().front().Items()[0]), 2) << "period " << period;
+        base::Clock::Advance(base::TimeSpan::FromDays(1));
+    }
+}
+
 TEST_F(VoyageTest, ACrazeOfferIsBoundForWhatIsAboardAndStillWantedAndPaysDouble) {
     const Json event = Ok("ShipCrazeTrade")["craze_trade"]["items"].Items().front();
     const int port = static_cast<int>(Number(event.Items()[0]));
