@@ -34,9 +34,10 @@ constexpr int ClearedRows = 64;
 /// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead.
 constexpr int StripsAFrame = 4;
 constexpr std::size_t StripsAhead = 8;
-/// A picture from a file is decoded at a whole number of eighths of its size, and read again larger once it is drawn
-/// more than a fifth larger than it was decoded for.
-constexpr float ScaleSteps = 8;
+/// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
+/// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
+/// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
+constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
 
 SurfacePtr Decode(const std::filesystem::path& file) {
