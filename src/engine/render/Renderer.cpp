@@ -31,11 +31,12 @@ namespace {
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
 /// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
 constexpr int ClearedRows = 64;
-/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead: the
-/// town comes up while the world's, the interface's and the chart's pages are read, and each strip of the world's is
-/// half a megabyte, so that eight ahead had put 6 MiB on the town's peak.
+/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
+/// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
+/// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
+/// but halved the pace, and a page then came in while the town was first panned, with a frame of 80 ms.
 constexpr int StripsAFrame = 4;
-constexpr std::size_t StripsAhead = 2;
+constexpr std::size_t StripsAhead = StripsAFrame;
 /// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
 /// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
 /// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
