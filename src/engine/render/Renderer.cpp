@@ -363,8 +363,11 @@ SDL_Point LevelSize(SDL_Point size, int level) {
 class Pieces {
 public:
     using Sink = std::function<bool(PagePiece)>;
+    /// The room of a piece that the sink is done with, or none.
+    using Room = std::function<std::vector<std::uint8_t>()>;
 
-    Pieces(SDL_Point size, PageKeeping keeping, Sink sink) : blocks_(keeping.Blocks), sink_(std::move(sink)) {
+    Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
+        : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
         widths_.push_back(size.x);
         if (!keeping.Blocks || !keeping.SmallerCopies)
             return;
@@ -385,7 +388,8 @@ public:
 private:
     bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
         const int width = widths_[level];
-        if (!sink_(PagePiece::Of(y, width, rows, pixels, blocks_, level)))
+        if (!sink_(
+                PagePiece::Of(y, width, rows, pixels, blocks_, level, room_ ? room_() : std::vector<std::uint8_t>{})))
             return false;
         if (level >= std::ssize(smaller_))
             return true;
@@ -399,6 +403,7 @@ private:
 
     bool blocks_;
     Sink sink_;
+    Room room_;
     std::vector<int> widths_;
     /// The n-th makes the copy n + 1 from the copy n.
     std::vector<std::unique_ptr<Shrinker>> smaller_;
@@ -616,6 +621,9 @@ struct Renderer::Arrival {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
+    /// The room of strips that the driver has, which the reader fills again: a strip of the world's page is half a
+    /// megabyte, and one made afresh for every strip had the allocator keep more for the readers' threads.
+    std::vector<std::vector<std::uint8_t>> Spare;
     bool Done = false;
     bool Whole = false;
     bool Stop = false;
@@ -715,7 +723,7 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
     arrival.Reader = std::thread(
         [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
-            Pieces pieces(arrival.Size, arrival.Keeping, [&arrival](PagePiece piece) {
+            const auto sink = [&arrival](PagePiece piece) {
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
@@ -723,7 +731,16 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
                 arrival.Strips.push_back(std::move(piece));
                 arrival.Changed.notify_all();
                 return true;
-            });
+            };
+            const auto room = [&arrival] {
+                const std::scoped_lock lock(arrival.Lock);
+                if (arrival.Spare.empty())
+                    return std::vector<std::uint8_t>{};
+                std::vector<std::uint8_t> spare = std::move(arrival.Spare.back());
+                arrival.Spare.pop_back();
+                return spare;
+            };
+            Pieces pieces(arrival.Size, arrival.Keeping, sink, room);
             const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
             const std::scoped_lock lock(arrival.Lock);
             arrival.Done = true;
@@ -753,11 +770,13 @@ void Renderer::TakeArrivals(const DrawList& list) {
                 done = arrival.Done;
                 break;
             }
-            const PagePiece piece = std::move(arrival.Strips.front());
+            PagePiece piece = std::move(arrival.Strips.front());
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
             Put(*arrival.Target, piece);
+            lock.lock();
+            arrival.Spare.push_back(std::move(piece.Bytes));
         }
         if (!done) {
             ++next;
