@@ -7,6 +7,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "tests/engine/CanvasFixture.h"
 
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -271,7 +272,7 @@ TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreS
     for (int y = Size - 11; y < Size - 1; ++y) {
         for (int x = 1; x < 11; ++x) {
             for (int channel = 0; channel < 3; ++channel)
-                EXPECT_NEAR(shot.Pixels[4 * (y * Size + x) + channel], Colour[channel] * Colour[3] / 255, 2)
+                EXPECT_NEAR(shot.Pixels[4 * (y * Size + x) + channel], Colour[channel] * Colour[3] / 255.0, 2)
                     << x << ", " << y << ", " << channel;
         }
     }
@@ -290,7 +291,7 @@ TEST(RendererTest, APictureOfOneColourStretchedStaysThatColourToItsEdgesAndAsksN
     WriteFile(folder.Path / "page.png", picture.EncodePng());
     Window window({.Offscreen = true});
     for (const bool flat : {false, true}) {
-        const auto page = Texture::FromFile(folder.Path / "page.png");
+        auto page = Texture::FromFile(folder.Path / "page.png");
         const std::string entry =
             R"("page":"page.png","rect":[7,7,2,2],"size":[2,2],"trim":[0,0,2,2],"pivot":[0.5,0.5])";
         const SpriteAtlas atlas("Test", "{\"red\":{" + entry + (flat ? R"(,"flat":true)" : "") + "}}",
@@ -373,8 +374,11 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     // More apart than the frame is drawn in parts, which are then taken in tiles.
     const auto scattered = [&](float shift) {
         std::vector<Quad> quads;
-        for (int i = 0; i < 30; ++i)
-            quads.push_back(quad(5 + 50.0f * (i % 6) + shift, 5 + 35.0f * (i / 6)));
+        quads.reserve(30);
+        for (int i = 0; i < 30; ++i) {
+            const auto [row, column] = std::div(i, 6);
+            quads.push_back(quad(5 + 50.0f * static_cast<float>(column) + shift, 5 + 35.0f * static_cast<float>(row)));
+        }
         return with(quads);
     };
     const Color seeThrough{1, 1, 1, 0.5f};

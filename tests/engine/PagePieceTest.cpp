@@ -1,6 +1,7 @@
 #include "engine/render/PagePiece.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 namespace engine {
 namespace {

@@ -1,11 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/Bits.h"
 #include "engine/render/Sprite.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 namespace {
@@ -24,7 +22,7 @@ std::uint8_t ToByte(float channel) {
 
 /// Bit for bit, as vertices are compared.
 bool SameProjection(const Affine& a, const Affine& b) {
-    return std::memcmp(&a, &b, sizeof(Affine)) == 0;
+    return SameValueBits(a, b);
 }
 
 } // namespace
@@ -172,10 +170,6 @@ Rect TriangleBounds(const DrawList::Batch& batch, std::span<const Vertex> vertic
 }
 
 /// Bit for bit, as the batches are compared.
-bool SameVertex(const Vertex& a, const Vertex& b) {
-    using Bits = std::array<std::byte, sizeof(Vertex)>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
 
 /// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`. Most of a batch is
 /// as it was, so the vertices are compared a block at a time, and only the triangles of those that differ are bounded.
@@ -183,17 +177,17 @@ void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& a
                          std::size_t most) {
     constexpr std::size_t Block = 64;
     const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
-    if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
+    if (SameBits(old, now))
         return;
     thread_local std::vector<bool> differs;
     differs.assign(now.size(), false);
     std::size_t low = now.size(), high = 0;
     for (std::size_t block = 0; block < now.size(); block += Block) {
         const std::size_t end = std::min(now.size(), block + Block);
-        if (std::memcmp(&old[block], &now[block], (end - block) * sizeof(Vertex)) == 0)
+        if (SameBits(old.subspan(block, end - block), now.subspan(block, end - block)))
             continue;
         for (std::size_t vertex = block; vertex < end; ++vertex) {
-            if (!SameVertex(old[vertex], now[vertex])) {
+            if (!SameValueBits(old[vertex], now[vertex])) {
                 differs[vertex] = true;
                 low = std::min(low, vertex);
                 high = vertex;

@@ -2,6 +2,7 @@
 
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "engine/Bits.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PagePiece.h"
 #include "engine/render/Surface.h"
@@ -1081,9 +1082,9 @@ std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) 
     constexpr std::size_t Block = 64;
     const std::size_t both = std::min(a.size(), b.size());
     std::size_t at = 0;
-    while (at < both && std::memcmp(a.data() + at, b.data() + at, std::min(Block, both - at) * sizeof(Value)) == 0)
+    while (at < both && SameBits(a.subspan(at, std::min(Block, both - at)), b.subspan(at, std::min(Block, both - at))))
         at += Block;
-    while (at < both && std::memcmp(a.data() + at, b.data() + at, sizeof(Value)) == 0)
+    while (at < both && SameValueBits(a[at], b[at]))
         ++at;
     return std::min(at, both);
 }
@@ -1109,7 +1110,7 @@ std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, 
     // The end of the run that differs, from the back, where the two are as long.
     std::size_t end = now.size();
     if (given.size() == now.size()) {
-        while (end > first && std::memcmp(&given[end - 1], &now[end - 1], sizeof(Value)) == 0)
+        while (end > first && SameValueBits(given[end - 1], now[end - 1]))
             --end;
     }
     const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
@@ -1135,12 +1136,9 @@ std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
         calls.EnableVertexAttribArray(0);
         calls.EnableVertexAttribArray(1);
         calls.EnableVertexAttribArray(2);
-        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, X)));
-        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, R)));
-        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, U)));
+        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, X)));
+        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, R)));
+        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, U)));
     }
     return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
            Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
@@ -1182,7 +1180,7 @@ void Renderer::DrawRuns(const DrawList& list, int width, int height) {
         calls.BindVertexArray(held_[run.Batch].VertexArray);
         calls.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, run.Chosen ? chosenIndices_ : held_[run.Batch].Indices);
         calls.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(run.First * sizeof(int)));
+                           BufferOffset(run.First * sizeof(int)));
     }
 }
 
