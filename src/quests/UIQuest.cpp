@@ -57,7 +57,11 @@ void UIQuest::MakeQuestMsgItem(int count) {
         auto* row = ResourceManager::Instance().LoadPrefabs<UIQuestMsgListItem>(PrefabsType::ListItem, &*TrQuestMsg);
         if (!row)
             return;
-        row->GetNode().SetAnchoredPosition({0, -ConditionPitch * static_cast<float>(i)});
+        // The rows take the panel's width, whatever the shape of the window.
+        Node& node = row->GetNode();
+        node.SetAnchors(Vec2(0, 1), Vec2(1, 1));
+        node.SetSizeDelta({0, node.Size().y});
+        node.SetAnchoredPosition({0, -ConditionPitch * static_cast<float>(i)});
         questMsgItemList.emplace_back(row);
     }
 }
