@@ -29,11 +29,10 @@ namespace game {
 namespace {
 
 constexpr Vec2 IconBox{110, 110};
-constexpr int PortTutorial = 6;
 constexpr int AllFriendLists = 7;
 
 void OpenShip(ShipTab tab, int shipRow) {
-    if (!StoryManager::instance().Chk_QuestClear(PortTutorial))
+    if (!StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
     if (UIShip* screen = UIShip::OpenOn(tab); screen && tab == ShipTab::Shop)
         screen->set_MoveScroll(shipRow);

@@ -29,8 +29,6 @@
 namespace game {
 namespace {
 
-/// The tutorial step that opens the harbour.
-constexpr int PortTutorial = 6;
 /// The scale of a ship object in the harbour.
 constexpr float HarbourShipScale = 0.5f;
 
@@ -271,7 +269,7 @@ std::string ShipManager::GetShipName(int idx, bool bStorage) const {
 }
 
 bool ShipManager::isPossiblePort() const {
-    return !ShipDataDic.empty() || StoryManager::instance().Chk_BoolTutoBit(PortTutorial);
+    return !ShipDataDic.empty() || StoryManager::instance().Chk_BoolTutoBit(StoryManager::HarbourTutorial);
 }
 
 void ShipManager::ClearNew() {

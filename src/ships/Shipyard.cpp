@@ -12,12 +12,6 @@
 #include "ui/UIManager.h"
 
 namespace game {
-namespace {
-
-/// The tutorial step that opens the harbour.
-constexpr int PortTutorial = 6;
-
-} // namespace
 
 REGISTER_COMPONENT(Shipyard);
 
@@ -48,7 +42,8 @@ void Shipyard::set_IconScale(Vec3 scale) {
 }
 
 void Shipyard::OnClickAction() {
-    if (!UserDataManager::Instance().UserMode || !StoryManager::instance().Chk_QuestClear(PortTutorial))
+    if (!UserDataManager::Instance().UserMode ||
+        !StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
     UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
     UIShip* screen = UIShip::Instance();
