@@ -9,7 +9,6 @@
 #include "story/StoryManager.h"
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
-#include "ui/UIManager.h"
 
 namespace game {
 
@@ -45,17 +44,11 @@ void Shipyard::OnClickAction() {
     if (!UserDataManager::Instance().UserMode ||
         !StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
-    UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
-    UIShip* screen = UIShip::Instance();
-    if (!screen)
-        return;
     const ShipDataPtr building = ShipManager::Instance().GetBuildShipData();
-    if (building && building->TimeKindComplete()) {
-        screen->SetTab(ShipTab::Management);
+    if (!building || !building->TimeKindComplete())
+        UIShip::OpenOn(ShipTab::Shop);
+    else if (UIShip* screen = UIShip::OpenOn(ShipTab::Management))
         screen->GetPage<UIShipContentManagement>(ShipTab::Management).RefreshBuildShipInfo();
-    } else {
-        screen->SetTab(ShipTab::Shop);
-    }
 }
 
 } // namespace game
