@@ -49,7 +49,7 @@ void OpenFriends(FriendTabType tab) {
     NetManager::Instance().GetFriendList(AllFriendLists, [tab](const Json& reply) {
         FriendManager::Instance().Init();
         UserDataManager::Instance().RecvServerData(reply);
-        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", "Friend"));
+        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));
         if (UIFriend2* screen = UIFriend2::Instance())
             screen->SetFriendTab(tab);
     });
