@@ -18,6 +18,8 @@ namespace server {
 namespace {
 
 constexpr double Steps = 65535;
+/// How many steps of latitude one band of a bin's edges spans.
+constexpr double BandHeight = (Steps + 1) / ShoreBin::Bands;
 /// A segment that closes within its bin neither enters nor leaves it.
 constexpr int Inside = 4;
 
@@ -177,7 +179,6 @@ const ShoreBin& ShoreBins::Bin(int row, int column) {
             segment.Y.assign(y.begin() + start, y.begin() + start + points);
         }
     }
-    constexpr double BandHeight = (Steps + 1) / ShoreBin::Bands;
     for (const ShoreSegment& segment : bin->Segments) {
         const std::size_t points = segment.X.size();
         if (points == 0)
@@ -256,7 +257,6 @@ void Coastlines::LevelsAlong(ShoreBins& bins, double latitude, double firstLongi
             level = Across(level, endLevel);
         }
         crossings.clear();
-        constexpr double BandHeight = (Steps + 1) / ShoreBin::Bands;
         const int band = std::clamp(static_cast<int>(y / BandHeight), 0, ShoreBin::Bands - 1);
         for (const ShoreEdge& edge : bin.Edges[band]) {
             // Half open, so that a row through a point crosses one of its two edges.

@@ -60,7 +60,7 @@ const ResidentGuild ResidentGuilds[] = {
 };
 
 /// What a neighbour sends a new friend.
-constexpr std::int64_t WelcomeGold = 200;
+constexpr std::int64_t NewFriendGold = 200;
 
 /// How long a neighbour takes to answer a friend request or to return a gift.
 const auto AnswerDelay = base::TimeSpan::FromMinutes(2);
@@ -228,7 +228,8 @@ void CatchUpResidents(Call& call) {
         Forget(player, neighbour);
         if (player.Friends.All().size() < static_cast<std::size_t>(call.Tables.Const(ConstValueKind::FriendCntMax))) {
             Befriend(call, player, neighbour);
-            SendMail(call, player, neighbour, Passage::FromFriend, {{ItemType::UserGoods, 2, WelcomeGold}});
+            SendMail(call, player, neighbour, Passage::FromFriend,
+                     {{ItemType::UserGoods, static_cast<int>(GoodsType::Gold), NewFriendGold}});
         }
     }
     // A neighbour who is a friend helps one building that has been at work for a while, one at a time.

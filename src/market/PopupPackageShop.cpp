@@ -19,8 +19,6 @@ namespace {
 using namespace shop_texts;
 
 constexpr int OnceText = 106;
-constexpr int ThanksText = 110;
-constexpr int LeftText = 9;
 
 /// The single-precision number in its plain decimal form.
 std::string SalePrice(double price, int salePer) {
@@ -97,17 +95,14 @@ void PopupPackageShop::Open() {
 
 void PopupPackageShop::RefreshRemainTime() {
     const TimeSpan left = UserDataManager::Instance().PopupPackageRemainTime - TimeManager::Now();
-    m_reaminTimeText->SetText(
-        Format(TextData::GetText(TextCategory::Time, LeftText), TimeManager::GetTimeText(left, left.Days() >= 1)));
+    m_reaminTimeText->SetText(TimeLeftLine(left));
 }
 
 void PopupPackageShop::RefreshLimitCnt() {
     if (!m_pShopTableData)
         return;
-    m_limitCntText->SetText(
-        Format(TextData::Formats[10], Market(OnceText),
-               Format(TextData::Formats[2], UserDataManager::Instance().GetUserShopLimitCnt(m_pShopTableData->Idx),
-                      m_pShopTableData->LimitCnt)));
+    m_limitCntText->SetText(LimitLine(OnceText, UserDataManager::Instance().GetUserShopLimitCnt(m_pShopTableData->Idx),
+                                      m_pShopTableData->LimitCnt));
 }
 
 void PopupPackageShop::Update() {

@@ -75,8 +75,7 @@ void UIGoodstListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
             // Written so: a player without a record of the kind sees no views left.
             const int remaining = views ? daily - views->ShowCnt : 0;
             remainAdCnt->GetNode().SetActive(true);
-            remainAdCnt->SetText(
-                Format(TextData::Formats[10], Market(TodayText), Format(TextData::Formats[2], remaining, daily)));
+            remainAdCnt->SetText(LimitLine(TodayText, remaining, daily));
             ImgPrice->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, "icon_adwatch"));
         } else {
             ImgPrice->SetSprite(shop.NeedItem.GetSprite());

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::array marketTypeList{ItemType::Products, ItemType::Builds,    ItemType::Build_Trees, ItemType::Decos,
                                     ItemType::Lands,    ItemType::UserGoods, ItemType::Package};
-/// The tutorial that opens the packages.
-constexpr int TradeTutorial = 6;
 
 } // namespace
 
@@ -72,7 +70,7 @@ int UIMarket::StartTab() const {
 
 void UIMarket::OnValueChangedTab(bool isOn, int index) {
     if (isOn && marketTypeList.at(index) == ItemType::Package &&
-        !StoryManager::instance().Chk_QuestClear(TradeTutorial))
+        !StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return ToggleMarketList.at(SelectMaretTab)->SetIsOn(true);
 
     Sound_Script::PlayBeside(*ToggleMarketList[index]);

@@ -16,9 +16,7 @@ namespace {
 
 using namespace shop_texts;
 
-constexpr int NotAgainText = 210;
 constexpr int TermBoughtText = 114;
-constexpr int ThanksText = 110;
 constexpr int NoMoreAdsText = 123;
 
 /// An open result callback that buys on OK.

@@ -24,8 +24,6 @@ constexpr int BoughtText = 117;
 constexpr int FreeText = 17;
 constexpr int LockText = 72;
 constexpr int LevelTooLowText = 24;
-constexpr int NotAgainText = 210;
-constexpr int LeftText = 9;
 constexpr int DaysText = 1;
 /// A store package with this many days left shows no remaining time.
 constexpr int LongWindowDays = 100;
@@ -81,14 +79,13 @@ void UIPackageListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
         const DateTime now = TimeManager::Now();
         const TimeSpan left = shop.BuyEndTime - now;
         remainTime_->SetActive(shop.ProductID != NotInStore && left.Days() < LongWindowDays);
-        m_remainTimeTxt->SetText(Format(TimeText(LeftText), TimeManager::GetTimeText(left, left.Days() >= 1)));
+        m_remainTimeTxt->SetText(TimeLeftLine(left));
 
         if (shop.purchaseType == PurLimitTp::NONE) {
             m_limitCntTxt->SetText("");
         } else {
-            m_limitCntTxt->SetText(
-                Format(TextData::Formats[10], Market(LimitTexts.at(static_cast<int>(shop.purchaseType))),
-                       Format(TextData::Formats[2], player.GetUserShopLimitCnt(shop.Idx), shop.LimitCnt)));
+            m_limitCntTxt->SetText(LimitLine(LimitTexts.at(static_cast<int>(shop.purchaseType)),
+                                             player.GetUserShopLimitCnt(shop.Idx), shop.LimitCnt));
             limitObj->SetActive(LimitReached());
         }
 

@@ -41,7 +41,6 @@ public:
     DrawKind GetFlg = DrawKind::None;
     DateTime endDateTime;
     float updateValue = 0;
-    bool Rolling() const { return rolling_; }
 
 private:
     void LateUpdate() override;

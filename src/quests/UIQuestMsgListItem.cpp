@@ -29,11 +29,10 @@ namespace game {
 namespace {
 
 constexpr Vec2 IconBox{110, 110};
-constexpr int PortTutorial = 6;
 constexpr int AllFriendLists = 7;
 
 void OpenShip(ShipTab tab, int shipRow) {
-    if (!StoryManager::instance().Chk_QuestClear(PortTutorial))
+    if (!StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
     if (UIShip* screen = UIShip::OpenOn(tab); screen && tab == ShipTab::Shop)
         screen->set_MoveScroll(shipRow);
@@ -50,7 +49,7 @@ void OpenFriends(FriendTabType tab) {
     NetManager::Instance().GetFriendList(AllFriendLists, [tab](const Json& reply) {
         FriendManager::Instance().Init();
         UserDataManager::Instance().RecvServerData(reply);
-        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", "Friend"));
+        UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));
         if (UIFriend2* screen = UIFriend2::Instance())
             screen->SetFriendTab(tab);
     });

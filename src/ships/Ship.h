@@ -68,8 +68,6 @@ private:
 
     void SetAuraState(int grade);
     void CollectVoyage();
-    void RecvCollect(const Json& reply);
-    void OpenTradeReport(const Json& reply, std::vector<ItemDataPtr> cargo);
 
     int moveDir = 1;
     bool isUpdate = false;

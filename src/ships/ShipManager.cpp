@@ -29,8 +29,6 @@
 namespace game {
 namespace {
 
-/// The tutorial step that opens the harbour.
-constexpr int PortTutorial = 6;
 /// The scale of a ship object in the harbour.
 constexpr float HarbourShipScale = 0.5f;
 
@@ -87,17 +85,17 @@ void ShipManager::Release() {
 // Replies.
 
 void ShipManager::RecvServerData(std::string_view key, const Json& section) {
-    if (key == "user_ships")
+    if (key == JsonKey::user_ships)
         RecvShips(section);
-    else if (key == "user_ship_upgrades")
+    else if (key == JsonKey::user_ship_upgrades)
         RecvUpgrades(section);
-    else if (key == "user_ship_items")
+    else if (key == JsonKey::user_ship_items)
         RecvItems(section);
-    else if (key == "user_ship_names")
+    else if (key == JsonKey::user_ship_names)
         RecvNames(section, shipNameDic);
-    else if (key == "user_ship_storages")
+    else if (key == JsonKey::user_ship_storages)
         RecvStorageShips(section);
-    else if (key == "user_ship_strg_names")
+    else if (key == JsonKey::user_ship_strg_names)
         RecvNames(section, storageShipNameDic);
 }
 
@@ -192,10 +190,10 @@ void ShipManager::RemoveStorageShip(int idx) {
 }
 
 ShipDataPtr ShipManager::GetRewardShipData(const Json& reply) {
-    if (const Json* ships = reply.Find("user_ships")) {
-        RecvServerData("user_ships", *ships);
-        if (const Json* upgrades = reply.Find("user_ship_upgrades"))
-            RecvServerData("user_ship_upgrades", *upgrades);
+    if (const Json* ships = reply.Find(JsonKey::user_ships)) {
+        RecvServerData(JsonKey::user_ships, *ships);
+        if (const Json* upgrades = reply.Find(JsonKey::user_ship_upgrades))
+            RecvServerData(JsonKey::user_ship_upgrades, *upgrades);
         for (const auto& [name, record] : ships->Members()) {
             ShipDataPtr held = GetShipData(JsonDecode::To<int>(JsonKey::SpIdx, record));
             if (held && held->KindSecTime == 0)
@@ -203,8 +201,8 @@ ShipDataPtr ShipManager::GetRewardShipData(const Json& reply) {
         }
         return nullptr;
     }
-    if (const Json* stored = reply.Find("user_ship_storages")) {
-        RecvServerData("user_ship_storages", *stored);
+    if (const Json* stored = reply.Find(JsonKey::user_ship_storages)) {
+        RecvServerData(JsonKey::user_ship_storages, *stored);
         for (const auto& [name, record] : stored->Members()) {
             if (ShipDataPtr held = GetStorageShipData(JsonDecode::To<int>(JsonKey::SpIdx, record)))
                 return held;
@@ -271,7 +269,7 @@ std::string ShipManager::GetShipName(int idx, bool bStorage) const {
 }
 
 bool ShipManager::isPossiblePort() const {
-    return !ShipDataDic.empty() || StoryManager::instance().Chk_BoolTutoBit(PortTutorial);
+    return !ShipDataDic.empty() || StoryManager::instance().Chk_BoolTutoBit(StoryManager::HarbourTutorial);
 }
 
 void ShipManager::ClearNew() {

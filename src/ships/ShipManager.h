@@ -137,7 +137,6 @@ private:
     void DestroyPorts();
     /// Shows the popup of a full harbour.
     void OpenFullPopup(std::function<void()> action) const;
-    bool HasShipyardNotice() const;
 
     std::vector<Handle<Port>> portObjList;
     OrderedMap<int, Handle<Ship>> shipDic;

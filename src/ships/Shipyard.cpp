@@ -9,15 +9,8 @@
 #include "story/StoryManager.h"
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
-#include "ui/UIManager.h"
 
 namespace game {
-namespace {
-
-/// The tutorial step that opens the harbour.
-constexpr int PortTutorial = 6;
-
-} // namespace
 
 REGISTER_COMPONENT(Shipyard);
 
@@ -48,19 +41,14 @@ void Shipyard::set_IconScale(Vec3 scale) {
 }
 
 void Shipyard::OnClickAction() {
-    if (!UserDataManager::Instance().UserMode || !StoryManager::instance().Chk_QuestClear(PortTutorial))
-        return;
-    UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
-    UIShip* screen = UIShip::Instance();
-    if (!screen)
+    if (!UserDataManager::Instance().UserMode ||
+        !StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
     const ShipDataPtr building = ShipManager::Instance().GetBuildShipData();
-    if (building && building->TimeKindComplete()) {
-        screen->SetTab(ShipTab::Management);
+    if (!building || !building->TimeKindComplete())
+        UIShip::OpenOn(ShipTab::Shop);
+    else if (UIShip* screen = UIShip::OpenOn(ShipTab::Management))
         screen->GetPage<UIShipContentManagement>(ShipTab::Management).RefreshBuildShipInfo();
-    } else {
-        screen->SetTab(ShipTab::Shop);
-    }
 }
 
 } // namespace game

@@ -19,6 +19,9 @@ using UserLukHelpDataPtr = std::shared_ptr<UserLukHelpData>;
 /// view to another player's town.
 class FriendManager : public Singleton<FriendManager> {
 public:
+    /// The account that the game itself plays: first in every list, never given to, never removed.
+    static constexpr int GameAccount = 1;
+
     void Init() override;
     void Release() override;
 

@@ -35,7 +35,6 @@ public:
 
     /// The map picture's address at this moment. It holds the key: never log or show it.
     std::string MapUrl() const;
-    bool IsLoading() const { return isLoading; }
     bool IsPolling() const { return connetGps.IsRunning(); }
 
     float mapCenterLatitude = 37.498066f;

@@ -22,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr int GameAccount = 1;
 /// The sorts that the sort button goes through.
 constexpr int SortsOffered = 3;
 
@@ -183,7 +182,8 @@ NetReceiveDel UIFriend2::Redraw(FriendKind emptied) {
 
 void UIFriend2::OnClickGift(UIFriendListItem2& row) {
     const UserDataPtr user = row.UserData;
-    if (FriendManager::Instance().CheckFriendHelp(FriendHelpKind::Friend, user->UserID) || user->UserID == GameAccount)
+    if (FriendManager::Instance().CheckFriendHelp(FriendHelpKind::Friend, user->UserID) ||
+        user->UserID == FriendManager::GameAccount)
         return;
     const NetReceiveDel redraw = Redraw();
     NetManager::Instance().SetFriendHelp(1, {user}, [redraw](const Json& reply) {
@@ -197,7 +197,8 @@ void UIFriend2::OnClickCommand() {
     const FriendManager& friends = FriendManager::Instance();
     NetManager::Users candidates;
     for (const UserDataPtr& user : friendDatas) {
-        if (!friends.CheckFriendHelp(FriendHelpKind::Friend, user->UserID) && user->UserID != GameAccount)
+        if (!friends.CheckFriendHelp(FriendHelpKind::Friend, user->UserID) &&
+            user->UserID != FriendManager::GameAccount)
             candidates.push_back(user);
     }
     base::Log::Error(Format("users.Count:{0}", candidates.size()));

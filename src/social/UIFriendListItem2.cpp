@@ -18,8 +18,7 @@
 namespace game {
 namespace {
 
-/// The account that the game itself plays: first in every list, never given to, never removed.
-constexpr int GameAccount = 1;
+/// The friend record under which the game's own account stands.
 constexpr int GameAccountFriendIdx = 255;
 
 /// The highest rank of the league wears the crown.
@@ -69,8 +68,8 @@ void UIFriendListItem2::Init(const UserDataPtr& userData, FriendTabType type) {
     const std::string_view colour = crowned ? TextData::CrownColor : TextData::ColorCodes[0];
     TxtNickname->SetText(TextData::GetColorText(colour, Text::Escape(userData->Nickname)));
 
-    TxtTime->GetNode().SetActive(userData->UserID != GameAccount);
-    if (userData->UserID != GameAccount)
+    TxtTime->GetNode().SetActive(userData->UserID != FriendManager::GameAccount);
+    if (userData->UserID != FriendManager::GameAccount)
         TxtTime->SetText(Format(TextData::GetText(TextCategory::Time, 12),
                                 TimeManager::GetTimeText(TimeManager::Now() - userData->LastLoginTime, true)));
     // The buttons first: the strip takes the room that they leave.
@@ -109,7 +108,7 @@ void UIFriendListItem2::RefreshButtons() {
         TxtHeartCnt->SetText(std::to_string(UserData->GetHeartCnt()));
         const int most = TableDataManager::Instance().GetConstValue(ConstValueKind::FriendCntMax);
         std::string_view icon = "kakaf_11";
-        if (UserData->FriendIdx == GameAccountFriendIdx && UserData->UserID == GameAccount)
+        if (UserData->FriendIdx == GameAccountFriendIdx && UserData->UserID == FriendManager::GameAccount)
             icon = "kakaf_13";
         else if (friends.CheckFriendHelp(FriendHelpKind::Friend, UserData->UserID) ||
                  friends.GetFriendHelpInfoCnt(FriendHelpKind::Friend) >= most)
@@ -130,7 +129,7 @@ void UIFriendListItem2::RefreshButtons() {
         TxtNo->SetText(TextData::GetText(TextCategory::Friend, 32));
         break;
     case FriendTabType::ManageFriend:
-        BtnNo->GetNode().SetActive(UserData->UserID != GameAccount);
+        BtnNo->GetNode().SetActive(UserData->UserID != FriendManager::GameAccount);
         TxtNo->SetText(TextData::GetText(TextCategory::Friend, 33));
         break;
     case FriendTabType::Max:

@@ -74,6 +74,9 @@ public:
     Handle<Node> SelectBuilding;
 
     // The tutorial's progress and its gates.
+    /// The tutorial that leads to the first ship. Until it is done, or a ship is owned, `Chk_QuestClear` keeps the
+    /// harbour, the packages, the mailbox and the coupons closed.
+    static constexpr int HarbourTutorial = 6;
     bool Chk_BoolTutoBit(int n) const;
     /// Starts that tutorial's story, unless it was passed.
     void Chk_TutoBit(int n);

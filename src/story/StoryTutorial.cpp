@@ -18,7 +18,6 @@
 namespace game {
 namespace {
 
-constexpr int PortTutorial = 6;
 constexpr int TradeTutorial = 5;
 constexpr int ClosedText = 6;
 constexpr int AfterShipText = 8;
@@ -46,7 +45,7 @@ bool StoryManager::Chk_QuestClear(int idx) {
     if (isPlay() || !ShipManager::Instance().ShipDataDic.empty() || IsTestBuild() || Chk_BoolTutoBit(idx))
         return true;
     int reason = AfterTradeText;
-    if (idx == PortTutorial)
+    if (idx == HarbourTutorial)
         reason = AfterShipText;
     else if (idx != TradeTutorial)
         Log::Info(Format("Chk_QuestClear Unknown Idx:{0}", idx));

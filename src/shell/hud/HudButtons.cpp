@@ -43,8 +43,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view ApplicationName = "Tessara";
-/// The tutorial that opens trade, and with it the mail and the packages.
-constexpr int TradeTutorial = 6;
 
 void OnClickMarket() {
     UIManager::CancelPlacement();
@@ -69,7 +67,7 @@ void OnClickInvestIp() {
 }
 
 void OnClickPackage() {
-    if (StoryManager::instance().Chk_QuestClear(TradeTutorial))
+    if (StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         OpenMarketAt(MarketTab::Package);
 }
 
@@ -109,7 +107,7 @@ void OnClickQuest() {
 }
 
 void OnClickPost() {
-    if (StoryManager::instance().Chk_QuestClear(TradeTutorial))
+    if (StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         UIPost::OpenWithMail();
 }
 

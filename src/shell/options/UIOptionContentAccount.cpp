@@ -32,7 +32,6 @@
 namespace game {
 namespace {
 
-constexpr int CouponTutorial = 6;
 constexpr int ForbiddenWord = 103;
 constexpr int NicknameTaken = 107;
 
@@ -60,7 +59,7 @@ PopupResultDel OnYes(std::function<void()> action) {
 }
 
 void OnClickCoupon() {
-    if (!StoryManager::instance().Chk_QuestClear(CouponTutorial))
+    if (!StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         return;
     PopupData entry(PopupType::One, "", CommonText(220), [](PopupResult result, const std::any& code) {
         // The back key answers `Ok` as well, but without a text.
