@@ -5,6 +5,8 @@
 #include "tests/support/Damage.h"
 #include "tests/support/Pirates.h"
 
+#include <iostream>
+
 namespace server {
 namespace {
 
@@ -238,6 +240,9 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
             base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(dice_.Below(30))));
             state = marco_.State();
         }
+        // A long round that is stopped early still tells how far it came.
+        if ((round + 1) % 1000 == 0)
+            std::cout << "request " << round + 1 << ": all answered" << std::endl;
     }
     Restart();
     EXPECT_EQ(marco_.State(), state);
