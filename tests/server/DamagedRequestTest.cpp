@@ -1,5 +1,6 @@
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "server/social/Residents.h"
 #include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Damage.h"
@@ -256,6 +257,11 @@ TEST_F(DamagedRequests, OfCommandsThatChangeNothingLeaveTheDatabaseNoLarger) {
     };
     marco_.Seq = 100;
     marco_.State();
+    // A damaged id may visit any town, and the first visit of a day turns the host's day as the host's own command
+    // would: each town has had that visit before the database is measured.
+    for (const int host : Residents())
+        marco_.Send("User/GetUserInfos", {{"ChkUserID", host}});
+    marco_.Send("User/GetUserInfos", {{"ChkUserID", 1002}});
     const std::uintmax_t before = DatabaseSize();
     for (int round = 0; round < LengthOfRound(200); ++round) {
         std::string sent;
