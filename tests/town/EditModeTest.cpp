@@ -156,6 +156,18 @@ TEST_F(EditModeTest, ACopyWhoseRowTheTablesHaveLostIsPlacedWithoutAnObjectAndEdi
     EXPECT_TRUE(IsInTown());
 }
 
+TEST_F(EditModeTest, AMoveIsSentAndEditModeEndsWhenAReplyHasGivenTheBuildingARowThatTheTablesLack) {
+    Enter({Workshop(1, Hut, 0, 0)});
+    Lift(Object(Builds, 1));
+    DragTo(4, 4);
+    User().RecvServerData(Reply({Workshop(1, 9999, 0, 0)}));
+    ASSERT_FALSE(Town().buildingDataDic.at(Town().GetBuildingKey(Builds, 1))->BaseData);
+    Leave();
+    EXPECT_EQ(Answer("MoveBuild", Reply({}))["BuildList"].Dump(),
+              R"([{"XPos":4,"YPos":4,"Course":0,"BdTp":2,"BdIdx":1}])");
+    EXPECT_TRUE(IsInTown());
+}
+
 TEST_F(EditModeTest, PuttingAllInStopsAtTheStoragesLimitAndSparesTheBuildingInHand) {
     Enter({Workshop(1, Hut, 8, 8), Deco(1, Shrub, 0, 0), Deco(2, Shrub, 1, 0), Deco(3, Shrub, 2, 0),
            Stored(1, Decos, Shrub, 97)});

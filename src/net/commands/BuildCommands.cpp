@@ -18,7 +18,8 @@ Json Placement(const BuildingData& building) {
 }
 
 Json Move(const BuildingData& building) {
-    return Placement(building).Set(JsonKey::BdTp, building.BaseData->ItemType).Set(JsonKey::BdIdx, building.Idx);
+    // The record's own kind: a reply may have given it a row that the tables lack.
+    return Placement(building).Set(JsonKey::BdTp, building.ItemType).Set(JsonKey::BdIdx, building.Idx);
 }
 
 PacketForm TimerPacket(const NetManager::Buildings& buildings, bool lockTouch) {
