@@ -10,8 +10,10 @@
 namespace engine {
 namespace {
 
-/// A picture baked at this many texels a unit or fewer is a wash, as the town's sea is.
-constexpr float WashTexelsPerUnit = 0.25f;
+/// A picture baked at half a texel a unit or fewer is a wash, as the town's sea is, or soft, as a glow is: drawn larger
+/// than its texels at every size, it shows nothing finer of its page. A hair over half, since the texels a unit are
+/// found from the fractions of the page that a picture covers.
+constexpr float WashTexelsPerUnit = 0.501f;
 
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;

@@ -31,12 +31,16 @@ namespace {
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
 /// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
 constexpr int ClearedRows = 64;
-/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead.
+/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
+/// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
+/// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
+/// but halved the pace, and a page then came in while the town was first panned, with a frame of 80 ms.
 constexpr int StripsAFrame = 4;
-constexpr std::size_t StripsAhead = 8;
-/// A picture from a file is decoded at a whole number of eighths of its size, and read again larger once it is drawn
-/// more than a fifth larger than it was decoded for.
-constexpr float ScaleSteps = 8;
+constexpr std::size_t StripsAhead = StripsAFrame;
+/// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
+/// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
+/// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
+constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
 
 SurfacePtr Decode(const std::filesystem::path& file) {
@@ -359,8 +363,11 @@ SDL_Point LevelSize(SDL_Point size, int level) {
 class Pieces {
 public:
     using Sink = std::function<bool(PagePiece)>;
+    /// The room of a piece that the sink is done with, or none.
+    using Room = std::function<std::vector<std::uint8_t>()>;
 
-    Pieces(SDL_Point size, PageKeeping keeping, Sink sink) : blocks_(keeping.Blocks), sink_(std::move(sink)) {
+    Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
+        : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
         widths_.push_back(size.x);
         if (!keeping.Blocks || !keeping.SmallerCopies)
             return;
@@ -381,7 +388,8 @@ public:
 private:
     bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
         const int width = widths_[level];
-        if (!sink_(PagePiece::Of(y, width, rows, pixels, blocks_, level)))
+        if (!sink_(
+                PagePiece::Of(y, width, rows, pixels, blocks_, level, room_ ? room_() : std::vector<std::uint8_t>{})))
             return false;
         if (level >= std::ssize(smaller_))
             return true;
@@ -395,6 +403,7 @@ private:
 
     bool blocks_;
     Sink sink_;
+    Room room_;
     std::vector<int> widths_;
     /// The n-th makes the copy n + 1 from the copy n.
     std::vector<std::unique_ptr<Shrinker>> smaller_;
@@ -612,6 +621,9 @@ struct Renderer::Arrival {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
+    /// The room of strips that the driver has, which the reader fills again: a strip of the world's page is half a
+    /// megabyte, and one made afresh for every strip had the allocator keep more for the readers' threads.
+    std::vector<std::vector<std::uint8_t>> Spare;
     bool Done = false;
     bool Whole = false;
     bool Stop = false;
@@ -711,7 +723,7 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
     arrival.Reader = std::thread(
         [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
-            Pieces pieces(arrival.Size, arrival.Keeping, [&arrival](PagePiece piece) {
+            const auto sink = [&arrival](PagePiece piece) {
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
@@ -719,7 +731,16 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
                 arrival.Strips.push_back(std::move(piece));
                 arrival.Changed.notify_all();
                 return true;
-            });
+            };
+            const auto room = [&arrival] {
+                const std::scoped_lock lock(arrival.Lock);
+                if (arrival.Spare.empty())
+                    return std::vector<std::uint8_t>{};
+                std::vector<std::uint8_t> spare = std::move(arrival.Spare.back());
+                arrival.Spare.pop_back();
+                return spare;
+            };
+            Pieces pieces(arrival.Size, arrival.Keeping, sink, room);
             const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
             const std::scoped_lock lock(arrival.Lock);
             arrival.Done = true;
@@ -749,11 +770,13 @@ void Renderer::TakeArrivals(const DrawList& list) {
                 done = arrival.Done;
                 break;
             }
-            const PagePiece piece = std::move(arrival.Strips.front());
+            PagePiece piece = std::move(arrival.Strips.front());
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
             Put(*arrival.Target, piece);
+            lock.lock();
+            arrival.Spare.push_back(std::move(piece.Bytes));
         }
         if (!done) {
             ++next;
