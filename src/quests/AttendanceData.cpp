@@ -18,16 +18,19 @@ DateTime TimeOf(std::string_view key, const Json& record) {
     }
 }
 
+/// The days attended, never fewer than none: the calendars count back a day from it.
+int DaysOf(const Json& record) {
+    return std::max(0, JsonDecode::To<int>(JsonKey::AtdDay, record));
+}
+
 } // namespace
 
 AttendanceData::AttendanceData(const Json& record)
-    : AttendanceIdx(JsonDecode::To<int>(JsonKey::AtdIdx, record)),
-      AttendanceDay(JsonDecode::To<int>(JsonKey::AtdDay, record)),
+    : AttendanceIdx(JsonDecode::To<int>(JsonKey::AtdIdx, record)), AttendanceDay(DaysOf(record)),
       RewradFlag(JsonDecode::To<int>(JsonKey::RwdFlg, record) == 1), CheckTime(TimeOf(JsonKey::ChkTm, record)) {}
 
 EvAttendData::EvAttendData(const Json& record)
-    : evAttendIndex(JsonDecode::To<int>(JsonKey::EvtAtdIdx, record)),
-      evAttendDay(JsonDecode::To<int>(JsonKey::AtdDay, record)),
+    : evAttendIndex(JsonDecode::To<int>(JsonKey::EvtAtdIdx, record)), evAttendDay(DaysOf(record)),
       rewardBit(JsonDecode::To<int>(JsonKey::RwdFlgBit, record)), checkTime(TimeOf(JsonKey::ChkTm, record)) {}
 
 bool EvAttendData::Chk_Rwdbit(EvAttendRwdType type) const {

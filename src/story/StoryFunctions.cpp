@@ -236,8 +236,14 @@ void StoryManager::update_SHIP_ITEM_CNT_DRAG() {
 
 void StoryManager::update_POPUP_ALL_CLOSE_CHK() {
     const UIBuildingEdit* edit = WorldUIManager::Instance().BuildingEdit.Get();
-    if (!PopupManager::Instance().GetFirstPopupBase() && (!edit || !edit->GetNode().ActiveInHierarchy()))
-        Next();
+    const bool isPlacing = edit && edit->GetNode().ActiveInHierarchy();
+    if (!PopupManager::Instance().GetFirstPopupBase() && !isPlacing)
+        return Next();
+    // A placement that its command left open, refused or lost on the way, keeps its buttons, and so do the popups: the
+    // player builds again or cancels, and the story goes on.
+    KeepPopupsAnswerable();
+    if (isPlacing)
+        EnableBtnQue.SwitchOnWithin(edit->GetNode());
 }
 
 void StoryManager::start_BUILD_STATE_LOCK() {

@@ -334,17 +334,22 @@ bool StoryManager::find_TUTO_BTN() {
             KeepPopupsAnswerable();
         return true;
     }
-    if (key == m_nErrorBtnIdx) {
-        m_nBtnErrorTime += Time::Delta;
-        if (m_nBtnErrorTime > MissingTargetSeconds) {
-            m_nBtnErrorTime = 0;
-            EndStory();
-        }
-    } else {
+    if (MissedTooLong(key))
+        EndStory();
+    return false;
+}
+
+bool StoryManager::MissedTooLong(int key) {
+    if (key != m_nErrorBtnIdx) {
         m_nErrorBtnIdx = key;
         m_nBtnErrorTime = 0;
+        return false;
     }
-    return false;
+    m_nBtnErrorTime += Time::Delta;
+    if (m_nBtnErrorTime <= MissingTargetSeconds)
+        return false;
+    m_nBtnErrorTime = 0;
+    return true;
 }
 
 void StoryManager::make_touchAni() {

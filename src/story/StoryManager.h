@@ -124,6 +124,8 @@ private:
     Node& StoryRoot();
     void set_ObjectUITrans(Node& node);
     bool find_TUTO_BTN();
+    /// Counts the game time for which the step's target has been missing; true, and counting anew, once it is too long.
+    bool MissedTooLong(int key);
     /// Switches back on the buttons and toggles of the popups that the story switched off, for a step whose target
     /// lies elsewhere.
     void KeepPopupsAnswerable();

@@ -247,6 +247,10 @@ void StoryManager::update_TUTO_BTN() {
             Next();
             return;
         }
+        // Any other that goes away, such as the build button of a placement that a lost reply ended, is waited for as
+        // one that never showed: the story ends after a while, and gives the player the buttons back.
+        if (MissedTooLong(current.IntBtnIdx()))
+            return EndStory();
     }
     if (const std::string size = ScreenSize(); size != ScreenSizeSum) {
         // The target's place in the new window is known once its canvas is laid out again.

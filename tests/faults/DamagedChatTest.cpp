@@ -9,6 +9,8 @@
 #include "tests/support/Damage.h"
 #include "tests/support/ScriptedChatServer.h"
 
+#include <iostream>
+
 namespace game {
 namespace {
 
@@ -122,6 +124,9 @@ TEST_F(DamagedChatFrames, CostAtMostTheLink) {
         FindWayToTown();
         // A damaged announcement names things that do not exist.
         EXPECT_THAT(Faults::Take(), testing::Each(testing::StartsWith("Missing text")));
+        // A long round that is stopped early still tells how far it came.
+        if ((sent + FramesOnALink) % 10'000 == 0)
+            std::cout << sent + FramesOnALink << " frames sent" << std::endl;
     }
     Relaunch();
 }

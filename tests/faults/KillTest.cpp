@@ -92,8 +92,9 @@ TEST_F(Kills, DuringPlayLoseNoAnsweredCommand) {
 
 TEST_F(Kills, DuringTheFirstStartLeaveOneAccount) {
     constexpr int FirstAccount = 1001;
+    // A newcomer's first start ends at the first story of the tutorial.
     const auto steps = Split("until Login_Guest; tap Login_Guest; tap BtnYes; wait 1; until BtnGameStart; "
-                             "tap BtnGameStart; until InputField; type Marco; tap BtnOk; until UIImgNotice/BtnClose",
+                             "tap BtnGameStart; until InputField; type Marco; tap BtnOk; until UIStoryTalk/TapCatcher",
                              ';');
     for (int life = 0; life < LengthOfRound(2); ++life) {
         Quit();

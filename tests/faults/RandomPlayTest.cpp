@@ -7,7 +7,6 @@
 #include "ships/UIShipNotice.h"
 #include "tests/faults/RichTown.h"
 #include "tests/faults/SecondGame.h"
-#include "tests/support/Eventually.h"
 #include "tests/support/OtherPlayer.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
@@ -18,8 +17,10 @@
 #include "town/scenery/LandScenery.h"
 #include "ui/UIManager.h"
 
+#include <condition_variable>
 #include <cxxabi.h>
 #include <iostream>
+#include <mutex>
 #include <ranges>
 
 namespace game {
@@ -130,13 +131,39 @@ std::string Changes(const Census& before, const Census& after) {
     return changes;
 }
 
+/// While held, the server keeps each reply back, for ten seconds at most, as a slow one would. Its workers sleep until
+/// it opens rather than look again and again.
+class Gate {
+public:
+    void Hold(bool hold) {
+        {
+            const std::scoped_lock lock(mutex_);
+            held_ = hold;
+        }
+        opened_.notify_all();
+    }
+    bool Held() {
+        const std::scoped_lock lock(mutex_);
+        return held_;
+    }
+    void Pass() {
+        std::unique_lock lock(mutex_);
+        opened_.wait_for(lock, std::chrono::seconds(10), [this] { return !held_; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool held_ = false;
+};
+
 class RandomPlay : public RichTown {
 protected:
     ~RandomPlay() override { Hold(false); }
 
     void OnLaunch() override {
-        Server().Intercept([holding = holding_](const std::string&, const Json&) {
-            Eventually([&] { return !*holding; });
+        Server().Intercept([gate = gate_](const std::string&, const Json&) {
+            gate->Pass();
             return server::Fate::Serve;
         });
         lucia_.reset();
@@ -151,9 +178,10 @@ protected:
 
     void Act() {
         // Now and then the server is slow, and the player plays on meanwhile.
-        if (dice_.OneIn(*holding_ ? 3 : 12))
-            Hold(!*holding_);
-        if (!*holding_ && dice_.OneIn(20))
+        const bool holding = gate_->Held();
+        if (dice_.OneIn(holding ? 3 : 12))
+            Hold(!holding);
+        if (!gate_->Held() && dice_.OneIn(20))
             ActAsLucia();
         if (dice_.OneIn(5))
             ActAsPolo();
@@ -192,7 +220,7 @@ protected:
         dice_.Pick(actions)();
     }
     void Hold(bool hold) {
-        *holding_ = hold;
+        gate_->Hold(hold);
         player_.AwaitsReplies = !hold;
     }
     /// Closes all screens and lets the toasts and the flying icons go.
@@ -206,7 +234,7 @@ protected:
     }
 
     /// Shared with the server, which outlives these members.
-    std::shared_ptr<std::atomic<bool>> holding_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
     std::unique_ptr<OtherPlayer> lucia_;
     std::unique_ptr<SecondGame> polo_;
 };

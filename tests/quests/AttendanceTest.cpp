@@ -4,6 +4,8 @@
 #include "tests/support/ScriptedTown.h"
 #include "ui/UIManager.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -110,6 +112,19 @@ TEST_F(Attendance, AnEventOffersItsDoublingOnlyOnTheDaysThatHaveOneAndUntilItIsT
         Close(*screen);
         EXPECT_FALSE(IsOpen("UIEvAttendanceCheck"));
     }
+}
+
+TEST_F(Attendance, ADamagedDayBelowZeroStampsNothing) {
+    constexpr int Lowest = std::numeric_limits<int>::min();
+    User().RecvServerData(Event(Lowest, 0));
+    UIManager::Instance().OpenUI<UIEvAttendanceCheck>(UIManager::Hash("path", "Quest", "EvtAtdIdx", 1));
+    ASSERT_TRUE(UIEvAttendanceCheck::Instance());
+    EXPECT_EQ(Stamps(*UIEvAttendanceCheck::Instance()), 0);
+
+    User().RecvServerData(Week(Lowest, false));
+    UIManager::Instance().OpenUI<UIAttendanceCheck>(UIManager::Hash("path", "Quest"));
+    ASSERT_TRUE(UIAttendanceCheck::Instance());
+    EXPECT_EQ(Stamps(*UIAttendanceCheck::Instance()), 0);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "base/Clock.h"
 #include "base/Format.h"
+#include "server/social/Residents.h"
 #include "tests/server/Link.h"
 #include "tests/server/ServerTest.h"
 #include "tests/support/Damage.h"
 #include "tests/support/Pirates.h"
+
+#include <iostream>
 
 namespace server {
 namespace {
@@ -238,6 +241,9 @@ TEST_F(DamagedRequests, AreAnsweredAndARefusedOneChangesNothing) {
             base::Clock::Advance(base::TimeSpan::FromMinutes(static_cast<double>(dice_.Below(30))));
             state = marco_.State();
         }
+        // A long round that is stopped early still tells how far it came.
+        if ((round + 1) % 1000 == 0)
+            std::cout << "request " << round + 1 << ": all answered" << std::endl;
     }
     Restart();
     EXPECT_EQ(marco_.State(), state);
@@ -251,6 +257,11 @@ TEST_F(DamagedRequests, OfCommandsThatChangeNothingLeaveTheDatabaseNoLarger) {
     };
     marco_.Seq = 100;
     marco_.State();
+    // A damaged id may visit any town, and the first visit of a day turns the host's day as the host's own command
+    // would: each town has had that visit before the database is measured.
+    for (const int host : Residents())
+        marco_.Send("User/GetUserInfos", {{"ChkUserID", host}});
+    marco_.Send("User/GetUserInfos", {{"ChkUserID", 1002}});
     const std::uintmax_t before = DatabaseSize();
     for (int round = 0; round < LengthOfRound(200); ++round) {
         std::string sent;

@@ -230,15 +230,20 @@ TEST_F(StoryTest, AButtonThatComesAMomentAfterItsStepIsWaitedForInPlaceOfTheStep
     EXPECT_EQ(screen.Clicks, 1);
 }
 
-TEST_F(StoryTest, ATargetThatNeverShowsEndsTheStoryAfterFiveSeconds) {
+TEST_F(StoryTest, ATargetThatNeverShowsOrGoesAwayEndsTheStoryAfterFiveSeconds) {
     SampleScreen& screen = OpenSample();
-    Give("MISSING", {{STORYKIND::TUTO_BTN, 0, 0, 0, "BtnNowhere"}});
-    Story().StartStory(STORY_START_POINT::NONE, "MISSING");
-    play.Wait(4.5);
-    EXPECT_TRUE(Story().isPlay());
-    play.Wait(1);
-    EXPECT_FALSE(Story().isPlay());
-    EXPECT_TRUE(screen.BtnGo->Enabled());
+    for (const bool goesAway : {false, true}) {
+        SCOPED_TRACE(goesAway ? "goes away" : "never shows");
+        Give("MISSING", {{STORYKIND::TUTO_BTN, 0, 0, 0, goesAway ? "BtnOther" : "BtnNowhere"}});
+        Story().StartStory(STORY_START_POINT::NONE, "MISSING");
+        play.Frames(2);
+        screen.BtnOther->GetNode().SetActive(!goesAway);
+        play.Wait(4.5);
+        EXPECT_TRUE(Story().isPlay());
+        play.Wait(1);
+        EXPECT_FALSE(Story().isPlay());
+        EXPECT_TRUE(screen.BtnGo->Enabled());
+    }
 }
 
 TEST_F(StoryTest, TheTalkBoxHidesTheSpeakerTypesTheLineAndMovesOnAtTheSecondTap) {

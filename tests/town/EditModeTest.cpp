@@ -1,4 +1,9 @@
+#include "story/StoryAssetData.h"
+#include "story/StoryManager.h"
+#include "tests/support/BakedStory.h"
 #include "tests/support/ScriptedTown.h"
+#include "town/WorldUIManager.h"
+#include "town/overlays/UIBuildingEdit.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -153,6 +158,40 @@ TEST_F(EditModeTest, ACopyWhoseRowTheTablesHaveLostIsPlacedWithoutAnObjectAndEdi
     EXPECT_EQ(BuiltCells(), 0);
 
     Leave();
+    EXPECT_TRUE(IsInTown());
+}
+
+TEST_F(EditModeTest, AMoveIsSentAndEditModeEndsWhenAReplyHasGivenTheBuildingARowThatTheTablesLack) {
+    Enter({Workshop(1, Hut, 0, 0)});
+    Lift(Object(Builds, 1));
+    DragTo(4, 4);
+    User().RecvServerData(Reply({Workshop(1, 9999, 0, 0)}));
+    ASSERT_FALSE(Town().buildingDataDic.at(Town().GetBuildingKey(Builds, 1))->BaseData);
+    Leave();
+    EXPECT_EQ(Answer("MoveBuild", Reply({}))["BuildList"].Dump(),
+              R"([{"XPos":4,"YPos":4,"Course":0,"BdTp":2,"BdIdx":1}])");
+    EXPECT_TRUE(IsInTown());
+}
+
+TEST_F(EditModeTest, APlacementLeftOpenUnderAStoryThatWaitsForItToCloseKeepsItsButtons) {
+    Enter({});
+    Buy(Builds, Hut);
+    const UIBuildingEdit& edit = *WorldUIManager::Instance().BuildingEdit;
+    ASSERT_TRUE(edit.GetNode().ActiveInHierarchy());
+    Resources::Get().AddText(StoryAssetData::AssetPath("PLACING"),
+                             BakedStory({{STORYKIND::BTN_ALL_LOCK},
+                                         {STORYKIND::FUNCTION_CALL, static_cast<int>(STORY_FUNC::POPUP_ALL_CLOSE_CHK)},
+                                         {STORYKIND::BTN_ALL_UNLOCK}}));
+    StoryManager& story = StoryManager::instance();
+    story.StartStory(STORY_START_POINT::NONE, "PLACING");
+    Frames(2);
+    ASSERT_EQ(story.SubIdx, 1);
+    for (const char* button : {"BtnCancel", "BtnBuild"})
+        EXPECT_TRUE(edit.GetNode().Find(button)->GetInChildren<CustomButton>()->Enabled()) << button;
+
+    Click(edit.GetNode(), "BtnCancel");
+    Frames(2);
+    EXPECT_FALSE(story.isPlay());
     EXPECT_TRUE(IsInTown());
 }
 

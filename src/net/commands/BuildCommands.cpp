@@ -18,7 +18,9 @@ Json Placement(const BuildingData& building) {
 }
 
 Json Move(const BuildingData& building) {
-    return Placement(building).Set(JsonKey::BdTp, building.BaseData->ItemType).Set(JsonKey::BdIdx, building.Idx);
+    // The row's kind, or the record's own where a reply has given it a row that the tables lack.
+    const ItemType type = building.BaseData ? building.BaseData->ItemType : building.ItemType;
+    return Placement(building).Set(JsonKey::BdTp, type).Set(JsonKey::BdIdx, building.Idx);
 }
 
 PacketForm TimerPacket(const NetManager::Buildings& buildings, bool lockTouch) {
