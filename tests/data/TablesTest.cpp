@@ -15,6 +15,8 @@
 #include "tests/data/DataFixtures.h"
 #include "town/panel/ProductionCheck.h"
 
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -153,7 +155,7 @@ TEST_F(TablesTest, RewardsAreGatheredInTableOrderAndBandsEndWhereTheNextStarts) 
     Load(Table::Quest_Rewards, "[[1, 1, 2, 100], [2, 1, 1, 5], [1, 3, 108, 1]]");
     Load(Table::Shop_Rwds, "[[60001, 2, 100, 1], [60001, 108, 1, 3]]");
     Load(Table::Rank_Rewards, R"([[5, 1, 2, 100, 1], [5, 1, 2, 9, 4], [5, 3, 108, 1, 1], [5, 1, 2, 9, 11],
-                                  [4, 1, 2, 9, 1]])");
+                                  [4, 1, 2, 9, 1], [6, 1, 2, 9, 1], [6, 1, 2, 9, -2147483648]])");
 
     EXPECT_THAT(Tables().GetQuestRewardTableData(1)->RewardItemList, ElementsAre(gold, statue));
     EXPECT_THAT(Tables().GetShopRewardTableData(60001)->RewardItems, ElementsAre(gold, statue));
@@ -161,6 +163,8 @@ TEST_F(TablesTest, RewardsAreGatheredInTableOrderAndBandsEndWhereTheNextStarts) 
     EXPECT_THAT(groups.at(5).front()->RewardItems, ElementsAre(gold, statue));
     EXPECT_THAT(Column(groups.at(5), &PeerageRankRewardTableData::EndRanking), ElementsAre(3, 10, -1));
     EXPECT_THAT(Column(groups.at(4), &PeerageRankRewardTableData::EndRanking), ElementsAre(-1));
+    EXPECT_THAT(Column(groups.at(6), &PeerageRankRewardTableData::EndRanking),
+                ElementsAre(std::numeric_limits<int>::min(), -1));
 }
 
 TEST_F(TablesTest, LaterTablesCompleteAShopRowOrLeaveItAlone) {

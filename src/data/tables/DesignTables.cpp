@@ -28,6 +28,8 @@
 #include "market/InAppManager.h"
 #include "shell/PlatformManager.h"
 
+#include <limits>
+
 namespace game {
 
 namespace {
@@ -484,8 +486,9 @@ void DesignTables::LoadPeerageRankRewardTableData(const Rows& rows) {
     for (const auto& [group, bands] : peerageRankRewardTableDatasDic) {
         PeerageRankRewardTableData* previous = nullptr;
         for (const auto& [ranking, band] : bands) {
+            // A damaged table may start a later band at the lowest number, where there is none below to end at.
             if (previous)
-                previous->SetEndRaning(ranking - 1);
+                previous->SetEndRaning(ranking > std::numeric_limits<int>::min() ? ranking - 1 : ranking);
             previous = band.get();
         }
     }
