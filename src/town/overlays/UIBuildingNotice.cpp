@@ -111,9 +111,7 @@ void BuildingNotice::LateUpdateAll() {
     // By place, and with the size read each time: a notice that changes may take others.
     for (std::size_t place = 0; place < states.size(); ++place) {
         if (place + Ahead < states.size()) {
-            const State& later = states[place + Ahead];
-            later.Target.Prefetch();
-            __builtin_prefetch(later.Record.get());
+            __builtin_prefetch(states[place + Ahead].Record.get());
         }
         if (!states[place].Notice || !states[place].isUpdate)
             continue;

@@ -52,7 +52,9 @@ private:
     struct State {
         /// Null where a notice was released, until the pass closes the gap.
         BuildingNotice* Notice = nullptr;
-        Handle<Building> Target;
+        /// The building that holds the notice, which leaves the pass before the building goes: the pass need not
+        /// ask whether it still stands.
+        Building* Target = nullptr;
         /// The building's, as it was last given.
         BuildingDataPtr Record;
         Vec3 Point{0};
