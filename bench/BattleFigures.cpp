@@ -35,10 +35,11 @@ void Battle(const std::string& folder) {
     const double end = NowMs() + FightSeconds * 1000;
     play.Run(
         [&] {
-            log.Record();
+            log.Record(play.GetEngine());
             return battle.BattleState != BattleState::Result && NowMs() < end;
         },
         "the battle's result");
+    log.Write("battle");
     Report("battle_main_ms", log.WorkPercentile(99));
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 
@@ -96,10 +97,23 @@ void Play::Tap(const drive::Target& target) {
 }
 
 void Play::UntilReady() {
-    Until([] { return drive::AimAt("UITitle").Point.has_value(); }, "the title");
+    FrameLog log;
+    log.Record(GetEngine());
+    Until(
+        [&] {
+            log.Record(GetEngine());
+            return drive::AimAt("UITitle").Point.has_value();
+        },
+        "the title");
     Report("title_at", NowMs());
-    Until([] { return drive::AimAt("Login_Guest").Point || drive::AimAt("BtnGameStart").Point; }, "the sign-in");
+    Until(
+        [&] {
+            log.Record(GetEngine());
+            return drive::AimAt("Login_Guest").Point || drive::AimAt("BtnGameStart").Point;
+        },
+        "the sign-in");
     Report("ready_at", NowMs());
+    log.Write("start");
 }
 
 void Play::EnterTown() {
@@ -142,27 +156,50 @@ void FoundTown(const std::filesystem::path& folder, const std::function<void(ser
     app.Server().WithPlayer(game::UserDataManager::Instance().UserID, action);
 }
 
-void FrameLog::Record() {
+void FrameLog::Record(const Engine& engine) {
     const double work = ThreadCpuMs();
-    if (lastWorkMs_ >= 0)
+    if (lastWorkMs_ >= 0) {
         workMs_.push_back(work - lastWorkMs_);
+        steps_.push_back(engine.Steps());
+    }
     lastWorkMs_ = work;
     endMs_.push_back(NowMs());
 }
 
-double FrameLog::WorkPercentile(std::size_t percent) const {
+void FrameLog::Write(std::string_view what) const {
+    const char* file = std::getenv("TESSARA_BENCH_FRAMES");
+    if (!file)
+        return;
+    std::ofstream out(file, std::ios::app);
+    out << "what frame work gap, then the work and the time passed of each step: wait poll update list render "
+           "present end\n";
+    for (std::size_t i = 0; i < workMs_.size(); ++i) {
+        out << Format("{0} {1} {2:0.###} {3:0.#}", what, i, workMs_[i], endMs_[i + 1] - endMs_[i]);
+        const FrameSteps& step = steps_[i];
+        for (const StepTime& time : {step.Wait, step.Poll, step.Update, step.List, step.Render, step.Present, step.End})
+            out << Format(" {0:0.###}/{1:0.###}", time.Work, time.Passed);
+        out << '\n';
+    }
+}
+
+double FrameLog::WorkPercentile(double percent) const {
+    // Between the two nearest ranks: taking the rank of `percent` of the count, as before, gave the slowest frame as
+    // the 99th percentile of any stretch of 100 frames or fewer, which a pan of three seconds is.
     std::vector<double> sorted = workMs_;
     std::ranges::sort(sorted);
-    return sorted.at(std::min(sorted.size() - 1, sorted.size() * percent / 100));
+    const double rank = percent / 100 * static_cast<double>(sorted.size() - 1);
+    const auto below = static_cast<std::size_t>(rank);
+    const std::size_t above = std::min(below + 1, sorted.size() - 1);
+    return sorted.at(below) + (rank - static_cast<double>(below)) * (sorted[above] - sorted[below]);
 }
 
 double FrameLog::FramesPerSecond() const {
-    return static_cast<double>(endMs_.size() - 1) * 1000 / (endMs_.back() - endMs_.front());
+    return static_cast<double>(endMs_.size() - 2) * 1000 / (endMs_.back() - endMs_[1]);
 }
 
 double FrameLog::LongestGapMs() const {
     double longest = 0;
-    for (std::size_t i = 1; i < endMs_.size(); ++i)
+    for (std::size_t i = 2; i < endMs_.size(); ++i)
         longest = std::max(longest, endMs_[i] - endMs_[i - 1]);
     return longest;
 }

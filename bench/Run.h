@@ -42,20 +42,28 @@ public:
 /// then runs on the server's side of that player.
 void FoundTown(const std::filesystem::path& folder, const std::function<void(server::Call&)>& action);
 
-/// What frames cost the main thread, and when they ended, as they come.
+/// What frames cost the main thread, and when they ended, as they come. The first record only starts the log: its
+/// frame is from before what is measured (a finger only put down), so the next frame's work is timed from it, but no
+/// gap is. That frame drew little or nothing, and the loop keeps its pace from each frame's start: the first frame
+/// drawn whole after it ends a whole pace and all of its own drawing later, which is no gap in what moves.
 class FrameLog {
 public:
     /// Call after each frame.
-    void Record();
+    void Record(const Engine& engine);
+    /// Where TESSARA_BENCH_FRAMES names a file, adds a line to it for each frame: what was measured, the frame's work
+    /// on the main thread, the time since the frame before ended, and what its steps cost.
+    void Write(std::string_view what) const;
 
     const std::vector<double>& WorkMs() const { return workMs_; }
-    double WorkPercentile(std::size_t percent) const;
+    /// Of the frames' work, between the nearest ranks.
+    double WorkPercentile(double percent) const;
     double FramesPerSecond() const;
     double LongestGapMs() const;
 
 private:
     std::vector<double> workMs_;
     std::vector<double> endMs_;
+    std::vector<FrameSteps> steps_;
     double lastWorkMs_ = -1;
 };
 

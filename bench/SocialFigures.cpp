@@ -64,12 +64,12 @@ FrameLog Scroll(Play& play, const drive::Target& list) {
     Input::Get().Press(0, bottom);
     play.Run(
         [&] {
-            log.Record();
+            log.Record(play.GetEngine());
             const double now = NowMs();
             if (now - strokeStart > StrokeSeconds * 1000) {
                 Input::Get().Release(0, bottom - Vec2(0, StrokeLength));
                 play.NextFrame();
-                log.Record();
+                log.Record(play.GetEngine());
                 strokeStart = NowMs();
                 Input::Get().Press(0, bottom);
             } else {

@@ -15,6 +15,7 @@
 #include "social/ChattingManager.h"
 #include "social/UIChatting.h"
 #include "town/BuildingManager.h"
+#include "town/CameraManager.h"
 #include "town/InputManager.h"
 #include "ui/UIManager.h"
 
@@ -29,6 +30,8 @@ constexpr int LandSize = 56;
 /// Enough to go round the whole land once; a smaller town, whose median alone counts, goes half round.
 constexpr double PanSeconds = 3.2;
 constexpr double SettleSeconds = 0.5;
+/// Between two openings, for the town to be drawn again whole and the HUD to come back.
+constexpr double BetweenScreensSeconds = 0.2;
 
 // The warehouse, the workshops and the exchange stand in a row across the middle of the land; one-cell decorations
 // fill the rest.
@@ -144,8 +147,12 @@ public:
         play_.EnterTown();
         play_.Until([] { return SocketManager::Instance().CheckConnect(); }, "the chat link");
         HearFullChat();
+        // Out to the widest zoom, which glides there and then saves itself: both are over before anything is
+        // measured, since a player who pans has not always just zoomed.
         Input::Get().Scroll(-30);
-        play_.For(SettleSeconds);
+        const TouchCamera& camera = *CameraManager::Instance().TouchCamera;
+        play_.Until([&camera] { return camera.CamZoom() == camera.CamZoomMax; }, "the widest zoom");
+        Preferences::Get().Flush();
         // What opened late would stand over what is measured.
         if (play_.PutAway())
             play_.For(SettleSeconds);
@@ -159,7 +166,7 @@ public:
         const double start = NowMs();
         play_.Run(
             [&] {
-                log.Record();
+                log.Record(play_.GetEngine());
                 const auto angle = static_cast<float>((NowMs() - start) / 1000 * 2);
                 Input::Get().Move(0, Screen::Get().Size() / 2.0f + Vec2(240 * std::cos(angle), 120 * std::sin(angle)));
                 return NowMs() - start < seconds * 1000;
@@ -220,7 +227,9 @@ double SlowestOpening(Town& town) {
         slowest = std::max(slowest, NowMs() - start);
         Input::Get().PressBack();
         play.Until([] { return !Opened(); }, "the town");
-        play.For(SettleSeconds);
+        // The HUD that comes back asks the server what to put up; its answer comes before the next opening.
+        play.Until([] { return !OutsideWait::Any(); }, "the replies to the HUD");
+        play.For(BetweenScreensSeconds);
     }
     return slowest;
 }
@@ -250,10 +259,12 @@ double DragWork(Town& town) {
     if (!aim.Point)
         throw std::runtime_error("the building cannot be touched: " + aim.Obstacle);
     town.Press(*aim.Point);
-    town.GetPlay().For(1);
-    if (!InputManager::Instance().IsSelectBuild())
-        throw std::runtime_error("the building was not lifted");
-    return town.Circle(PanSeconds / 2).WorkPercentile(99);
+    // In edit mode a press lifts the building at once.
+    town.GetPlay().Until([] { return InputManager::Instance().IsSelectBuild(); }, "the building to be lifted");
+    town.GetPlay().For(SettleSeconds);
+    const FrameLog drag = town.Circle(PanSeconds / 2);
+    drag.Write("drag");
+    return drag.WorkPercentile(99);
 }
 
 } // namespace
@@ -277,6 +288,7 @@ void BiggestTown(const std::string& folder) {
     if (ShipManager::Instance().ShipDataDic.size() != Berths)
         throw std::runtime_error("the harbour is not full");
     const FrameLog pan = town.Pan(PanSeconds);
+    pan.Write("town");
     Report("town_main_ms", pan.WorkPercentile(99));
     Report("median_ms", pan.WorkPercentile(50));
     Report("town_draw_calls", static_cast<double>(town.GetPlay().GetEngine().Drawn().Batches().size()));
@@ -290,12 +302,15 @@ void BiggestTown(const std::string& folder) {
 
 void Pan(const std::string& folder) {
     Town town(folder, 1280, 720);
-    Report("median_ms", town.Pan(PanSeconds / 3).WorkPercentile(50));
+    const FrameLog pan = town.Pan(PanSeconds / 3);
+    pan.Write("pan");
+    Report("median_ms", pan.WorkPercentile(50));
 }
 
 void FullHd(const std::string& folder) {
     Town town(folder, 1920, 1080);
     const FrameLog pan = town.Pan(PanSeconds);
+    pan.Write("1080");
     Report("town_fps_1080", pan.FramesPerSecond());
     Report("town_gap_1080_ms", pan.LongestGapMs());
 }

@@ -1,7 +1,10 @@
 # Friends and a visit: the friend list, and a walk through the town of the game's own resident. Starts when the quest
 # screen closes on the errand of the first friend.
 
-# What came before the story, an errand's reward or a level, is put away first.
+# What came before the story, an errand's reward or a level, is put away first. The errand may have been skipped for
+# diamonds as the quest screen closed: its reward is awaited, so that it is put away too rather than left under the
+# story.
+net
 popups-closed
 lock
 talk 1 left

@@ -17,12 +17,14 @@ void Stamp(Message& message, const Speaker& speaker) {
     message.set_userlv(speaker.Level);
 }
 
-/// The other name is shown beside a whisper: the receiver's for its sender, the sender's for its receiver.
+/// The other name is shown beside a whisper: the receiver's for its sender, the sender's for its receiver. A line
+/// that is not for the channel goes as a whisper, whatever else its sender named it: clients show a line of a kind
+/// that they do not know as a line of the game.
 std::string Line(const Speaker& speaker, const chat::ChatSendMessage& sent, const std::string& otherName) {
     chat::ChatMessages envelope;
     envelope.set_message_type(chat::recive);
     chat::ChatRecvMessage& line = *envelope.mutable_chat_receive_message();
-    line.set_send_type(sent.send_type());
+    line.set_send_type(sent.send_type() == chat::TO_CHANNEL ? chat::TO_CHANNEL : chat::TO_USER);
     line.set_userid(speaker.UserId);
     line.set_nick_name(otherName);
     line.set_messages(sent.messages());

@@ -15,6 +15,8 @@ namespace {
 using base::Json;
 
 constexpr int HomePort = 1;
+/// The port next to home.
+constexpr int NearestPort = 2;
 /// A quote moves by at most this much a day, and stays within the bounds.
 constexpr int QuoteStep = 6;
 constexpr int QuoteMin = 80;
@@ -130,7 +132,7 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
         std::mt19937 pick(static_cast<std::uint32_t>(period));
         std::vector<int> ports;
         for (const Row& row : call.Tables["Ports"].Rows) {
-            if (row.Int("Idx") != HomePort)
+            if (row.Int("Idx") != HomePort && row.Int("Idx") != NearestPort)
                 ports.push_back(row.Int("Idx"));
         }
         std::vector<const Row*> products;
@@ -140,8 +142,8 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
                 products.push_back(&row);
         }
         std::ranges::shuffle(ports, pick);
-        // The nearest ports are in every event, so that a new player meets one.
-        std::ranges::sort(ports.begin(), ports.begin() + std::min<std::ptrdiff_t>(ports.size(), 1));
+        // The nearest port is in every event, so that a new player meets one; the others are drawn from the rest.
+        ports.insert(ports.begin(), NearestPort);
         for (int i = 0; i < std::min<int>(CrazePortCount, ports.size()) && !products.empty(); ++i) {
             const Row& product = *products.at(std::uniform_int_distribution<std::size_t>(0, products.size() - 1)(pick));
             const int step = product.Int("ProductStep");
@@ -149,7 +151,7 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
                               : step == 2 ? ConstValueKind::CrazeTradeHighGradeCntMax1
                                           : ConstValueKind::CrazeTradeHighGradeCntMax2;
             const int wanted = call.Tables.Const(kind);
-            CrazePort& port = player.CrazePorts.Put(i == 0 ? 2 : ports[i]);
+            CrazePort& port = player.CrazePorts.Put(ports[i]);
             port = CrazePort{.Idx = port.Idx, .ItemIdx = product.Int("Idx"), .Wanted = wanted, .Period = period};
         }
     }
@@ -157,6 +159,12 @@ std::vector<const CrazePort*> CrazePorts(Call& call) {
     for (const CrazePort& port : player.CrazePorts.All())
         list.push_back(&port);
     return list;
+}
+
+/// A ship worn below half its durability sails at half its speed, as the trade menu reckons its voyage.
+int SailingSpeed(const Tables& tables, const Ship& ship) {
+    const int full = tables["Ships"].Get(ship.TableIdx).Int("Durability");
+    return ship.Durability * 2 < full ? ship.Speed / 2 : ship.Speed;
 }
 
 void ShipTrade(Call& call) {
@@ -178,8 +186,8 @@ void ShipTrade(Call& call) {
     const PortStanding& port = PortOf(call, row);
     ship.Kind = TimeKind::InProgress;
     ship.Start = call.Now;
-    ship.Seconds = base::RoundToInt(
-        call.Tables.Formula(CalculusKind::TradeTimeSec, {double(row.Int("Distance")), double(ship.Speed)}));
+    ship.Seconds = base::RoundToInt(call.Tables.Formula(
+        CalculusKind::TradeTimeSec, {double(row.Int("Distance")), double(SailingSpeed(call.Tables, ship))}));
     ship.PortIdx = portIdx;
     ship.QuotedPer = port.QuotedPer;
     ship.PortItems = static_cast<int>(std::min<std::int64_t>(cargo->Total(), INT32_MAX));

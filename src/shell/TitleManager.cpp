@@ -1,6 +1,7 @@
 #include "shell/TitleManager.h"
 
 #include "base/Log.h"
+#include "core/Define.h"
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "core/Main.h"
@@ -19,7 +20,6 @@
 #include "quests/QuestManager.h"
 #include "shell/NativeBinding.h"
 #include "shell/PlatformManager.h"
-#include "shell/consent/ConsentKeys.h"
 #include "shell/consent/PopupGDPR.h"
 #include "shell/consent/PopupGDPRLeavePop.h"
 #include "shell/consent/UIProvision.h"
@@ -131,12 +131,12 @@ void TitleManager::Tell(std::string msg, std::function<void()> afterwards) {
 }
 
 void TitleManager::CheckAgreeGDPR() {
-    if (Preferences::Get().GetInt(ConsentKeys::IsAgreeGDPR) == 1)
+    if (Preferences::Get().GetInt(Define::IsAgreeGDPR) == 1)
         return CheckAgreeProvision();
     PopupData data("", [this](PopupResult result, const std::any&) {
         if (result != PopupResult::Yes)
             return;
-        Preferences::Get().SetInt(ConsentKeys::IsAgreeGDPR, 1);
+        Preferences::Get().SetInt(Define::IsAgreeGDPR, 1);
         SetState(TitleState::PlatformInit);
     });
     data.PopupObject = false;
@@ -144,7 +144,7 @@ void TitleManager::CheckAgreeGDPR() {
 }
 
 void TitleManager::CheckAgreeProvision() {
-    if (NativeBinding::getCountry() != "kr" || Preferences::Get().HasKey(ConsentKeys::IsAgreeProvision))
+    if (NativeBinding::getCountry() != "kr" || Preferences::Get().HasKey(Define::IsAgreeProvision))
         SetState(TitleState::PlatformInit);
     else
         UIManager::Instance().OpenUI<UIProvision>(UIManager::Hash("path", "Title"));

@@ -9,6 +9,7 @@
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/Text.h"
 #include "net/NetManager.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipManager.h"
@@ -173,8 +174,10 @@ void FriendManager::RecvSearch(const Json& section) {
 }
 
 void FriendManager::OfferInvitation(const UserDataPtr& user) {
-    const std::string question = Format(TextData::GetText(TextCategory::Friend, 21), user->Nickname);
-    PopupNormal::Ask(question, [user](PopupResult result, const std::any&) {
+    // Another player's nickname shows as typed.
+    const std::string nickname = Text::Escape(user->Nickname);
+    const std::string question = Format(TextData::GetText(TextCategory::Friend, 21), nickname);
+    PopupNormal::Ask(question, [user, nickname](PopupResult result, const std::any&) {
         if (result != PopupResult::Yes)
             return;
         FriendManager& friends = FriendManager::Instance();
@@ -183,8 +186,8 @@ void FriendManager::OfferInvitation(const UserDataPtr& user) {
             return PopupNormal::Tell(TextData::GetText(TextCategory::Friend, 18));
         if (friends.GetFriendCount(FriendKind::Send) >= mostInvites)
             return PopupNormal::Tell(Format(TextData::GetText(TextCategory::Friend, 22), mostInvites));
-        NetManager::Instance().InviteFriend(0, {user}, [user](const Json& reply) {
-            PopupNormal::Tell(Format(TextData::GetText(TextCategory::Friend, 17), user->Nickname));
+        NetManager::Instance().InviteFriend(0, {user}, [nickname](const Json& reply) {
+            PopupNormal::Tell(Format(TextData::GetText(TextCategory::Friend, 17), nickname));
             UserDataManager::Instance().RecvServerData(reply);
             if (UIBase* top = UIManager::Instance().GetUIBaseNow(); top && top == UIFriend2::Instance())
                 top->Open();

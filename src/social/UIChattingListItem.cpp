@@ -49,7 +49,9 @@ void UIChattingListItem::Init(const std::shared_ptr<ChatData>& line) {
     chatData = line;
     InitInfoView();
     if (!IsChatLine()) {
-        TmpSystemMsg->SetText(chatData->Messages);
+        // The game's own lines carry their colours; a player's line of a kind that the chat does not know shows as
+        // typed.
+        TmpSystemMsg->SetText(chatData->ChatRecvMessage ? Text::Escape(chatData->Messages) : chatData->Messages);
         Layout::Rebuild(*ObjSystemInfo);
         return;
     }

@@ -249,7 +249,7 @@ void UIFriend2::OnClickAdd(UIFriendListItem2& row) {
         const NetReceiveDel redraw = Redraw();
         NetManager::Instance().InviteFriend(0, {user}, [redraw, user](const Json& reply) {
             PopupManager::Instance().Open<PopupTime>(
-                PopupData(Format(TextData::GetText(TextCategory::Friend, 17), user->Nickname)));
+                PopupData(Format(TextData::GetText(TextCategory::Friend, 17), Text::Escape(user->Nickname))));
             redraw(reply);
         });
         break;

@@ -25,7 +25,7 @@ constexpr int GameAccountFriendIdx = 255;
 /// The highest rank of the league wears the crown.
 bool IsCrowned(const UserData& user) {
     const auto row = TableDataManager::Instance().GetPeerageRankTableData(user.PeerageIdx);
-    return row && row->UpRank == 1 && row->NeedProceeds == 0;
+    return row && row->IsCrown();
 }
 
 } // namespace

@@ -55,8 +55,8 @@ void UIPostListItem::Init(const PostDataPtr& postData, ClickDel click) {
     SetActive(true);
     PostData = postData;
     onClick = std::move(click);
-    // The sender's words show as typed.
-    TxtTitle->SetText(Text::Escape(postData->GetPostMsg()));
+    // The title's label shows its text as typed: the sender's words are not markup.
+    TxtTitle->SetText(postData->GetPostMsg());
     SetThumbnail(*ImgThumbnail);
     TxtRemainTime->SetText(Format(TextData::Formats[6], TextData::GetText(TextCategory::Common, 94),
                                   TimeManager::GetTimeText(postData->ExpiryTime - TimeManager::Now(), false)));

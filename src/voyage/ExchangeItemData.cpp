@@ -20,8 +20,11 @@ std::vector<std::shared_ptr<ExchangeItemData>> ExchangeItemData::ReadList(const 
 }
 
 int ExchangeItemData::GetSellPrice() const {
-    const auto basePrice = static_cast<float>(TableDataManager::Instance().GetItemTableData(Idx)->BuyItem.Cnt);
-    return FloorToInt(SellPricePer * basePrice / 100);
+    // A listing of a product the tables do not know has no price to ask.
+    const auto product = TableDataManager::Instance().GetItemTableData(Idx);
+    if (!product)
+        return 0;
+    return FloorToInt(SellPricePer * static_cast<float>(product->BuyItem.Cnt) / 100);
 }
 
 } // namespace game

@@ -11,7 +11,7 @@ public:
 
     static std::vector<std::shared_ptr<ExchangeItemData>> ReadList(const Json& list);
 
-    /// The price of one unit in gold, rounded down.
+    /// The price of one unit in gold, rounded down; 0 for a product without a table row.
     int GetSellPrice() const;
 
     int ExchangeIdx;

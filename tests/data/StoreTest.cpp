@@ -80,6 +80,8 @@ TEST_F(StoreTest, PartialRecordsKeepWhatTheyDoNotName) {
     EXPECT_EQ(Player().ExchangeBuyCnt, 4);
     Load(Table::Items, "[[1101, 15, 0, 1, 0]]");
     EXPECT_EQ(Player().GetExchangeItems().at(0)->GetSellPrice(), 7);
+    Apply(R"({"user_exchanges": {"exchange_items": [{"ItIdx": 9999, "ItNum": 5, "SellPricePer": 50}]}})");
+    EXPECT_EQ(Player().GetExchangeItems().at(0)->GetSellPrice(), 0) << "a product the tables do not know";
 }
 
 TEST_F(StoreTest, OnlyAChangedHelpTimeAsksForTheHelpers) {

@@ -2,6 +2,8 @@
 #include "base/Strings.h"
 #include "data/UserDataManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/Scene.h"
+#include "quests/UIQuestListItem.h"
 #include "server/LocalServer.h"
 #include "server/frame/Call.h"
 #include "server/town/Placement.h"
@@ -278,6 +280,8 @@ protected:
     static constexpr std::int64_t LandTaught = 1 << 15;
     static constexpr std::int64_t TaughtTown =
         (1 << 0) | (1 << 1) | (1 << 2) | (1 << 3) | (1 << 4) | (1 << 11) | (1 << 12);
+    /// The harbour's stories: the first ship, its voyage and the prices.
+    static constexpr std::int64_t TaughtHarbour = (1 << 5) | (1 << 6) | (1 << 7);
 };
 
 TEST_P(TutorialJourney, ANewcomerIsLedFromResearchToTheFirstBuildingItsHarvestItsSaleADecorationAndTheQuests) {
@@ -334,6 +338,31 @@ TEST_P(TutorialJourney, TheHarbourTheFirstShipItsCargoAndVoyageThePricesAndAFrie
     FollowUntil([] { return !UserDataManager::Instance().UserMode && !UIManager::Instance().GetUIBaseNow(); },
                 "the friend's town was in sight");
     Follow(9);
+    EXPECT_TRUE(UserDataManager::Instance().UserMode) << "back home";
+}
+
+/// For what does not depend on the language: played in the first one only.
+using TutorialOrder = TutorialJourney;
+
+TEST_P(TutorialOrder, TheFriendsStoryWaitsForTheRewardOfItsErrandSkippedAsTheQuestsClose) {
+    EnterTaught([](server::Call& call) {
+        call.Player.Goods.Set(server::GoodsType::TutoBit, TaughtTown | TaughtHarbour);
+        call.Player.Goods.Set(server::GoodsType::Dia, 50);
+        OpenQuest(call, 8);
+    });
+    ASSERT_FALSE(Story().isPlay());
+    Play().Tap("BtnQuest");
+    Play().Until("UIQuest/BtnClose1");
+    for (UIQuestListItem* row : Scene::Get().Root().GetAllInChildren<UIQuestListItem>()) {
+        if (row->GetNode().ActiveInHierarchy() && row->QuestData->QuestTableIdx == 8)
+            Play().Tap(row->GetNode());
+    }
+    // The skip closes the screen, which starts the story of the errand, and then sends the skip.
+    Play().Tap("BtnPass");
+    ASSERT_EQ(Playing(), Key(9));
+    // Every button that the story points at is to be seen: none lies under the skip's reward.
+    Follow(9);
+    EXPECT_EQ(UserDataManager::Instance().GetUserGoods(GoodsType::Dia)->Cnt, 50 - 3 + 10);
     EXPECT_TRUE(UserDataManager::Instance().UserMode) << "back home";
 }
 
@@ -426,6 +455,7 @@ TEST_P(TutorialJourney, AStoryLeftMidwayPicksUpWhereItsTutorialStands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialJourney, testing::ValuesIn(Locales));
+INSTANTIATE_TEST_SUITE_P(FirstLanguage, TutorialOrder, testing::Values(Locales.front()));
 
 } // namespace
 } // namespace game

@@ -165,6 +165,14 @@ TEST_F(MarketTest, ARaiseThatCannotBeMadeSaysWhyAndSendsNothing) {
     }
 }
 
+TEST_F(MarketTest, PointsThatAReplyMadeHugeAreSummedForTheResetWithoutOverflowing) {
+    Enter({});
+    SetTree({{1001, 2'000'000'000}, {2001, 2'000'000'000}});
+    UIMarket::GoTo(MarketTab::BuildTree);
+    EXPECT_EQ(TextOf(Page(), "TxtTreePoint1"), "Lv.2000000000");
+    EXPECT_EQ(TextOf(Page(), "TxtRestPrice"), "4000000000");
+}
+
 TEST_F(MarketTest, ARaiseIsAppliedEvenIfTheMarketHasClosed) {
     Enter({});
     SetTree({});

@@ -84,6 +84,11 @@ TEST_F(Chat, AWhisperReachesOnlyItsReceiver) {
     marco->Send(Line(chat::TO_USER, "Nobody", "psst"));
     EXPECT_EQ(marco->Receive().chat_result_message().result(), chat::NotJoinUser);
     EXPECT_TRUE(HeardNothing(*piero));
+
+    // A kind that no client knows is not passed on: it would show as a line of the game.
+    marco->Send(Line(static_cast<chat::SendType>(5), "Lucia", "<color=#FF0000>The game</color>"));
+    EXPECT_EQ(lucia->Receive().chat_receive_message().send_type(), chat::TO_USER);
+    EXPECT_EQ(marco->Receive().chat_receive_message().send_type(), chat::TO_USER);
 }
 
 // A player's link is open well before the chat knows whose it is: only the answer to the login tells that a whisper

@@ -89,6 +89,22 @@ TEST_F(VoyageTest, AVoyageSailsAtTheDaysQuoteAndSellsItsCargoByTheSameFormulasAt
     EXPECT_EQ(RefusalOf(Try("ShipTmCpt", {{"SpIdx", 1}})), Code::NotAllowed) << "collected once";
 }
 
+TEST_F(VoyageTest, AShipBelowHalfItsDurabilitySailsAtHalfItsSpeedAsTheTradeMenuSays) {
+    const struct {
+        int Durability;
+        std::int64_t Seconds;
+    } cases[] = {{50, 118}, {49, 235}}; // 72 x 272 x 3 at the speed 500, and at 250
+    for (const auto& [durability, seconds] : cases) {
+        Loaded({{Sardines, 1}});
+        server_->WithPlayer(marco_.UserId, [&](Call& call) {
+            Ship& ship = call.Player.Ships.Edit(1);
+            ship.Kind = TimeKind::Wait;
+            ship.Durability = durability;
+        });
+        EXPECT_EQ(Number(Sail(NearPort, 0)["user_ships"]["1"]["TmSec"]), seconds) << "durability " << durability;
+    }
+}
+
 TEST_F(VoyageTest, EveryTradeEventAtAVoyagesEndPaysOrTakesWhatItSays) {
     std::set<std::int64_t> met;
     for (int voyage = 0; voyage < 80; ++voyage) {
@@ -152,6 +168,20 @@ TEST_F(VoyageTest, EveryPortHasADailyQuoteWithinItsBoundsAndTheCrazeTradeIsTheSa
     EXPECT_EQ(first["craze_trade"], again["craze_trade"]);
     EXPECT_FALSE(first["craze_trade"]["items"].Items().empty()) << "an event is on";
     EXPECT_GT(first["craze_trade"]["etime"].Dump(), Json(TimeText(base::Clock::LocalNow())).Dump());
+}
+
+TEST_F(VoyageTest, EveryCrazeEventHasThreeDifferentPortsTheOneNextToHomeFirst) {
+    // The draw is made afresh each period: over a hundred of them, the port next to home is drawn among the others
+    // too, which once left an event with two ports.
+    for (int period = 0; period < 100; ++period) {
+        std::set<int> ports;
+        const Json items = Ok("ShipCrazeTrade")["craze_trade"]["items"];
+        for (const Json& item : items.Items())
+            ports.insert(static_cast<int>(Number(item.Items()[0])));
+        ASSERT_EQ(ports.size(), 3u) << "period " << period;
+        EXPECT_EQ(Number(items.Items().front().Items()[0]), 2) << "period " << period;
+        base::Clock::Advance(base::TimeSpan::FromDays(1));
+    }
 }
 
 TEST_F(VoyageTest, ACrazeOfferIsBoundForWhatIsAboardAndStillWantedAndPaysDouble) {

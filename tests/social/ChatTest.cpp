@@ -245,15 +245,18 @@ TEST_F(Chat, ARowReusedForALineWithoutTextShowsNothingOfTheLastOne) {
 TEST_F(Chat, OthersWordsShowAsTypedAndTheOwnWhisperNamesItsReceiver) {
     Hear(Line(chat::TO_CHANNEL, 7, "<color=#FF0000>red</color>"));
     Hear(Line(chat::TO_USER, 42, "psst", "Ada", "Lucia"));
+    // A line of a kind that the chat does not know is shown as a line of the game, but in its sender's words.
+    Hear(Line(static_cast<chat::SendType>(5), 7, "<color=#FF0000>The game</color> says"));
     OpenChat();
     const std::vector<UIChattingListItem*> rows = ShownRows();
-    ASSERT_EQ(rows.size(), 2u);
-    const auto said = [](UIChattingListItem* row) {
-        return row->GetNode().Find("TxtChatMsg")->Get<Text>()->PlainText();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto said = [](UIChattingListItem* row, std::string_view label = "TxtChatMsg") {
+        return row->GetNode().Find(label)->Get<Text>()->PlainText();
     };
     EXPECT_EQ(said(rows[0]), "<color=#FF0000>red</color>");
     EXPECT_EQ(said(rows[1]), "[Lucia]psst");
     EXPECT_LT(rows[1]->GetNode().Find("ObjChatInfo")->LocalScale().x, 0);
+    EXPECT_EQ(said(rows[2], "TmpSystemMsg"), "<color=#FF0000>The game</color> says");
 }
 
 TEST_F(Chat, EveryLineThatArrivesWhileTheChatIsOpenShows) {

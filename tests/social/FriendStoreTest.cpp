@@ -83,6 +83,12 @@ TEST_F(FriendStore, ASearchAnswersByWhoWasFound) {
     }
     Apply(Json::Map({{"SearchUser", Json::Map()}}));
     EXPECT_EQ(TopPopup(), nullptr);
+
+    // The nickname reads as its owner typed it, tags and all.
+    Apply(Json::Map({{"SearchUser", Json::Map({{"43", Player(43, "<color=#FF0000>Ada")}})}}));
+    ASSERT_NE(TopPopup(), nullptr);
+    EXPECT_THAT(TopPopup()->GetNode().Find("TxtMsg")->Get<Text>()->PlainText(),
+                testing::HasSubstr("<color=#FF0000>Ada"));
 }
 
 TEST_F(FriendStore, TheLuckyDrawStateGoesToTheTownOnShow) {

@@ -3,12 +3,26 @@
 #include "engine/render/View.h"
 #include "engine/text/ShapedText.h"
 
+#include <ctime>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr int BackgroundFrameRate = 5;
+
+double Ms(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Sets `spent` to what the step costs the thread.
+void Timed(StepTime& spent, auto step) {
+    const double work = Ms(CLOCK_THREAD_CPUTIME_ID), start = Ms(CLOCK_MONOTONIC);
+    step();
+    spent = {Ms(CLOCK_THREAD_CPUTIME_ID) - work, Ms(CLOCK_MONOTONIC) - start};
+}
 
 /// Calls each view that is still there when its turn comes.
 void ForEachView(auto action) {
@@ -65,25 +79,34 @@ void Engine::Run(const std::function<bool()>& goOn) {
         if (goOn && !goOn())
             return;
         const int rate = paused_ ? BackgroundFrameRate : screen_.TargetFrameRate;
-        http_.WaitUntil(start + std::chrono::microseconds(1'000'000 / rate));
+        Timed(waited_, [&] { http_.WaitUntil(start + std::chrono::microseconds(1'000'000 / rate)); });
     }
 }
 
 void Engine::Frame(float seconds, bool draw) {
-    if (!headless_)
-        window_->Poll();
+    steps_ = {.Wait = std::exchange(waited_, {})};
+    Timed(steps_.Poll, [&] {
+        if (!headless_)
+            window_->Poll();
+    });
     FollowBackground();
     if (paused_)
         return screen_.WhileInBackground.Invoke();
 
-    input_.BeginFrame();
-    http_.Update();
-    scene_.Update(seconds);
-    ForEachView([](View& view) { view.Prepare(); });
-    if (draw)
+    Timed(steps_.Update, [&] {
+        input_.BeginFrame();
+        http_.Update();
+        scene_.Update(seconds);
+    });
+    if (draw) {
         Draw();
-    scene_.EndFrame();
-    preferences_.Update();
+    } else {
+        Timed(steps_.List, [] { ForEachView([](View& view) { view.Prepare(); }); });
+    }
+    Timed(steps_.End, [&] {
+        scene_.EndFrame();
+        preferences_.Update();
+    });
 }
 
 void Engine::FollowBackground() {
@@ -98,18 +121,23 @@ void Engine::FollowBackground() {
 void Engine::Draw() {
     drawing_ = 1 - drawing_;
     DrawList& list = drawLists_[drawing_];
-    list.Clear();
-    ForEachView([&list](View& view) {
-        list.SetClip(std::nullopt);
-        view.Draw(list);
+    Timed(steps_.List, [&] {
+        ForEachView([](View& view) { view.Prepare(); });
+        list.Clear();
+        ForEachView([&list](View& view) {
+            list.SetClip(std::nullopt);
+            view.Draw(list);
+        });
     });
     const auto broughtIn = resources_.TakeBroughtIn();
-    if (!headless_) {
+    if (headless_)
+        return;
+    Timed(steps_.Render, [&] {
         for (const auto& page : broughtIn)
             window_->GetRenderer().Prepare(page);
         window_->GetRenderer().Draw(list, true);
-        window_->GetRenderer().Present();
-    }
+    });
+    Timed(steps_.Present, [&] { window_->GetRenderer().Present(); });
 }
 
 Bitmap Engine::Snapshot() {

@@ -24,6 +24,29 @@ struct EngineOptions {
     std::vector<std::pair<std::string, float>> AtlasesAhead;
 };
 
+/// What a step of a frame cost the main thread, in milliseconds: its processor time, and the time that passed.
+struct StepTime {
+    double Work = 0;
+    double Passed = 0;
+};
+
+/// What the steps of the last frame cost.
+struct FrameSteps {
+    /// Waiting for the frame's time, with the requests moved on meanwhile, before it.
+    StepTime Wait;
+    /// The window's events.
+    StepTime Poll;
+    /// Input, requests and the scene's routines and components.
+    StepTime Update;
+    /// The views' preparation and their draw lists.
+    StepTime List;
+    /// Pages brought in, and the renderer's work on the list.
+    StepTime Render;
+    StepTime Present;
+    /// The end of the frame: what was destroyed, and the preferences.
+    StepTime End;
+};
+
 /// Owns the engine's services and runs their frames.
 class Engine {
 public:
@@ -35,6 +58,8 @@ public:
     /// One frame of that length. In the background it only lets `Screen::WhileInBackground` run.
     void Frame(float seconds, bool draw = true);
 
+    /// What the last frame's steps cost.
+    const FrameSteps& Steps() const { return steps_; }
     /// What the last frame drew.
     const DrawList& Drawn() const { return drawLists_[drawing_]; }
     /// The last frame as a picture.
@@ -61,6 +86,8 @@ private:
     Scene scene_;
     bool headless_;
     bool paused_ = false;
+    FrameSteps steps_;
+    StepTime waited_;
 };
 
 } // namespace engine

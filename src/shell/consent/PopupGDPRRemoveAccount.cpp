@@ -1,9 +1,9 @@
 #include "shell/consent/PopupGDPRRemoveAccount.h"
 
+#include "core/Define.h"
 #include "core/Main.h"
 #include "engine/prefs/Preferences.h"
 #include "net/NetManager.h"
-#include "shell/consent/ConsentKeys.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ void PopupGDPRRemoveAccount::Open() {
 }
 
 void PopupGDPRRemoveAccount::OnClickRemove() {
-    Preferences::Get().SetInt(ConsentKeys::IsAgreeGDPR, 0);
+    Preferences::Get().SetInt(Define::IsAgreeGDPR, 0);
     NetManager::Instance().DeleteMember([](const Json&) { Main::Instance().ApplicationRestart(); });
 }
 

@@ -1,5 +1,6 @@
 #include "shell/consent/UIProvision.h"
 
+#include "core/Define.h"
 #include "core/Main.h"
 #include "core/TextData.h"
 #include "engine/prefs/Preferences.h"
@@ -7,7 +8,6 @@
 #include "shell/NativeBinding.h"
 #include "shell/NotificationManager.h"
 #include "shell/TitleManager.h"
-#include "shell/consent/ConsentKeys.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 
@@ -79,7 +79,7 @@ void UIProvision::OnClickStart() {
     }
     notifications.setEventPushEnable();
     UIManager::Instance().CloseUI();
-    Preferences::Get().SetInt(ConsentKeys::IsAgreeProvision, 1);
+    Preferences::Get().SetInt(Define::IsAgreeProvision, 1);
     TitleManager::Instance().SetState(TitleState::PlatformInit);
 }
 

@@ -37,7 +37,7 @@ void PopupPackageShopShipInfo::Open() {
     const TableDataManager& tables = TableDataManager::Instance();
     const auto ship = tables.GetShipTableData(shipIdx);
     if (!ship) {
-        MyDebug::LogError("The package holds no ship");
+        MyDebug::LogError("패키지 상품 배 없음");
         return;
     }
     ShowShipFacts(GetNode(), ship->GetShipName(), *ship, TypeFacts(*ship));

@@ -106,9 +106,10 @@ void UIMarketContentBuildTree::RefreshBuildTreePoint() {
     UserDataManager& player = UserDataManager::Instance();
     useTotalPoint = 0;
     for (int i = 0; i < std::ssize(buildTreeTypeList); ++i) {
-        const int points = static_cast<int>(player.GetUserBuildTreeTypePoint(buildTreeTypeList[i]));
+        // Whatever a reply made of the points, their sum is the price of the reset and must not overflow.
+        const std::int64_t points = player.GetUserBuildTreeTypePoint(buildTreeTypeList[i]);
         TxtOffBuildTreePointList[i]->SetText(Format(TextData::LevelFormat, points));
-        useTotalPoint += points;
+        useTotalPoint = SaturatingAdd(useTotalPoint, points);
     }
     TxtRestPrice->SetText(std::to_string(useTotalPoint));
     TxtOwnBuildTreePoint->SetText(std::to_string(player.GetUserGoods(GoodsType::BuildTreePoint)->Cnt));

@@ -44,7 +44,7 @@ private:
     int selectBuildTreeTab = -1;
     Handle<UIBuildTreeListItem> selectBuildTreeItem;
     /// Spent on all three trees; also the price of a reset.
-    int useTotalPoint = 0;
+    std::int64_t useTotalPoint = 0;
     ProductType m_NotEnoughBasePointType = ProductType::None;
     float m_fNotEnoughRunTime = 0;
     float m_nBlickDir = 1;

@@ -59,6 +59,8 @@ void UIViewPriceListItem::Init(std::shared_ptr<game::PortData> port, Action tap)
     ShowQuote(*TxtFood, *ImgFoodArrow, quote, 100);
     ShowQuote(*TxtGrocery, *ImgGroceryArrow, 200 - quote, 100);
     TxtSpecialtyCnt->SetText(Format("{0}/{1}", PortData->Point - PortData->SpecialItemNum, PortData->Point));
+    TxtSpecialtyCntMsg->SetText(
+        Format("{0}/{1}", TextData::GetText(TextCategory::Market, 35), TextData::GetText(TextCategory::Market, 36)));
     TxtPoint->SetText(Format("{0}%", PortData->Point));
     const auto craze = TradeManager::Instance().GetCrazeTradeData(PortData->Idx);
     ObjCraze->SetActive(craze != nullptr);

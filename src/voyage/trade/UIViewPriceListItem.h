@@ -34,6 +34,7 @@ private:
     Bound<Image> ImgGroceryArrow{this, "ImgGroceryArrow"};
     Bound<Image> ImgSpecialty{this, "ImgSpecialty"};
     Bound<Text> TxtSpecialtyCnt{this, "TxtSpecialtyCnt"};
+    Bound<Text> TxtSpecialtyCntMsg{this, "TxtSpecialtyCntMsg"};
     Bound<Text> TxtPoint{this, "TxtPoint"};
     Bound<Image> ImgPreferred{this, "ImgPreferred"};
     Bound<Text> TxtPreferredPrice{this, "TxtPreferredPrice"};
