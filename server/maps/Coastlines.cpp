@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Log.h"
 
+#include <dlfcn.h>
 #include <hdf5.h>
 #include <netcdf.h>
 
@@ -32,15 +33,61 @@ struct Crossing {
 
 } // namespace
 
+/// The data set's library, loaded when its first file is opened rather than with the process: the server reads the data
+/// set only to draw a map, and the library brings six more of its own, for its storage format, its compression and
+/// reading over the network.
+struct NetcdfLibrary {
+    decltype(&nc_open) Open;
+    decltype(&nc_close) Close;
+    decltype(&nc_get_vara_int) GetInts;
+    decltype(&nc_get_vara_short) GetShorts;
+    decltype(&nc_inq_varid) VariableId;
+    decltype(&nc_inq_vardimid) VariableDimensions;
+    decltype(&nc_inq_dimlen) DimensionLength;
+    decltype(&nc_strerror) Error;
+    decltype(&H5Eset_auto2) SetErrorReport;
+
+    /// Throws when it cannot be loaded.
+    static const NetcdfLibrary& Get() {
+        static const NetcdfLibrary library = Load();
+        return library;
+    }
+
+private:
+    static NetcdfLibrary Load() {
+        // Kept for the rest of the process: the files opened through it are never closed.
+        void* const handle = dlopen(TESSARA_NETCDF_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!handle)
+            throw std::runtime_error(base::Format("cannot load the data set's library: {0}", dlerror()));
+        const auto find = [handle]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(handle, name));
+            if (!function)
+                throw std::runtime_error(base::Format("the data set's library lacks {0}", name));
+        };
+        NetcdfLibrary library{};
+        find(library.Open, "nc_open");
+        find(library.Close, "nc_close");
+        find(library.GetInts, "nc_get_vara_int");
+        find(library.GetShorts, "nc_get_vara_short");
+        find(library.VariableId, "nc_inq_varid");
+        find(library.VariableDimensions, "nc_inq_vardimid");
+        find(library.DimensionLength, "nc_inq_dimlen");
+        find(library.Error, "nc_strerror");
+        // Of the storage format's library, which the data set's brings in.
+        find(library.SetErrorReport, "H5Eset_auto2");
+        return library;
+    }
+};
+
 /// An open file of the data set, read by variable, whole or in part.
 class NetcdfFile {
 public:
-    explicit NetcdfFile(const std::filesystem::path& file) {
+    explicit NetcdfFile(const std::filesystem::path& file) : nc_(NetcdfLibrary::Get()) {
         // The library below reports on standard error what it only looks for, such as attributes the file lacks.
-        H5Eset_auto2(H5E_DEFAULT, nullptr, nullptr);
-        Check(nc_open(file.c_str(), NC_NOWRITE, &id_));
+        nc_.SetErrorReport(H5E_DEFAULT, nullptr, nullptr);
+        Check(nc_.Open(file.c_str(), NC_NOWRITE, &id_));
     }
-    ~NetcdfFile() { nc_close(id_); }
+    ~NetcdfFile() { nc_.Close(id_); }
     NetcdfFile(const NetcdfFile&) = delete;
     NetcdfFile& operator=(const NetcdfFile&) = delete;
 
@@ -49,37 +96,38 @@ public:
     std::vector<int> Ints(const char* name, std::size_t start = 0, std::optional<std::size_t> count = {}) {
         std::vector<int> values(count.value_or(Length(name)));
         if (!values.empty())
-            Check(nc_get_vara_int(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
+            Check(nc_.GetInts(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
         return values;
     }
 
     std::vector<std::uint16_t> Shorts(const char* name, std::size_t start = 0, std::optional<std::size_t> count = {}) {
         std::vector<short> values(count.value_or(Length(name)));
         if (!values.empty())
-            Check(nc_get_vara_short(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
+            Check(nc_.GetShorts(id_, Variable(name), &start, std::array{values.size()}.data(), values.data()));
         return {values.begin(), values.end()};
     }
 
 private:
     int Variable(const char* name) {
         int variable = 0;
-        Check(nc_inq_varid(id_, name, &variable));
+        Check(nc_.VariableId(id_, name, &variable));
         return variable;
     }
 
     std::size_t Length(const char* name) {
         int dimension = 0;
-        Check(nc_inq_vardimid(id_, Variable(name), &dimension));
+        Check(nc_.VariableDimensions(id_, Variable(name), &dimension));
         std::size_t length = 0;
-        Check(nc_inq_dimlen(id_, dimension, &length));
+        Check(nc_.DimensionLength(id_, dimension, &length));
         return length;
     }
 
-    static void Check(int result) {
+    void Check(int result) const {
         if (result != NC_NOERR)
-            throw std::runtime_error(nc_strerror(result));
+            throw std::runtime_error(nc_.Error(result));
     }
 
+    const NetcdfLibrary& nc_;
     int id_ = 0;
 };
 

@@ -92,5 +92,6 @@ struct Affine {
     /// A map that flattens the plane has no inverse; it gives one that sends every point to the origin.
     Affine Inverse() const;
 };
+static_assert(sizeof(Affine) == 6 * sizeof(float), "maps are compared bit for bit, so they have no padding");
 
 } // namespace engine

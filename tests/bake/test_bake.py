@@ -69,6 +69,7 @@ class BakeTest(unittest.TestCase):
         body = '<rect x="10" y="5" width="20" height="10" fill="#f80" opacity="0.8"/>'
         pictures = [
             Picture("Build", "hut", 40, 40, body, pickable=True),
+            Picture("Deco", "white", 4, 4, '<rect width="4" height="4" fill="#fff"/>'),
             Picture("Deco", "frame", 40, 40, body, border=(4, 4, 4, 4)),
             Picture("Pages", "notice", 40, 40, body),
             Picture("Icon", "Icon", 40, 40, body),
@@ -82,6 +83,9 @@ class BakeTest(unittest.TestCase):
         self.assertEqual([[round(x), round(y)] for x, y in hut["outline"]], [[10, 25], [30, 25], [30, 35], [10, 35]])
         self.assertEqual(frame["trim"], [0, 0, 40, 40])
         self.assertEqual(hut["page"], frame["page"])
+        # Of one colour to its edges, and drawn from its middle; the hut has clear pixels around it.
+        self.assertTrue(json.loads(files["SpriteAtlas/Deco.json"])["white"]["flat"])
+        self.assertNotIn("flat", hut)
 
         page = Image.open(io.BytesIO(files["SpriteAtlas/" + hut["page"]]))
         x, y = hut["rect"][:2]

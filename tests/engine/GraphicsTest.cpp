@@ -4,8 +4,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/resources/SpriteAtlas.h"
 #include "tests/engine/CanvasFixture.h"
 
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -187,16 +189,18 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
     Window window({.Offscreen = true});
     // A picture of a texel a unit, and one baked at two a unit, which shows all of its detail at half a pixel a
     // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for eight units, drawn
-    // under them, clear, eight times larger, asks for none of it; a picture baked at a texel for two units asks as one
-    // of a texel a unit.
+    // under them, clear, eight times larger, asks for none of it, as a soft picture of a texel for two units does; a
+    // picture baked at two texels for three units asks as one of a texel a unit.
     for (const float texelsPerUnit : {1.0f, 2.0f}) {
         const auto page = Texture::FromFile(folder.Path / "stripes.png");
         const float units = Size / texelsPerUnit;
         const Sprite picture{.Page = page, .Size = Vec2(units), .Trim = {0, 0, units, units}};
         const Sprite wash{.Page = page, .Size = Vec2(Size * 8), .Trim = {0, 0, Size * 8, Size * 8}};
-        const Sprite sparse{.Page = page, .Size = Vec2(Size * 2), .Trim = {0, 0, Size * 2, Size * 2}};
+        const Sprite soft{.Page = page, .Size = Vec2(Size * 2), .Trim = {0, 0, Size * 2, Size * 2}};
+        const Sprite sparse{.Page = page, .Size = Vec2(Size * 1.5f), .Trim = {0, 0, Size * 1.5f, Size * 1.5f}};
         ASSERT_EQ(DetailPerUnit(picture), texelsPerUnit);
         ASSERT_EQ(DetailPerUnit(wash), 0);
+        ASSERT_EQ(DetailPerUnit(soft), 0);
         ASSERT_EQ(DetailPerUnit(sparse), 1);
         // The frame is y up, and its picture from the top: a quad drawn at half its size fills the lower left quarter.
         const auto draw = [&](float scale) {
@@ -293,8 +297,39 @@ TEST(RendererTest, APageShrunkByAFractionKeepsAnEvenColourEvenWhereItsPixelsAreS
     for (int y = Size - 11; y < Size - 1; ++y) {
         for (int x = 1; x < 11; ++x) {
             for (int channel = 0; channel < 3; ++channel)
-                EXPECT_NEAR(shot.Pixels[4 * (y * Size + x) + channel], Colour[channel] * Colour[3] / 255, 2)
+                EXPECT_NEAR(shot.Pixels[4 * (y * Size + x) + channel], Colour[channel] * Colour[3] / 255.0, 2)
                     << x << ", " << y << ", " << channel;
+        }
+    }
+}
+
+TEST(RendererTest, APictureOfOneColourStretchedStaysThatColourToItsEdgesAndAsksNothingOfItsPage) {
+    // Two texels of red among clear ones, stretched over the frame: drawn from its texels, its edges fade into the
+    // clear ones around it. Marked as one colour, it is drawn from its middle, and it shows no detail to ask for.
+    constexpr int Size = 16;
+    Bitmap picture = Bitmap::Blank(Size, Size);
+    for (const int y : {7, 8}) {
+        for (const int x : {7, 8})
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, picture.Pixels.begin() + 4 * (y * Size + x));
+    }
+    const TemporaryDirectory folder;
+    WriteFile(folder.Path / "page.png", picture.EncodePng());
+    Window window({.Offscreen = true});
+    for (const bool flat : {false, true}) {
+        auto page = Texture::FromFile(folder.Path / "page.png");
+        const std::string entry =
+            R"("page":"page.png","rect":[7,7,2,2],"size":[2,2],"trim":[0,0,2,2],"pivot":[0.5,0.5])";
+        const SpriteAtlas atlas("Test", "{\"red\":{" + entry + (flat ? R"(,"flat":true)" : "") + "}}",
+                                [&](const std::string&) { return page; });
+        const Sprite& red = *atlas.GetSprite("red");
+        EXPECT_EQ(DetailPerUnit(red) == 0, flat);
+        DrawList list;
+        list.AddQuad(page, {Size / 2.0f, 0, 0, Size / 2.0f, 0, 0}, red.Trim, red.Uv, Color::White(),
+                     DetailPerUnit(red));
+        const Bitmap shot = window.GetRenderer().Snapshot(list, Size, Size);
+        for (const int at : {0, Size - 1}) {
+            const std::uint8_t* pixel = &shot.Pixels[4 * (at * Size + at)];
+            EXPECT_EQ(pixel[0] == 255 && pixel[1] == 0, flat) << at << ": " << int{pixel[0]};
         }
     }
 }
@@ -364,8 +399,11 @@ TEST(RendererTest, AFrameDrawnAgainWhereItChangedLooksAsIfDrawnWhole) {
     // More apart than the frame is drawn in parts, which are then taken in tiles.
     const auto scattered = [&](float shift) {
         std::vector<Quad> quads;
-        for (int i = 0; i < 30; ++i)
-            quads.push_back(quad(5 + 50.0f * (i % 6) + shift, 5 + 35.0f * (i / 6)));
+        quads.reserve(30);
+        for (int i = 0; i < 30; ++i) {
+            const auto [row, column] = std::div(i, 6);
+            quads.push_back(quad(5 + 50.0f * static_cast<float>(column) + shift, 5 + 35.0f * static_cast<float>(row)));
+        }
         return with(quads);
     };
     const Color seeThrough{1, 1, 1, 0.5f};

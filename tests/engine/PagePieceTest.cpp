@@ -1,6 +1,7 @@
 #include "engine/render/PagePiece.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 namespace engine {
 namespace {
@@ -24,6 +25,14 @@ TEST(PagePieceTest, RowsInBlocksTakeABlockForEveryFourByFourAndClearTexelsLendTh
     EXPECT_EQ(partial.Bytes.size(), 16u * 2 * 2);
     EXPECT_EQ(partial.Y, 64);
     EXPECT_EQ(PagePiece::Of(0, 7, 5, grey[0].data(), false).Bytes.size(), 4u * 7 * 5);
+    // In the room of a larger piece that the driver has, a piece is as one made afresh, and takes no more memory.
+    for (const bool blocks : {true, false}) {
+        std::vector<std::uint8_t> room(1000, 7);
+        const std::uint8_t* const place = room.data();
+        const PagePiece again = PagePiece::Of(64, 7, 5, grey[0].data(), blocks, 0, std::move(room));
+        EXPECT_EQ(again.Bytes, PagePiece::Of(64, 7, 5, grey[0].data(), blocks).Bytes) << blocks;
+        EXPECT_EQ(again.Bytes.data(), place) << blocks;
+    }
 
     // Half a block of blue beside a clear black half: both of the block's colours are blue, and its opacities both
     // ends, so that its edge does not darken where it is filtered.

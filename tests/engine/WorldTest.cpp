@@ -85,6 +85,7 @@ TEST_F(WorldTest, AStillSpriteKeepsItsQuadUntilItMovesIsTintedChangesPictureOrGo
     };
     const auto corners = [](const std::vector<Vertex>& vertices) {
         std::vector<Vec2> at;
+        at.reserve(vertices.size());
         for (const Vertex& vertex : vertices)
             at.emplace_back(vertex.X, vertex.Y);
         return at;
@@ -95,6 +96,7 @@ TEST_F(WorldTest, AStillSpriteKeepsItsQuadUntilItMovesIsTintedChangesPictureOrGo
 
     node.SetPosition(Vec2(30, 0));
     std::vector<Vec2> moved;
+    moved.reserve(first.size());
     for (const Vertex& vertex : first)
         moved.emplace_back(vertex.X + 30, vertex.Y);
     EXPECT_EQ(corners(drawn()), moved);

@@ -119,6 +119,9 @@ def describe(picture, raster, page, x, y):
     }
     if picture.pickable:
         sprite["outline"] = raster.outline.round(2).tolist()
+    # A picture of one colour looks the same at any size: the game draws it from its middle.
+    if (raster.pixels == raster.pixels[0, 0]).all():
+        sprite["flat"] = True
     return sprite
 
 

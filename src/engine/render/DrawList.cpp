@@ -1,17 +1,17 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/Bits.h"
 #include "engine/render/Sprite.h"
 
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 namespace {
 
-/// A picture baked at this many texels a unit or fewer is a wash, as the town's sea is.
-constexpr float WashTexelsPerUnit = 0.25f;
+/// A picture baked at half a texel a unit or fewer is a wash, as the town's sea is, or soft, as a glow is: drawn larger
+/// than its texels at every size, it shows nothing finer of its page. A hair over half, since the texels a unit are
+/// found from the fractions of the page that a picture covers.
+constexpr float WashTexelsPerUnit = 0.501f;
 
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;
@@ -22,7 +22,7 @@ std::uint8_t ToByte(float channel) {
 
 /// Bit for bit, as vertices are compared.
 bool SameProjection(const Affine& a, const Affine& b) {
-    return std::memcmp(&a, &b, sizeof(Affine)) == 0;
+    return SameValueBits(a, b);
 }
 
 } // namespace
@@ -170,10 +170,6 @@ Rect TriangleBounds(const DrawList::Batch& batch, std::span<const Vertex> vertic
 }
 
 /// Bit for bit, as the batches are compared.
-bool SameVertex(const Vertex& a, const Vertex& b) {
-    using Bits = std::array<std::byte, sizeof(Vertex)>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-}
 
 /// Where two batches of the same texture, clip and triangles differ, until `changed` holds `most`. Most of a batch is
 /// as it was, so the vertices are compared a block at a time, and only the triangles of those that differ are bounded.
@@ -181,17 +177,17 @@ void AddChangedTriangles(const DrawList::Batch& before, const DrawList::Batch& a
                          std::size_t most) {
     constexpr std::size_t Block = 64;
     const std::span<const Vertex> old = before.Vertices, now = after.Vertices;
-    if (std::memcmp(old.data(), now.data(), old.size_bytes()) == 0)
+    if (SameBits(old, now))
         return;
     thread_local std::vector<bool> differs;
     differs.assign(now.size(), false);
     std::size_t low = now.size(), high = 0;
     for (std::size_t block = 0; block < now.size(); block += Block) {
         const std::size_t end = std::min(now.size(), block + Block);
-        if (std::memcmp(&old[block], &now[block], (end - block) * sizeof(Vertex)) == 0)
+        if (SameBits(old.subspan(block, end - block), now.subspan(block, end - block)))
             continue;
         for (std::size_t vertex = block; vertex < end; ++vertex) {
-            if (!SameVertex(old[vertex], now[vertex])) {
+            if (!SameValueBits(old[vertex], now[vertex])) {
                 differs[vertex] = true;
                 low = std::min(low, vertex);
                 high = vertex;

@@ -23,6 +23,7 @@ struct Vertex {
 
     static Vertex At(Vec2 position, Color color, Vec2 uv = Vec2(0));
 };
+static_assert(sizeof(Vertex) == 5 * sizeof(float), "vertices are compared bit for bit, so they have no padding");
 
 /// A rectangle's corners, made once and added to each frame's list for as long as it stays the same.
 struct Quad {

@@ -67,7 +67,7 @@ namespace engine {
 
 /// The driver's calls, looked up in the context that is current.
 struct Gl {
-#define ENGINE_GL_DECLARE(name) decltype(&::gl##name) name = nullptr;
+#define ENGINE_GL_DECLARE(name) decltype(&::gl##name) name = nullptr; // NOLINT(bugprone-macro-parentheses): a name
     ENGINE_GL_CALLS(ENGINE_GL_DECLARE)
 #undef ENGINE_GL_DECLARE
 

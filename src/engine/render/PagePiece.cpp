@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t BytesABlock = 16;
 
 /// The texels past the edges of the rows repeat the last row and column.
-std::vector<std::uint8_t> ToBlocks(const std::uint8_t* pixels, int width, int rows) {
+void ToBlocks(const std::uint8_t* pixels, int width, int rows, std::vector<std::uint8_t>& blocks) {
     const int across = (width + 3) / 4, down = (rows + 3) / 4;
-    std::vector<std::uint8_t> blocks(BytesABlock * across * down);
+    blocks.resize(BytesABlock * across * down);
     std::array<std::uint8_t, 64> texels{};
     std::uint8_t* out = blocks.data();
     for (int by = 0; by < down; ++by) {
@@ -40,15 +40,15 @@ std::vector<std::uint8_t> ToBlocks(const std::uint8_t* pixels, int width, int ro
             stb_compress_dxt_block(out, texels.data(), 1, STB_DXT_NORMAL);
         }
     }
-    return blocks;
 }
 
 } // namespace
 
-PagePiece PagePiece::Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks, int level) {
-    PagePiece piece{level, y, width, rows, blocks, {}};
+PagePiece PagePiece::Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks, int level,
+                        std::vector<std::uint8_t> room) {
+    PagePiece piece{level, y, width, rows, blocks, std::move(room)};
     if (blocks)
-        piece.Bytes = ToBlocks(pixels, width, rows);
+        ToBlocks(pixels, width, rows, piece.Bytes);
     else
         piece.Bytes.assign(pixels, pixels + std::ptrdiff_t{4} * width * rows);
     return piece;

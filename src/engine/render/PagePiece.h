@@ -26,8 +26,10 @@ struct PagePiece {
     bool Blocks = false;
     std::vector<std::uint8_t> Bytes;
 
-    /// Rows from y, `4 * width` bytes each; y a multiple of four where they are to be kept in blocks.
-    static PagePiece Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks, int level = 0);
+    /// Rows from y, `4 * width` bytes each; y a multiple of four where they are to be kept in blocks. Its bytes take
+    /// the room given, that of a piece already handed over, where it is large enough.
+    static PagePiece Of(int y, int width, int rows, const std::uint8_t* pixels, bool blocks, int level = 0,
+                        std::vector<std::uint8_t> room = {});
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "base/Faults.h"
 #include "base/Numbers.h"
+#include "engine/Bits.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PagePiece.h"
 #include "engine/render/Surface.h"
@@ -31,12 +32,16 @@ namespace {
 constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
 /// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
 constexpr int ClearedRows = 64;
-/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most this far ahead.
+/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
+/// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
+/// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
+/// but halved the pace, and a page then came in while the town was first panned, with a frame of 80 ms.
 constexpr int StripsAFrame = 4;
-constexpr std::size_t StripsAhead = 8;
-/// A picture from a file is decoded at a whole number of eighths of its size, and read again larger once it is drawn
-/// more than a fifth larger than it was decoded for.
-constexpr float ScaleSteps = 8;
+constexpr std::size_t StripsAhead = StripsAFrame;
+/// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
+/// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
+/// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
+constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
 
 SurfacePtr Decode(const std::filesystem::path& file) {
@@ -359,8 +364,11 @@ SDL_Point LevelSize(SDL_Point size, int level) {
 class Pieces {
 public:
     using Sink = std::function<bool(PagePiece)>;
+    /// The room of a piece that the sink is done with, or none.
+    using Room = std::function<std::vector<std::uint8_t>()>;
 
-    Pieces(SDL_Point size, PageKeeping keeping, Sink sink) : blocks_(keeping.Blocks), sink_(std::move(sink)) {
+    Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
+        : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
         widths_.push_back(size.x);
         if (!keeping.Blocks || !keeping.SmallerCopies)
             return;
@@ -381,7 +389,8 @@ public:
 private:
     bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
         const int width = widths_[level];
-        if (!sink_(PagePiece::Of(y, width, rows, pixels, blocks_, level)))
+        if (!sink_(
+                PagePiece::Of(y, width, rows, pixels, blocks_, level, room_ ? room_() : std::vector<std::uint8_t>{})))
             return false;
         if (level >= std::ssize(smaller_))
             return true;
@@ -395,6 +404,7 @@ private:
 
     bool blocks_;
     Sink sink_;
+    Room room_;
     std::vector<int> widths_;
     /// The n-th makes the copy n + 1 from the copy n.
     std::vector<std::unique_ptr<Shrinker>> smaller_;
@@ -612,6 +622,9 @@ struct Renderer::Arrival {
     std::mutex Lock;
     std::condition_variable Changed;
     std::deque<PagePiece> Strips;
+    /// The room of strips that the driver has, which the reader fills again: a strip of the world's page is half a
+    /// megabyte, and one made afresh for every strip had the allocator keep more for the readers' threads.
+    std::vector<std::vector<std::uint8_t>> Spare;
     bool Done = false;
     bool Whole = false;
     bool Stop = false;
@@ -711,7 +724,7 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
     arrival.Reader = std::thread(
         [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
-            Pieces pieces(arrival.Size, arrival.Keeping, [&arrival](PagePiece piece) {
+            const auto sink = [&arrival](PagePiece piece) {
                 std::unique_lock lock(arrival.Lock);
                 arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
                 if (arrival.Stop)
@@ -719,7 +732,16 @@ void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
                 arrival.Strips.push_back(std::move(piece));
                 arrival.Changed.notify_all();
                 return true;
-            });
+            };
+            const auto room = [&arrival] {
+                const std::scoped_lock lock(arrival.Lock);
+                if (arrival.Spare.empty())
+                    return std::vector<std::uint8_t>{};
+                std::vector<std::uint8_t> spare = std::move(arrival.Spare.back());
+                arrival.Spare.pop_back();
+                return spare;
+            };
+            Pieces pieces(arrival.Size, arrival.Keeping, sink, room);
             const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
             const std::scoped_lock lock(arrival.Lock);
             arrival.Done = true;
@@ -749,11 +771,13 @@ void Renderer::TakeArrivals(const DrawList& list) {
                 done = arrival.Done;
                 break;
             }
-            const PagePiece piece = std::move(arrival.Strips.front());
+            PagePiece piece = std::move(arrival.Strips.front());
             arrival.Strips.pop_front();
             lock.unlock();
             arrival.Changed.notify_all();
             Put(*arrival.Target, piece);
+            lock.lock();
+            arrival.Spare.push_back(std::move(piece.Bytes));
         }
         if (!done) {
             ++next;
@@ -1058,9 +1082,9 @@ std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) 
     constexpr std::size_t Block = 64;
     const std::size_t both = std::min(a.size(), b.size());
     std::size_t at = 0;
-    while (at < both && std::memcmp(a.data() + at, b.data() + at, std::min(Block, both - at) * sizeof(Value)) == 0)
+    while (at < both && SameBits(a.subspan(at, std::min(Block, both - at)), b.subspan(at, std::min(Block, both - at))))
         at += Block;
-    while (at < both && std::memcmp(a.data() + at, b.data() + at, sizeof(Value)) == 0)
+    while (at < both && SameValueBits(a[at], b[at]))
         ++at;
     return std::min(at, both);
 }
@@ -1086,7 +1110,7 @@ std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, 
     // The end of the run that differs, from the back, where the two are as long.
     std::size_t end = now.size();
     if (given.size() == now.size()) {
-        while (end > first && std::memcmp(&given[end - 1], &now[end - 1], sizeof(Value)) == 0)
+        while (end > first && SameValueBits(given[end - 1], now[end - 1]))
             --end;
     }
     const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
@@ -1112,12 +1136,9 @@ std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
         calls.EnableVertexAttribArray(0);
         calls.EnableVertexAttribArray(1);
         calls.EnableVertexAttribArray(2);
-        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, X)));
-        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, R)));
-        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<void*>(offsetof(Vertex, U)));
+        calls.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, X)));
+        calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, R)));
+        calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, U)));
     }
     return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
            Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
@@ -1159,7 +1180,7 @@ void Renderer::DrawRuns(const DrawList& list, int width, int height) {
         calls.BindVertexArray(held_[run.Batch].VertexArray);
         calls.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, run.Chosen ? chosenIndices_ : held_[run.Batch].Indices);
         calls.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.Count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(run.First * sizeof(int)));
+                           BufferOffset(run.First * sizeof(int)));
     }
 }
 

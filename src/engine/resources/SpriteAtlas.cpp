@@ -35,6 +35,10 @@ Sprite ReadSprite(const std::string& name, const Json& entry, const SpriteAtlas:
     const Vec2 page(sprite.Page->Width(), sprite.Page->Height());
     const auto pixels = ReadFour<Rect>(entry["rect"]);
     sprite.Uv = Rect::Between(pixels.Min() / page, pixels.Max() / page);
+    // A picture of one colour is drawn from the middle of its texels, so that its edges stay sharp however far it is
+    // stretched and however small its page was decoded; it shows no detail, so it asks none of its page.
+    if (const bool* flat = entry["flat"].IfBool(); flat && *flat)
+        sprite.Uv = Rect{sprite.Uv.Center().x, sprite.Uv.Center().y, 0, 0};
     sprite.Size = ReadVec2(entry["size"]);
     sprite.Trim = ReadFour<Rect>(entry["trim"]);
     sprite.Pivot = ReadVec2(entry["pivot"]);

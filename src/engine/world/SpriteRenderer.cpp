@@ -1,11 +1,10 @@
 #include "engine/world/SpriteRenderer.h"
 
 #include "base/Numbers.h"
+#include "engine/Bits.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Attributes.h"
-
-#include <cstring>
 
 namespace engine {
 
@@ -36,7 +35,7 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     const Affine& toWorld = GetNode().LocalToWorld();
     const engine::Color tint = Color * pass.Light;
     // Bit for bit, as the renderer compares what it is given.
-    if (!kept_ || std::memcmp(&kept_->ToWorld, &toWorld, sizeof(Affine)) != 0 || !(kept_->Tint == tint)) {
+    if (!kept_ || !SameValueBits(kept_->ToWorld, toWorld) || !(kept_->Tint == tint)) {
         Rect rect = sprite_->Trim;
         rect.X -= sprite_->Pivot.x * sprite_->Size.x;
         rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
