@@ -72,7 +72,10 @@ Routine TextureManager::LoadTexture(WebSpriteData webSpriteData) {
     isLoading = false;
 
     if (picture && webSpriteData.ComDel) {
-        webSpriteData.Sprite = Sprite::FromTexture(std::make_shared<Texture>(std::move(*picture)));
+        auto texture = std::make_shared<Texture>(std::move(*picture));
+        // Shown as it came, and kept in blocks as the pictures from files are.
+        texture->Unchanging = true;
+        webSpriteData.Sprite = Sprite::FromTexture(std::move(texture));
         webSpriteData.ComDel(webSpriteData.Url, webSpriteData.Sprite);
     }
 }

@@ -8,7 +8,6 @@
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
 #include "town/buildings/PathTiles.h"
-#include "town/overlays/UIBuildingNotice.h"
 #include "town/overlays/UIFriendBuildingNotice.h"
 #include "town/overlays/UIGetItem.h"
 #include "ui/motion/TransManager.h"
@@ -47,7 +46,7 @@ void Building::OnCreate() {
 void Building::SetBuildingData(BuildingDataPtr record, bool bGroundMode) {
     BuildingData = std::move(record);
     if (uiBuildingNotice)
-        uiBuildingNotice->SetNotice(this);
+        uiBuildingNotice.SetNotice(this);
     isCompleting = false;
     uiGetItem.clear();
     const BuildingBaseData& row = *BuildingData->BaseData;
@@ -100,7 +99,7 @@ void Building::UpdateData(Vec3 position, bool bSort) {
     SetDepth(bSort);
     NotiPos = Vec3(place, 0) + AddNotiPos;
     if (uiBuildingNotice)
-        uiBuildingNotice->SetNotice(this);
+        uiBuildingNotice.SetNotice(this);
 }
 
 Vec3 Building::ImageScale() const {
@@ -178,12 +177,12 @@ void Building::UpdateActiveState() {
 
 void Building::RefreshOwnNotice() {
     if (!uiBuildingNotice && !IsLifted()) {
-        uiBuildingNotice = WorldUIManager::Instance().MakeBuildingNotice();
+        uiBuildingNotice.Take();
         set_NoticeScale(Main::Instance().resetIconScale());
     }
     if (uiBuildingNotice) {
-        uiBuildingNotice->SetNotice(this);
-        uiBuildingNotice->SetBuildingEdit(IsLifted());
+        uiBuildingNotice.SetNotice(this);
+        uiBuildingNotice.SetBuildingEdit(IsLifted());
     }
     for (UIGetItem* ticket : uiGetItem) {
         if (ticket)
@@ -201,20 +200,19 @@ void Building::RefreshFriendNotice() {
 }
 
 void Building::ReleaseNotices() {
-    if (UIBuildingNotice* notice = std::exchange(uiBuildingNotice, nullptr))
-        WorldUIManager::Instance().ReleaseBuildingNotice(notice);
+    uiBuildingNotice.Release();
     if (UIFriendBuildingNotice* notice = std::exchange(uiFriendBuildingNotice, nullptr))
         WorldUIManager::Instance().ReleaseFriendBuildingNotice(notice);
 }
 
 void Building::set_BuildingNotiSibling(int index) {
     if (uiBuildingNotice)
-        uiBuildingNotice->GetNode().SetSiblingIndex(index);
+        uiBuildingNotice.SetOrder(index);
 }
 
 void Building::set_NoticeScale(Vec3 scale) {
     if (uiBuildingNotice)
-        uiBuildingNotice->GetNode().SetLocalScale(scale);
+        uiBuildingNotice.SetScale(scale);
     if (uiFriendBuildingNotice)
         uiFriendBuildingNotice->GetNode().SetLocalScale(scale);
 }

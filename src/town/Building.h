@@ -4,11 +4,11 @@
 #include "engine/world/PolygonCollider.h"
 #include "engine/world/SpriteRenderer.h"
 #include "town/BuildingData.h"
+#include "town/overlays/UIBuildingNotice.h"
 #include "ui/PopupResult.h"
 
 namespace game {
 
-class UIBuildingNotice;
 class UIFriendBuildingNotice;
 class UIGetItem;
 class UserData;
@@ -56,7 +56,7 @@ public:
 
     BuildingDataPtr BuildingData;
     Bound<SpriteRenderer> spriteRenderer{this, "Image"};
-    Handle<UIBuildingNotice> uiBuildingNotice;
+    BuildingNotice uiBuildingNotice;
     Handle<UIFriendBuildingNotice> uiFriendBuildingNotice;
     /// The lucky-spin tickets that wait on it.
     std::vector<Handle<UIGetItem>> uiGetItem;

@@ -56,7 +56,7 @@ void WorldUIManager::Init() {
 }
 
 void WorldUIManager::LateUpdate() {
-    UIBuildingNotice::LateUpdateAll();
+    BuildingNotice::LateUpdateAll();
 }
 
 Vec3 WorldUIManager::GetWorldToUIScreenPos(Vec3 position) const {

@@ -231,6 +231,31 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
     }
 }
 
+TEST(RendererTest, APictureMadeInMemoryThatNeverChangesShowsItsPixelsWhetherKeptInBlocksOrNot) {
+    // Of a size that is no multiple of a block's, red on the left and blue on the right.
+    constexpr int Width = 10, Height = 6;
+    Bitmap picture = Bitmap::Blank(Width, Height);
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x)
+            std::ranges::copy(std::array<std::uint8_t, 4>{x < 4 ? std::uint8_t{255} : std::uint8_t{0}, 0,
+                                                          x < 4 ? std::uint8_t{0} : std::uint8_t{255}, 255},
+                              picture.Pixels.begin() + 4 * (y * Width + x));
+    }
+    Window window({.Offscreen = true});
+    for (const bool unchanging : {true, false}) {
+        const auto page = std::make_shared<Texture>(picture);
+        page->Unchanging = unchanging;
+        DrawList list;
+        list.AddQuad(page, {}, {0, 0, Width, Height}, {0, 0, 1, 1}, Color::White());
+        const Bitmap shot = window.GetRenderer().Snapshot(list, Width, Height);
+        const auto pixel = [&](int x, int y) { return std::span(shot.Pixels).subspan(4 * (y * Width + x), 3); };
+        for (const int y : {0, Height - 1}) {
+            EXPECT_THAT(pixel(1, y), testing::ElementsAre(255, 0, 0)) << unchanging;
+            EXPECT_THAT(pixel(Width - 1, y), testing::ElementsAre(0, 0, 255)) << unchanging;
+        }
+    }
+}
+
 TEST(RendererTest, APageWithSmallerCopiesDrawnSmallShowsItsColourInBlocksAndInTexels) {
     // The driver makes the smaller copies of a page of four bytes a texel; those of a page in blocks come with its
     // rows. Drawn at a quarter of a page decoded whole, either shows the copy at a quarter.

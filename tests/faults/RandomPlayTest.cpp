@@ -45,7 +45,7 @@ std::set<const Node*> ExplainedObjects() {
     const auto explain = [&](const Component* part) { explained.insert(part ? &part->GetNode() : nullptr); };
     for (const auto& [key, building] : town.BuildingDic) {
         explain(building);
-        explain(building->uiBuildingNotice);
+        explain(building->uiBuildingNotice.Balloon());
         std::ranges::for_each(building->uiGetItem, explain);
     }
     // A friend's help waits over the building that it helped until it is collected, the second player's among them.

@@ -1,5 +1,6 @@
 #include "data/UserData.h"
 #include "tests/support/ScriptedTown.h"
+#include "town/CameraManager.h"
 #include "town/WorldUIManager.h"
 #include "town/overlays/UIBuildingHelpNotice.h"
 #include "town/overlays/UIBuildingNotice.h"
@@ -20,6 +21,23 @@ struct OverlaysTest : ScriptedTown {
     }
     static bool Shows(const Component& overlay, std::string_view part) {
         return overlay.GetNode().Find(part)->ActiveInHierarchy();
+    }
+    /// A building's notice shows only in its balloon.
+    static bool Shows(const BuildingNotice& notice, std::string_view part) {
+        const UIBuildingNotice* balloon = notice.Balloon();
+        return balloon && Shows(*balloon, part);
+    }
+    /// Takes the camera as far from the building as it goes, zoomed in; false if the building is still in view.
+    bool GoFarFrom(const Building& building) {
+        Camera& camera = *CameraManager::Instance().MainCamera;
+        camera.OrthographicSize = 40;
+        const Vec2 from = building.NotiPos;
+        camera.GetNode().SetPosition(from + Vec2(from.x > 0 ? -1e5f : 1e5f, from.y > 0 ? -1e5f : 1e5f));
+        Frames(1);
+        const Rect view = camera.VisibleRect();
+        const float margin = view.Height;
+        return !Rect{view.X - margin, view.Y - margin, view.Width + 2 * margin, view.Height + 2 * margin}.Contains(
+            from);
     }
     static std::string Nickname(const Component& overlay) {
         return overlay.GetNode().Find("Nickname")->Get<Text>()->GetText();
@@ -75,10 +93,10 @@ TEST_F(OverlaysTest, ANoticeFollowsItsBuildingsMovesAndNewRecords) {
     Enter({Finished(Workshop(1, Hut, 0, 0))});
     Pass(0.3);
     Building& hut = Works(1);
-    const UIBuildingNotice& notice = *hut.uiBuildingNotice;
+    const BuildingNotice& notice = hut.uiBuildingNotice;
     const auto placed = [&] {
         const Vec2 over = WorldUIManager::Instance().GetWorldToUIScreenPos(hut.NotiPos);
-        return glm::distance(Vec2(notice.GetNode().Position()), over) < 0.01f;
+        return notice.Balloon() && glm::distance(Vec2(notice.Balloon()->GetNode().Position()), over) < 0.01f;
     };
     EXPECT_TRUE(Shows(notice, "BtnProduct"));
     EXPECT_TRUE(placed());
@@ -102,12 +120,13 @@ TEST_F(OverlaysTest, OnlyACrowdOfDecorationNoticesIsThinnedOut) {
             town.push_back(Finished(Deco(i + 1, Shrub, i % 16, i / 16)));
         Enter(town);
         Pass(0.3);
-        EXPECT_TRUE(Shows(*Works(1).uiBuildingNotice, "BtnProduct"));
+        EXPECT_TRUE(Shows(Works(1).uiBuildingNotice, "BtnProduct"));
         return std::ranges::count_if(Town().BuildingDic, [](const auto& entry) {
-            const UIBuildingNotice& notice = *entry.second->uiBuildingNotice;
-            const bool shows = Shows(notice, "BtnProduct");
-            // One that shows nothing is hidden whole, so that the canvas need not visit it.
-            EXPECT_EQ(notice.GetNode().ActiveSelf(), shows);
+            const BuildingNotice& notice = entry.second->uiBuildingNotice;
+            const bool shows = notice.ShowsHarvest();
+            // The whole town is in view, and only a notice that shows something has a balloon.
+            EXPECT_EQ(notice.Balloon() != nullptr, shows);
+            EXPECT_EQ(Shows(notice, "BtnProduct"), shows);
             return entry.second->BuildingData->ItemType == ItemType::Decos && shows;
         });
     };
@@ -146,26 +165,83 @@ TEST_F(OverlaysTest, AGainLeapsFiftyAsideAndFiftyDownBeforeItFliesHome) {
     }
 }
 
-TEST_F(OverlaysTest, ANoticesPlaceInTheDrawingOrderCountsTheOtherLand) {
+TEST_F(OverlaysTest, BalloonsAreDrawnInTheBuildingsOrderWhereverTheyComeIntoView) {
     Give("user_lands", LandKind::Lido, 16);
-    std::vector<Json> town{Workshop(1, Hut, 12, 0)};
-    // These come first, back to front, and stand on the other land.
-    for (const int idx : {2, 3, 4})
-        town.push_back(Workshop(idx, Hut, idx * 4 - 8, 10).Set("LandKnd", LandKind::Lido));
+    // Back to front: the three on the other land, then 2, 3 and 1 on this one.
+    std::vector<Json> town{Workshop(1, Hut, 12, 0), Workshop(2, Hut, 0, 4), Workshop(3, Hut, 4, 0)};
+    for (const int idx : {4, 5, 6})
+        town.push_back(Workshop(idx, Hut, idx * 4 - 16, 10).Set("LandKnd", LandKind::Lido));
     Enter(town);
     Grid().RefreshLandKind(LandKind::Lido);
     Grid().RefreshLandKind(LandKind::Tessara);
-    // Fourth of all, and so last of the three notices that there are.
-    EXPECT_EQ(Works(1).uiBuildingNotice->GetNode().SiblingIndex(), 2);
+    Frames(1);
+    const auto places = [] {
+        std::vector<int> places;
+        for (const int idx : {2, 3, 1})
+            places.push_back(Works(idx).uiBuildingNotice.Balloon()->GetNode().SiblingIndex());
+        return places;
+    };
+    EXPECT_THAT(places(), testing::ElementsAre(0, 1, 2));
+
+    // The one in the middle goes off the screen and comes back, to its place rather than in front.
+    Camera& camera = *CameraManager::Instance().MainCamera;
+    const Vec3 middle = camera.GetNode().Position();
+    const float size = camera.OrthographicSize;
+    ASSERT_TRUE(GoFarFrom(Works(3)));
+    camera.OrthographicSize = size;
+    camera.GetNode().SetPosition(Vec2(middle));
+    Frames(1);
+    EXPECT_THAT(places(), testing::ElementsAre(0, 1, 2));
+}
+
+TEST_F(OverlaysTest, ANoticeScrolledAwayAndBackShowsAgainWithItsState) {
+    Enter({Warehouse(1, 12, 12), Workshop(1, Hut, 0, 0), Finished(Workshop(2, Hut, 8, 0)),
+           Running(Workshop(3, Hut, 0, 8))});
+    Pass(0.3);
+    Camera& camera = *CameraManager::Instance().MainCamera;
+    const Vec3 middle = camera.GetNode().Position();
+    const float size = camera.OrthographicSize;
+    const auto shown = [] {
+        return std::tuple(Shows(Works(1).uiBuildingNotice, "BtnNotice"), Shows(Works(2).uiBuildingNotice, "BtnProduct"),
+                          Works(3).uiBuildingNotice.Balloon() != nullptr);
+    };
+    ASSERT_EQ(shown(), std::tuple(true, true, false));
+    const SpritePtr product =
+        Works(2).uiBuildingNotice.Balloon()->GetNode().Find("ImgProduct")->Get<Image>()->GetSprite();
+    ASSERT_TRUE(product);
+
+    // Far off, no notice holds a balloon, and what they show goes on: the third one's work ends there.
+    ASSERT_TRUE(GoFarFrom(Works(3)));
+    Pass(1);
+    EXPECT_EQ(shown(), std::tuple(false, false, false));
+    EXPECT_TRUE(Works(1).uiBuildingNotice.ShowsIdle());
+    auto done = std::make_shared<BuildingData>(*Works(3).BuildingData);
+    done->KindEndTime = TimeManager::Now().AddSeconds(-1);
+    Works(3).SetBuildingData(done, false);
+    Pass(1.5);
+    EXPECT_TRUE(Works(3).uiBuildingNotice.ShowsHarvest());
+
+    camera.OrthographicSize = size;
+    camera.GetNode().SetPosition(Vec2(middle));
+    Frames(1);
+    EXPECT_EQ(shown(), std::tuple(true, true, true));
+    EXPECT_EQ(Works(2).uiBuildingNotice.Balloon()->GetNode().Find("ImgProduct")->Get<Image>()->GetSprite(), product);
+    EXPECT_FALSE(Shows(Works(1).uiBuildingNotice, "BtnProduct"));
+    EXPECT_FALSE(Shows(Works(2).uiBuildingNotice, "BtnNotice"));
+    // A balloon handed on is the building's own: a tap on it harvests that building.
+    EXPECT_EQ(Works(3).uiBuildingNotice.Balloon()->TargetBuilding.Get(), &Works(3));
+    Click(Works(3).uiBuildingNotice.Balloon()->GetNode(), "BtnProduct");
+    EXPECT_EQ(Answer("BuildTmCpt", Reply({}))["BdInfoLst"].Dump(), "[[2,3]]");
 }
 
 TEST_F(OverlaysTest, ANoticeThatFaultsIsReportedByItsPath) {
     Enter({Workshop(1, Hut, 0, 0), Workshop(2, Hut, 8, 0)});
-    Node& broken = Works(1).uiBuildingNotice->GetNode();
+    Frames(1);
+    Node& broken = Works(1).uiBuildingNotice.Balloon()->GetNode();
     broken.Find("BtnNotice")->Destroy();
     Frames(1);
     EXPECT_THAT(Faults::Take(), testing::Contains(testing::StartsWith("Fault in " + broken.Path() + ":")));
-    EXPECT_TRUE(Works(2).uiBuildingNotice->GetNode().Find("BtnNotice")->ActiveSelf());
+    EXPECT_TRUE(Shows(Works(2).uiBuildingNotice, "BtnNotice"));
 }
 
 TEST_F(OverlaysTest, TicketsWaitOnTheirBuildingUntilTappedOrUntilItIsGone) {

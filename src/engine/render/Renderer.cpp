@@ -1196,8 +1196,11 @@ void Renderer::UploadNewPages(const DrawList& list) {
                  page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
     }
-    for (Texture* page : blanks)
-        Clear(*Create(*page));
+    for (Texture* page : blanks) {
+        // One kept in blocks is written whole at once.
+        if (const DriverPage& made = *Create(*page); !made.Keeping.Blocks)
+            Clear(made);
+    }
     // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
     for (Texture* page : files) {
         const DriverPage& made = *Create(*page);
@@ -1258,7 +1261,10 @@ PageKeeping Renderer::KeepingOf(const Texture& texture, bool blocks) {
     // The driver samples a block at some twice the cost of four bytes a texel: a page drawn over most of every frame
     // keeps four bytes a texel.
     const bool file = !texture.file_.empty();
-    return {blocks && file && !texture.Wide, texture.OpacityOnly && !file, texture.Mipmaps};
+    const auto& patches = texture.patches_;
+    const bool whole = texture.Unchanging && patches.size() == 1 && patches[0].X == 0 && patches[0].Y == 0 &&
+                       patches[0].Pixels.Width == texture.Width() && patches[0].Pixels.Height == texture.Height();
+    return {blocks && (file || whole) && !texture.Wide, texture.OpacityOnly && !file, texture.Mipmaps};
 }
 
 DriverPage* Renderer::Create(Texture& texture) {
@@ -1282,7 +1288,11 @@ void Renderer::Upload(Texture& texture, std::vector<Rect>& written) {
     std::vector<std::uint8_t> opacity;
     for (const auto& [x, y, bitmap] : texture.patches_) {
         const SDL_Rect place{x, y, bitmap.Width, bitmap.Height};
-        if (uploaded.Keeping.OpacityOnly) {
+        if (uploaded.Keeping.Blocks) {
+            if (x != 0 || y != 0 || place.w != uploaded.Size.x || place.h != uploaded.Size.y)
+                throw std::logic_error("a picture kept in blocks is written whole, once");
+            PutInto(uploaded)(0, place.h, bitmap.Pixels.data());
+        } else if (uploaded.Keeping.OpacityOnly) {
             opacity.resize(bitmap.Pixels.size() / 4);
             for (std::size_t i = 0; i < opacity.size(); ++i)
                 opacity[i] = bitmap.Pixels[4 * i + 3];

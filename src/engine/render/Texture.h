@@ -42,6 +42,9 @@ public:
     /// which it samples at half the cost of blocks, where any other picture from a file is kept in blocks. Set before
     /// it is first drawn.
     bool Wide = false;
+    /// Made whole in memory and never written to again, as a picture that was downloaded: the driver may keep it in
+    /// blocks, as it keeps a picture from a file. Set before it is first drawn.
+    bool Unchanging = false;
 
 private:
     friend class Renderer;

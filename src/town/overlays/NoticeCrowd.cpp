@@ -15,9 +15,6 @@ constexpr std::int64_t SquaresPerRow = 1 << 16;
 } // namespace
 
 bool NoticeCrowd::Admits(Vec2 worldPoint) {
-    if (std::exchange(frame_, Time::Frame) != Time::Frame)
-        BeginFrame();
-    ++asked_;
     if (spacing_ == 0)
         return true;
     const Vec2 square = glm::floor(worldPoint / spacing_);
@@ -25,7 +22,7 @@ bool NoticeCrowd::Admits(Vec2 worldPoint) {
 }
 
 bool NoticeCrowd::Take(std::int64_t square) {
-    // More may ask than the last frame's askers.
+    // More may ask than were expected.
     if (2 * (takenCount_ + 1) > taken_.size())
         Grow();
     const std::size_t mask = taken_.size() - 1;
@@ -43,14 +40,13 @@ bool NoticeCrowd::Take(std::int64_t square) {
     }
 }
 
-void NoticeCrowd::BeginFrame() {
+void NoticeCrowd::Begin(int askers) {
     // In steps, so that the choice does not flicker while the player zooms.
     const float side = std::exp2(std::round(std::log2(InputManager::Instance().CamZoom() * NoticeSizePerZoom) * 2) / 2);
-    const int asked = std::exchange(asked_, 0);
-    spacing_ = asked > MostUnthinned ? side : 0;
-    // At most half full, so that a probe ends soon; the askers of the last frame are those of this one.
+    spacing_ = askers > MostUnthinned ? side : 0;
+    // At most half full, so that a probe ends soon.
     std::size_t room = 64;
-    while (room < 2 * static_cast<std::size_t>(asked))
+    while (room < 2 * static_cast<std::size_t>(askers))
         room *= 2;
     takenCount_ = 0;
     if (room != taken_.size() || ++round_ == 0) {

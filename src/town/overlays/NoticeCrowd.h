@@ -11,17 +11,16 @@ namespace game {
 /// A tap on any of them collects them all, so the player loses nothing.
 class NoticeCrowd {
 public:
-    /// Whether a notice at that point of the world is to show. Each asks once a frame, always in the same order.
+    /// Starts a frame's round, in which that many notices will ask.
+    void Begin(int askers);
+    /// Whether a notice at that point of the world is to show. Each asks once a round, always in the same order.
     bool Admits(Vec2 worldPoint);
 
 private:
-    void BeginFrame();
     /// Whether the square was not taken yet this frame; it is taken now.
     bool Take(std::int64_t square);
     void Grow();
 
-    std::int64_t frame_ = -1;
-    int asked_ = 0;
     /// The side of the squares of the world that show one notice each; 0 while there is room for all.
     float spacing_ = 0;
     /// The squares taken this frame, by open addressing. A slot is empty unless it was taken in this round, so
