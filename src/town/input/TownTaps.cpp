@@ -18,9 +18,6 @@
 namespace game::TownTaps {
 namespace {
 
-/// The step of the tutorial that opens the port.
-constexpr int PortTutorial = 6;
-
 bool AtHome() {
     return UserDataManager::Instance().UserMode;
 }
@@ -47,7 +44,7 @@ void OpenExchange(Handle<Building> building) {
 }
 
 void OnPort() {
-    if (AtHome() && StoryManager::instance().Chk_QuestClear(PortTutorial))
+    if (AtHome() && StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
         UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
 }
 

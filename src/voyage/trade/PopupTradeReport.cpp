@@ -78,7 +78,7 @@ void PopupTradeReport::Open() {
         TradeManager::Instance().GetTradeProceed(reportDataList, shipData->TradePortIdx, shipData->QuotedPer);
     m_nEvtProfits = proceeds;
     TxtTotalProfitsTitle->SetText(TextData::GetText(TextCategory::Trade, 27));
-    TxtTotalProfits->SetText(Format("{0:#,##0}", proceeds));
+    TxtTotalProfits->SetText(Format(TextData::CommaFormat, proceeds));
     ShowMessage();
     ShowTradeEvent(proceeds);
 

@@ -77,8 +77,8 @@ void PopupTradeShipView::RefreshInfo() {
     }
     TxtShipName->SetText(ship.GetPrefixShipName(false, true));
     const auto cargo = ShipManager::Instance().GetShipItemList(ship.Idx, ship.TradePortIdx);
-    TxtExpectedEarnings->SetText(
-        Format("{0:#,##0}", TradeManager::Instance().GetTradeProceed(cargo, ship.TradePortIdx, ship.QuotedPer)));
+    TxtExpectedEarnings->SetText(Format(
+        TextData::CommaFormat, TradeManager::Instance().GetTradeProceed(cargo, ship.TradePortIdx, ship.QuotedPer)));
     isUpdate = true;
     totalSec = (ship.KindEndTime - ship.KindStartTime).TotalSeconds();
     returnSec = totalSec * 0.5;
@@ -103,7 +103,7 @@ void PopupTradeShipView::RefreshImmediateCompletePrice() {
     targetImmediateCompleteTableData = quote.Row;
     nextImmediateCompleteTableData = quote.NextRow;
     immediateCompletePrice = quote.Price;
-    TxtImmediateCompletePrice->SetText(Format("{0:#,##0}", immediateCompletePrice));
+    TxtImmediateCompletePrice->SetText(Format(TextData::CommaFormat, immediateCompletePrice));
 }
 
 void PopupTradeShipView::LateUpdate() {

@@ -37,7 +37,7 @@ void UICityInfo::Init() {
         Format("{0}\n({1})", TextData::GetText(TextCategory::Trade, 10), TextData::GetText(TextCategory::Trade, 11)));
     if (const auto preferred = tables.GetItemTableData(row->PreferredProductIdx)) {
         ImgPreferred->SetSprite(preferred->GetIcon());
-        TxtPreferredPrice->SetText(Format("{0:#,##0}", preferred->GetPreferredProductPrice()));
+        TxtPreferredPrice->SetText(Format(TextData::CommaFormat, preferred->GetPreferredProductPrice()));
     }
     TxtPreferredMsg->SetText(Format(TextData::GetText(TextCategory::Ship, 97),
                                     tables.GetConstValue(ConstValueKind::TradePreferredProductAddPer)));

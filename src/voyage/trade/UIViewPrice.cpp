@@ -63,7 +63,7 @@ void UIViewPrice::Init() {
             ImgSpecialty->SetSprite(specialty->GetIcon());
         if (const auto preferred = tables.GetItemTableData(row->PreferredProductIdx)) {
             ImgPreferred->SetSprite(preferred->GetIcon());
-            TxtPreferredPrice->SetText(Format("{0:#,##0}", preferred->GetPreferredProductPrice()));
+            TxtPreferredPrice->SetText(Format(TextData::CommaFormat, preferred->GetPreferredProductPrice()));
         }
         ImgCity->SetSprite(row->GetPortSprite());
         ImgCity->SetNativeSize();
@@ -91,8 +91,8 @@ void UIViewPrice::CrazeTradeInit() {
         BtnNpc->GetNode().SetActive(true);
     }
     CrazeItem->Init(craze->CrazeItemData);
-    TxtCrazeCnt->SetText(
-        Format("{0} : {1}", TextData::GetText(TextCategory::Trade, 47), Format("{0:#,##0}", craze->CrazeItemData.Cnt)));
+    TxtCrazeCnt->SetText(Format("{0} : {1}", TextData::GetText(TextCategory::Trade, 47),
+                                Format(TextData::CommaFormat, craze->CrazeItemData.Cnt)));
     talkPosition = 0;
     TxtNpcTalk->SetText(Format(TextData::GetText(TextCategory::Trade, TalkFirst),
                                Text::Escape(UserDataManager::Instance().Nickname), craze->CrazeItemData.ItemName()));

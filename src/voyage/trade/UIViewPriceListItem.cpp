@@ -51,7 +51,7 @@ void UIViewPriceListItem::Init(std::shared_ptr<game::PortData> port, Action tap)
             ImgSpecialty->SetSprite(specialty->GetIcon());
         if (const auto preferred = tables.GetItemTableData(row->PreferredProductIdx)) {
             ImgPreferred->SetSprite(preferred->GetIcon());
-            TxtPreferredPrice->SetText(Format("{0:#,##0}", preferred->GetPreferredProductPrice()));
+            TxtPreferredPrice->SetText(Format(TextData::CommaFormat, preferred->GetPreferredProductPrice()));
         }
     }
     // Dear food makes crafts cheap, and the other way round.
