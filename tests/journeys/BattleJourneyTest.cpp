@@ -103,16 +103,19 @@ TEST_F(BattleJourney, APirateBattleIsWonAtDoubleSpeedAndItsShipsAreTakenAndSoldA
     EXPECT_EQ(Time::Scale, 1) << "the town runs at its own pace";
 
     // The battle won two ships as well. After a restart the harbour still knows them, and once the ship is back the
-    // first is taken to the free dock and the second, with every dock taken, sold.
+    // first is taken to the free dock and the second, with every dock taken, sold. What else the pirates left is
+    // drawn at random and would push the ships past the notice's buttons, so only the gold is kept of it.
     Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
-        call.Player.BattleRewards.Edit(1).Items.push_back({server::ItemType::Ships, 62, 1});
-        call.Player.BattleRewards.Edit(1).Items.push_back({server::ItemType::Ships, 63, 1});
+        std::vector<server::BattleRewards::Reward>& items = call.Player.BattleRewards.Edit(1).Items;
+        items.resize(1);
+        items.push_back({server::ItemType::Ships, 62, 1});
+        items.push_back({server::ItemType::Ships, 63, 1});
     });
     base::Clock::Advance(base::TimeSpan::FromSeconds(700));
     Quit();
     EnterTown();
-    ASSERT_EQ(Battle().GetBattleRewardList(1).size(), spoils.size() + 2);
-    const int shipButton = static_cast<int>(spoils.size()) + 1;
+    ASSERT_EQ(Battle().GetBattleRewardList(1).size(), 3U);
+    const int shipButton = 2;
     Play().Wheel(1);
     CameraManager::Instance().MoveMainCamera(ValueOr(Fleet().GetShipObjects(), 1)->NotiPos);
     Play().Until(Format("BtnNotice{0}", shipButton));
@@ -128,7 +131,7 @@ TEST_F(BattleJourney, APirateBattleIsWonAtDoubleSpeedAndItsShipsAreTakenAndSoldA
     Play().Tap("BtnYes");
     Play().Settle();
     EXPECT_GT(UserDataManager::Instance().GetUserGoods(GoodsType::Gold)->Cnt, gold) << "sold, for want of a dock";
-    EXPECT_EQ(Battle().GetBattleRewardList(1).size(), spoils.size());
+    EXPECT_EQ(Battle().GetBattleRewardList(1).size(), 1U);
 
     // Home, the ship that the pirates damaged is repaired.
     NetManager::Instance().ShipTmCpt(1, Apply);
