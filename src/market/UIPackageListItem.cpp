@@ -78,7 +78,7 @@ void UIPackageListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
 
         const DateTime now = TimeManager::Now();
         const TimeSpan left = shop.BuyEndTime - now;
-        remainTime_->SetActive(shop.ProductID != NotInStore && left.Days() < LongWindowDays);
+        remainTime_->SetActive(shop.InStore() && left.Days() < LongWindowDays);
         m_remainTimeTxt->SetText(TimeLeftLine(left));
 
         if (shop.purchaseType == PurLimitTp::NONE) {
@@ -97,7 +97,7 @@ void UIPackageListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
         TxtTitle->SetText(PackageName(shop.Idx));
     }
 
-    if (shop.ProductID == NotInStore)
+    if (!shop.InStore())
         TxtPrice->SetText(LimitReached() ? Market(BoughtText) : Common(FreeText));
     else if (player.isRemainTerm(shop.Idx))
         TxtPrice->SetText(Format(TimeText(LeftText),
