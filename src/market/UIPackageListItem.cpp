@@ -23,7 +23,6 @@ constexpr int TermTotalText = 128;
 constexpr int BoughtText = 117;
 constexpr int FreeText = 17;
 constexpr int LockText = 72;
-constexpr int LevelTooLowText = 24;
 constexpr int DaysText = 1;
 /// A store package with this many days left shows no remaining time.
 constexpr int LongWindowDays = 100;
@@ -140,7 +139,7 @@ void UIPackageListItem::OnClickItem() {
             onClick(ShopTableData);
         return;
     }
-    PopupNormal::Tell(locked ? Market(LevelTooLowText) : Common(NotAgainText));
+    PopupNormal::Tell(locked ? Market(market_texts::LevelTooLowText) : Common(NotAgainText));
 }
 
 } // namespace game
