@@ -8,7 +8,6 @@
 #include "market/ADManager.h"
 #include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
-#include "market/UIMarketContenGoods.h"
 #include "net/NetManager.h"
 #include "platform/Permissions.h"
 #include "quests/LevelReward.h"
@@ -54,12 +53,9 @@ void OpenMarketAt(MarketTab tab) {
     UIMarket::GoTo(tab);
 }
 
-void OnClickMarketGoods(int goodsTab) {
-    OpenMarketAt(MarketTab::Goods);
-    if (const UIMarket* market = UIMarket::Instance()) {
-        const auto& page = market->marketContentList.at(static_cast<int>(MarketTab::Goods));
-        dynamic_cast<UIMarketContenGoods&>(*page).ToggleGoodsList.at(goodsTab)->SetIsOn(true);
-    }
+void OnClickMarketGoods(int goodsToggle) {
+    OnClickMarket();
+    UIMarket::GoToGoods(goodsToggle);
 }
 
 void OnClickInvestIp() {
