@@ -147,7 +147,7 @@ void TitleManager::CheckAgreeProvision() {
     if (NativeBinding::getCountry() != "kr" || Preferences::Get().HasKey(Define::IsAgreeProvision))
         SetState(TitleState::PlatformInit);
     else
-        UIManager::Instance().OpenUI<UIProvision>(UIManager::Hash("path", "Title"));
+        UIManager::Instance().OpenUI<UIProvision>(UIManager::Hash("path", UITitle::Folder));
 }
 
 void TitleManager::PlatformInitDel(bool success, const std::string& text) {

@@ -92,14 +92,14 @@ void OnClickFriend() {
 }
 
 void OnClickLevelReward() {
-    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", "Quest"));
+    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", UIQuest::Folder));
 }
 
 void OnClickQuest() {
     if (QuestManager::Instance().GetQuestDataList().empty())
         PopupNormal::Tell(TextData::GetText(TextCategory::Quest, 10));
     else
-        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", "Quest"));
+        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", UIQuest::Folder));
 }
 
 void OnClickPost() {
@@ -113,7 +113,7 @@ void OnClickChat() {
 }
 
 void OnClickOption() {
-    UIManager::Instance().OpenUI<UIOption>(UIManager::Hash("path", "Option"));
+    UIManager::Instance().OpenUI<UIOption>(UIManager::Hash("path", UIOption::Folder));
 }
 
 void OnClickQuillet() {

@@ -22,6 +22,7 @@
 #include "shell/options/PopupLogout.h"
 #include "shell/options/PopupNickChangeConfirm.h"
 #include "shell/options/PopupThumbnailChange.h"
+#include "shell/options/UIOption.h"
 #include "shell/title/NicknameRefusal.h"
 #include "shell/title/PopupInputNickName.h"
 #include "story/StoryManager.h"
@@ -90,7 +91,7 @@ void OnClickCustomer() {
 }
 
 void OnClickNotice() {
-    UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", "Option"));
+    UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", UIOption::Folder));
 }
 
 void OnClickGDPR() {
