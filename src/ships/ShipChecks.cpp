@@ -15,10 +15,6 @@
 namespace game {
 namespace {
 
-void OneButtonPopup(std::string message) {
-    PopupManager::Instance().Open<PopupNormal>(PopupData(PopupType::One, std::move(message)));
-}
-
 std::string ShipText(int idx) {
     return TextData::GetText(TextCategory::Ship, idx);
 }
@@ -54,12 +50,11 @@ void ShipManager::OpenFullPopup(std::function<void()> action) const {
     const bool canBuy = docks < TableDataManager::Instance().GetPortOpenSlotMax(devLevel);
     const std::string message = TextData::AppendFormat(TextData::Formats[1], ShipText(61), ShipText(canBuy ? 98 : 99));
     if (!canBuy)
-        return OneButtonPopup(message);
-    PopupManager::Instance().Open<PopupNormal>(
-        PopupData(PopupType::Two, message, [action = std::move(action)](PopupResult result, const std::any&) {
-            if (result == PopupResult::Yes && action)
-                action();
-        }));
+        return PopupNormal::Tell(message);
+    PopupNormal::Ask(message, [action = std::move(action)](PopupResult result, const std::any&) {
+        if (result == PopupResult::Yes && action)
+            action();
+    });
 }
 
 void ShipManager::BuyShipPort(std::function<void()> action) {
@@ -113,13 +108,13 @@ void ShipManager::BuyShipStorage(std::function<void()> action) {
 
 bool ShipManager::CheckMakeShip(const ShipPriceTableData& price, std::function<void()> buyDock) {
     if (UserDataManager::Instance().GetUserGoods(GoodsType::UserLevel)->Cnt < price.UnlockLevel) {
-        OneButtonPopup(market_texts::Market(market_texts::LevelTooLowText));
+        PopupNormal::Tell(market_texts::Market(market_texts::LevelTooLowText));
         return false;
     }
     if (CheckEmptyDockyard(std::move(buyDock)))
         return false;
     if (GetBuildShipData()) {
-        OneButtonPopup(ShipText(89));
+        PopupNormal::Tell(ShipText(89));
         return false;
     }
     return true;
@@ -127,15 +122,15 @@ bool ShipManager::CheckMakeShip(const ShipPriceTableData& price, std::function<v
 
 bool ShipManager::CheckSetStorage(const ShipData& ship) const {
     if (ship.TimeKind != TimeKind::Wait) {
-        OneButtonPopup(ShipText(115));
+        PopupNormal::Tell(ShipText(115));
         return false;
     }
     if (GetShipItemCnt(ship.Idx) > 0) {
-        OneButtonPopup(ShipText(116));
+        PopupNormal::Tell(ShipText(116));
         return false;
     }
     if (GetEmptyShipStorageCnt() <= 0) {
-        OneButtonPopup(ShipText(113));
+        PopupNormal::Tell(ShipText(113));
         return false;
     }
     return CheckRemoveShip();
@@ -144,21 +139,31 @@ bool ShipManager::CheckSetStorage(const ShipData& ship) const {
 bool ShipManager::CheckRemoveShip() const {
     if (ShipDataDic.size() > 1)
         return true;
-    OneButtonPopup(TextData::AppendFormat(TextData::Formats[17], ShipText(69), ShipText(70)));
+    PopupNormal::Tell(TextData::AppendFormat(TextData::Formats[17], ShipText(69), ShipText(70)));
     return false;
 }
 
 bool ShipManager::CheckTakeStorageShip() const {
     if (GetEmptyDockyardCnt() > 0)
         return true;
-    OneButtonPopup(ShipText(114));
+    PopupNormal::Tell(ShipText(114));
     return false;
 }
 
 void ShipManager::ShipRepair(const ShipDataPtr& ship, PopupData popupData) {
     if (ship->ShipTableData && ship->Durability == ship->ShipTableData->Durability)
-        return OneButtonPopup(ShipText(30));
+        return PopupNormal::Tell(ShipText(30));
     PopupManager::Instance().Open("PopupShipRepair", std::move(popupData));
+}
+
+void ShipManager::AskToSellWithoutDock(const ItemData& ship, std::function<void()> sell) {
+    const std::string message =
+        Format("{0}\n({1})", Format(TextData::GetText(TextCategory::Trade, 56), ship.ItemName()),
+               TextData::GetText(TextCategory::Trade, 58));
+    PopupNormal::Ask(message, [sell = std::move(sell)](PopupResult result, const std::any&) {
+        if (result == PopupResult::Yes && sell)
+            sell();
+    });
 }
 
 } // namespace game
