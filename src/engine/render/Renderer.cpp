@@ -359,8 +359,10 @@ SDL_Point LevelSize(SDL_Point size, int level) {
 }
 
 /// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
-/// is kept in blocks with its smaller copies, which the driver cannot make from blocks, those of each copy as well,
-/// each shrunk from the one before it as its rows come.
+/// is kept with its smaller copies, those of each copy as well, each shrunk from the one before it as its rows come.
+/// The driver cannot make them from blocks, and making them from texels it compiles a program of its own for it on
+/// the thread that next waits for it: the main thread, in the first frame of a panned town after its world's page
+/// was read again larger, which then took 66 to 70 ms.
 class Pieces {
 public:
     using Sink = std::function<bool(PagePiece)>;
@@ -370,7 +372,7 @@ public:
     Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
         : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
         widths_.push_back(size.x);
-        if (!keeping.Blocks || !keeping.SmallerCopies)
+        if (!keeping.SmallerCopies)
             return;
         for (int level = 1; level < LevelCount(size); ++level) {
             const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
@@ -423,12 +425,10 @@ bool FillInStrips(const DriverPage& target, const Texture& texture, const std::f
     return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
 }
 
-/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: it makes them
-/// itself from four bytes a texel, and those of blocks came with the page's rows.
-void MakeMipmaps(const DriverPage& page) {
+/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: they came with
+/// the page's rows.
+void DrawSmallFromCopies(const DriverPage& page) {
     calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    if (!page.Keeping.Blocks)
-        calls.GenerateMipmap(GL_TEXTURE_2D);
     calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -787,7 +787,7 @@ void Renderer::TakeArrivals(const DrawList& list) {
         if (!arrival.Whole)
             Fill(*arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
-            MakeMipmaps(*arrival.Target);
+            DrawSmallFromCopies(*arrival.Target);
         if (arrival.Replacement) {
             Adopt(*arrival.Page, std::move(arrival.Replacement), arrival.Scale);
             invalid_ = true;
@@ -1207,7 +1207,7 @@ void Renderer::UploadNewPages(const DrawList& list) {
         if (!FillInStrips(made, *page, page->file_))
             Fill(made, *page, Decode(page->file_), page->file_);
         if (page->Mipmaps)
-            MakeMipmaps(made);
+            DrawSmallFromCopies(made);
     }
 }
 
