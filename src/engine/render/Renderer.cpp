@@ -421,10 +421,6 @@ StripSink PutInto(const DriverPage& target) {
     return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
 }
 
-bool FillInStrips(const DriverPage& target, const Texture& texture, const std::filesystem::path& file) {
-    return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
-}
-
 /// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: they came with
 /// the page's rows.
 void DrawSmallFromCopies(const DriverPage& page) {
@@ -882,8 +878,10 @@ void Renderer::MakeFrame(int width, int height, bool inWindow) {
 bool Renderer::Render(const DrawList& list, int width, int height, bool stays, bool inWindow) {
     if (!frameMade_ || frameWidth_ != width || frameHeight_ != height || inWindow_ != inWindow)
         MakeFrame(width, height, inWindow);
-    TakeArrivals(list);
+    // The pages that the list draws for the first time are read on threads of their own, and finished with those
+    // already on their way: the driver is handed each strip as the next is decoded.
     UploadNewPages(list);
+    TakeArrivals(list);
     // A page written to may show differently where nothing moved: where its triangles read what was written, as
     // when a text is typed a letter at a time and its glyphs are painted into a page of glyphs.
     std::vector<std::pair<const Texture*, std::vector<Rect>>> writtenPages;
@@ -1185,12 +1183,16 @@ void Renderer::DrawRuns(const DrawList& list, int width, int height) {
 }
 
 void Renderer::UploadNewPages(const DrawList& list) {
-    std::vector<Texture*> blanks, files;
+    std::vector<Texture*> blanks;
+    std::vector<std::shared_ptr<Texture>> files;
     for (const DrawList::Batch& batch : list.Batches()) {
         Texture* page = batch.Page.get();
-        auto& kind = page && page->file_.empty() ? blanks : files;
-        if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
-            kind.push_back(page);
+        if (page && !HasMade(*page)) {
+            if (page->file_.empty() && std::ranges::find(blanks, page) == blanks.end())
+                blanks.push_back(page);
+            else if (!page->file_.empty() && std::ranges::find(files, batch.Page) == files.end())
+                files.push_back(batch.Page);
+        }
         // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile.
         else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
                  page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
@@ -1201,14 +1203,8 @@ void Renderer::UploadNewPages(const DrawList& list) {
         if (const DriverPage& made = *Create(*page); !made.Keeping.Blocks)
             Clear(made);
     }
-    // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
-    for (Texture* page : files) {
-        const DriverPage& made = *Create(*page);
-        if (!FillInStrips(made, *page, page->file_))
-            Fill(made, *page, Decode(page->file_), page->file_);
-        if (page->Mipmaps)
-            DrawSmallFromCopies(made);
-    }
+    for (const auto& page : files)
+        StartReading(page, false);
 }
 
 bool Renderer::HasMade(const Texture& texture) const {
