@@ -174,15 +174,116 @@ private:
     std::vector<std::uint8_t> emitted_;
 };
 
-/// Reads a PNG file of that size a strip of rows at a time, so that no more than a strip of its pixels is ever in
-/// memory beside what takes them, and hands on its rows at the size asked for. False when it is not a PNG of that size
-/// that can be read row by row, or when the sink stopped it.
+/// Hands rows to what takes them on a thread of its own, a batch at a time, so that the next rows are decoded while
+/// these are shrunk and packed: decoding the world's page and shrinking it had taken about as long each, one after the
+/// other, and the town's first frame waited for both.
+class RowsBeside {
+public:
+    using Taker = std::function<bool(const std::uint8_t* row)>;
+
+    RowsBeside(std::size_t rowBytes, Taker take) : rowBytes_(rowBytes), take_(std::move(take)) {
+        filling_.reserve(rowBytes_ * BatchRows);
+        taker_ = std::thread([this] { Take(); });
+    }
+    RowsBeside(const RowsBeside&) = delete;
+    RowsBeside& operator=(const RowsBeside&) = delete;
+    ~RowsBeside() {
+        {
+            const std::scoped_lock lock(lock_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+        taker_.join();
+    }
+
+    /// False once the taker has stopped taking rows.
+    bool Give(const std::uint8_t* row) {
+        filling_.insert(filling_.end(), row, row + rowBytes_);
+        return filling_.size() < rowBytes_ * BatchRows || Send();
+    }
+
+    /// Waits until every row given has been taken. False when the taker stopped.
+    bool Finish() {
+        if (!filling_.empty() && !Send())
+            return false;
+        std::unique_lock lock(lock_);
+        ended_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return stopped_ || (batches_.empty() && !taking_); });
+        return !refused_;
+    }
+
+private:
+    static constexpr std::size_t BatchRows = 16;
+    static constexpr std::size_t MostBatches = 2;
+
+    bool Send() {
+        std::unique_lock lock(lock_);
+        changed_.wait(lock, [this] { return stopped_ || batches_.size() < MostBatches; });
+        if (stopped_)
+            return false;
+        batches_.push_back(std::move(filling_));
+        changed_.notify_all();
+        if (spare_.empty()) {
+            filling_ = {};
+            filling_.reserve(rowBytes_ * BatchRows);
+        } else {
+            filling_ = std::move(spare_.back());
+            spare_.pop_back();
+            filling_.clear();
+        }
+        return true;
+    }
+
+    void Take() {
+        std::unique_lock lock(lock_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopped_ || ended_ || !batches_.empty(); });
+            if (stopped_ || batches_.empty())
+                return;
+            std::vector<std::uint8_t> batch = std::move(batches_.front());
+            batches_.pop_front();
+            taking_ = true;
+            lock.unlock();
+            changed_.notify_all();
+            bool going = true;
+            for (std::size_t at = 0; going && at < batch.size(); at += rowBytes_)
+                going = take_(batch.data() + at);
+            lock.lock();
+            taking_ = false;
+            spare_.push_back(std::move(batch));
+            if (!going) {
+                refused_ = stopped_ = true;
+                changed_.notify_all();
+                return;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::size_t rowBytes_;
+    Taker take_;
+    std::vector<std::uint8_t> filling_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<std::vector<std::uint8_t>> batches_;
+    std::vector<std::vector<std::uint8_t>> spare_;
+    bool taking_ = false, ended_ = false, stopped_ = false, refused_ = false;
+    std::thread taker_;
+};
+
+/// Reads a PNG file of that size a strip of rows at a time, so that no more than a few batches of its rows are ever in
+/// memory beside what takes them, and hands on its rows at the size asked for, shrunk and packed on a thread beside
+/// the one that decodes them. False when it is not a PNG of that size that can be read row by row, or when the sink
+/// stopped it.
 bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
     const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<std::uint8_t> pixels;
     std::optional<Shrinker> shrinker;
+    // Goes before the shrinker that it hands rows to.
+    std::optional<RowsBeside> beside;
     volatile bool whole = false;
     // Nothing below owns memory that a jump out of the reader would skip, but for the two above, which live outside it.
     if (info && setjmp(png_jmpbuf(png)) == 0) {
@@ -202,12 +303,13 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
         if (readable && png_get_rowbytes(png, info) == row) {
             pixels.resize(row);
             shrinker.emplace(width, height, size.x, size.y, sink);
+            beside.emplace(row, [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
             bool going = true;
             for (int y = 0; y < height && going; ++y) {
                 png_read_row(png, pixels.data(), nullptr);
-                going = shrinker->Take(pixels.data());
+                going = beside->Give(pixels.data());
             }
-            whole = going;
+            whole = going && beside->Finish();
         }
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
