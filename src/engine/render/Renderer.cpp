@@ -1191,9 +1191,10 @@ void Renderer::UploadNewPages(const DrawList& list) {
         auto& kind = page && page->file_.empty() ? blanks : files;
         if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
             kind.push_back(page);
-        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile.
+        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile. A
+        // picture drawn beyond its own size gains no more than its whole size: within a fifth of that, it stays.
         else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
-                 page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
+                 std::min(page->drawnScale_, 1.0f) > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
     }
     for (Texture* page : blanks) {
