@@ -177,6 +177,28 @@ TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
     EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
 }
 
+TEST_F(InterfaceTest, ANoticeWidensUntilEveryRewardShowsWhole) {
+    PopupData rewards("rewards");
+    std::vector<ItemData> six;
+    for (int i = 1; i <= 6; ++i)
+        six.emplace_back(GoodsType::Gold, 700 + i);
+    rewards.PopupObject = six;
+    RecycleScrollRect& list =
+        *PopupManager::Instance().Open<PopupTime>(rewards)->GetNode().Find("ScrollRewards")->Get<RecycleScrollRect>();
+    play.Frames(2);
+    const Rect view = list.Viewport().WorldRect();
+    int shown = 0;
+    for (const UIItemListItem* row : list.Rows<UIItemListItem>()) {
+        if (!row->GetNode().ActiveSelf())
+            continue;
+        ++shown;
+        const Rect cell = row->GetNode().WorldRect();
+        EXPECT_GE(cell.Min().x, view.Min().x - 0.01f);
+        EXPECT_LE(cell.Max().x, view.Max().x + 0.01f);
+    }
+    EXPECT_EQ(shown, 6);
+}
+
 TEST_F(InterfaceTest, ANoticeWithMoreRewardsThanItsWidthScrollsThemInsideItsMargins) {
     PopupData rewards("rewards");
     std::vector<ItemData> many;
