@@ -1295,9 +1295,10 @@ void Renderer::UploadNewPages(const DrawList& list) {
             else if (!page->file_.empty() && std::ranges::find(files, batch.Page) == files.end())
                 files.push_back(batch.Page);
         }
-        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile.
+        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile. A
+        // picture drawn beyond its own size gains no more than its whole size: within a fifth of that, it stays.
         else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
-                 page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
+                 std::min(page->drawnScale_, 1.0f) > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
     }
     for (Texture* page : blanks) {
