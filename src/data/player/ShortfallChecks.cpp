@@ -7,6 +7,7 @@
 #include "market/UIMarket.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "town/market/MarketTexts.h"
 #include "town/storage/UIStorage.h"
 #include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int NotEnoughText = 13;
 constexpr int OkText = 24;
-constexpr int GoToMarketText = 30;
 constexpr int GoToStorageText = 184;
 constexpr int StorageFullText = 8;
 
@@ -29,8 +29,8 @@ std::string NotEnough(const ItemData& item) {
 }
 
 PopupData OfferMarket(const ItemData& goods, PopupResultDel onResult) {
-    const auto question =
-        Format(TextData::Formats[14], NotEnough(goods), TextData::GetText(TextCategory::Common, GoToMarketText));
+    const auto question = Format(TextData::Formats[14], NotEnough(goods),
+                                 TextData::GetText(TextCategory::Common, market_texts::GoToMarketText));
     PopupData popup(PopupType::Two, question, onResult ? std::move(onResult) : UserDataManager::CheckUserGoodsResult);
     popup.PopupObject = goods.Goods();
     return popup;
