@@ -33,9 +33,6 @@
 namespace game {
 namespace {
 
-/// Friends, without invitations.
-constexpr int FriendListFlag = 1;
-
 void Restart() {
     Main::Instance().ApplicationRestart();
 }
@@ -99,7 +96,8 @@ void TitleManager::RunStep() {
     case TitleState::UserInfo:
         return Require(net.GetUserInfos(Receiver(&TitleManager::RecvUserInfo)));
     case TitleState::UserFriendInfo:
-        return Require(net.GetFriendList(FriendListFlag, Receiver(&TitleManager::RecvFriendList)));
+        return Require(
+            net.GetFriendList(static_cast<int>(GetFriendFlags::My), Receiver(&TitleManager::RecvFriendList)));
     case TitleState::GetImgNotices:
         return Require(net.GetImgNotices(Receiver(&TitleManager::RecvImgNotices)));
     case TitleState::MoveTown:
