@@ -33,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr int ForbiddenWord = 103;
 constexpr int NicknameTaken = 107;
 
 std::string CommonText(int index) {
@@ -228,7 +227,7 @@ void UIOptionContentAccount::RecvSetMemberJoinResult(const Json& reply) {
     const int code = JsonDecode::To<int>(JsonKey::ResultCode, reply);
     if (code == NicknameTaken)
         TellAndAskAgain(Format("{0}\n\n{1}", code, TextData::GetErrorCodeText(code)));
-    else if (code == ForbiddenWord)
+    else if (code == ForbiddenWordCode)
         TellAndAskAgain(NicknameRefusalText(reply));
 }
 
