@@ -117,9 +117,17 @@ void Play::UntilReady() {
 }
 
 void Play::EnterTown() {
+    FrameLog log;
+    log.Record(GetEngine());
     Tap("BtnGameStart");
     // What opens by itself there opens with the replies to what the town asks for as it comes up.
-    Until([] { return InTown() && !OutsideWait::Any(); }, "the town");
+    Until(
+        [&] {
+            log.Record(GetEngine());
+            return InTown() && !OutsideWait::Any();
+        },
+        "the town");
+    log.Write("enter");
     NextFrame();
     PutAway();
 }

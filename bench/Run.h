@@ -25,8 +25,8 @@ public:
     void For(double seconds);
     /// Waits until it can be touched, then presses and lets go in the next frame.
     void Tap(const drive::Target& target);
-    /// From the start button into the town, with what opens by itself put away. Each task gives the town the time to
-    /// come to rest that its figure needs.
+    /// From the start button into the town, with what opens by itself put away, its frames logged up to the town.
+    /// Each task gives the town the time to come to rest that its figure needs.
     void EnterTown();
     /// Closes the popups and screens that opened by themselves; true when there were any, and the town then needs time
     /// to come to rest.

@@ -289,8 +289,8 @@ TEST(RendererTest, APictureMadeInMemoryThatNeverChangesShowsItsPixelsWhetherKept
 }
 
 TEST(RendererTest, APageWithSmallerCopiesDrawnSmallShowsItsColourInBlocksAndInTexels) {
-    // The driver makes the smaller copies of a page of four bytes a texel; those of a page in blocks come with its
-    // rows. Drawn at a quarter of a page decoded whole, either shows the copy at a quarter.
+    // The smaller copies come with the page's rows, in blocks or at four bytes a texel. Drawn at a quarter of a page
+    // decoded whole, either shows the copy at a quarter.
     constexpr int Size = 32;
     constexpr std::array<std::uint8_t, 4> Colour{200, 100, 50, 255};
     const TemporaryDirectory folder;
