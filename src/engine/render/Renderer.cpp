@@ -4,11 +4,13 @@
 #include "base/Numbers.h"
 #include "engine/Bits.h"
 #include "engine/render/Gl.h"
+#include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/Shrinker.h"
 #include "engine/render/Surface.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_syswm.h>
 #include <array>
 #include <bit>
@@ -20,7 +22,6 @@
 #include <limits>
 #include <link.h>
 #include <mutex>
-#include <png.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -29,9 +30,6 @@
 namespace engine {
 namespace {
 
-constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
-/// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
-constexpr int ClearedRows = 64;
 /// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
 /// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
 /// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
@@ -43,278 +41,6 @@ constexpr std::size_t StripsAhead = StripsAFrame;
 /// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
 constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
-
-SurfacePtr Decode(const std::filesystem::path& file) {
-    SurfacePtr pixels(IMG_Load(file.c_str()));
-    if (pixels && pixels->format->format != PixelFormat)
-        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), PixelFormat, 0));
-    return pixels;
-}
-
-[[noreturn]] void StopReading(png_structp png, png_const_charp /*message*/) {
-    png_longjmp(png, 1);
-}
-
-void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
-
-/// Rows (y from the top, their count, their pixels) read from a picture; false to stop reading.
-using StripSink = std::function<bool(int y, int rows, const std::uint8_t* pixels)>;
-
-/// Takes a picture's rows one by one, top first, and hands on strips of rows of the same picture at a size no larger,
-/// each pixel the average of what it covers. Colours are weighed by their opacity, so that the clear parts of a picture
-/// do not darken its edges.
-class Shrinker {
-public:
-    Shrinker(int width, int height, int toWidth, int toHeight, StripSink sink)
-        : width_(width), toWidth_(toWidth), toHeight_(toHeight), across_(static_cast<double>(toWidth) / width),
-          down_(static_cast<double>(toHeight) / height), sink_(std::move(sink)),
-          strip_(std::size_t{4} * toWidth * ClearedRows) {
-        if (toWidth == width && toHeight == height)
-            return;
-        row_.resize(toWidth);
-        here_.resize(row_.size());
-        next_.resize(row_.size());
-        for (int x = 0; x < width; ++x) {
-            const int column = std::min(toWidth - 1, static_cast<int>(x * across_));
-            const double share = std::min(1.0, (column + 1) / across_ - x);
-            columns_.push_back({column, static_cast<float>(share)});
-        }
-    }
-
-    /// The next row, `4 * width` bytes. False once the sink has stopped taking rows.
-    bool Take(const std::uint8_t* pixels) {
-        if (columns_.empty())
-            return Hand(pixels);
-        std::ranges::fill(row_, Sum{});
-        for (int x = 0; x < width_; ++x) {
-            const std::uint8_t* pixel = pixels + std::size_t{4} * x;
-            // A clear pixel adds nothing, and much of a page is clear.
-            if (pixel[3] == 0)
-                continue;
-            const float alpha = pixel[3];
-            const Sum premultiplied =
-                Sum{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]), 1.0f} *
-                alpha;
-            const auto [column, share] = columns_[x];
-            row_[column] += share * premultiplied;
-            if (share < 1 && column + 1 < toWidth_)
-                row_[column + 1] += (1 - share) * premultiplied;
-        }
-        const int y = taken_++;
-        const int target = std::min(toHeight_ - 1, static_cast<int>(y * down_));
-        const double share = std::min(1.0, (target + 1) / down_ - y);
-        if (share == 1) {
-            for (std::size_t i = 0; i < row_.size(); ++i)
-                here_[i] += row_[i];
-        } else {
-            const auto inHere = static_cast<float>(share), inNext = static_cast<float>(1 - share);
-            for (std::size_t i = 0; i < row_.size(); ++i) {
-                here_[i] += inHere * row_[i];
-                next_[i] += inNext * row_[i];
-            }
-        }
-        // The target row is whole once the next row starts below it.
-        if (taken_ < (target + 1) / down_ - 1e-9)
-            return true;
-        return Emit();
-    }
-
-private:
-    /// A pixel's four channels, summed at once.
-    using Sum = float __attribute__((vector_size(16)));
-    using Whole = std::int32_t __attribute__((vector_size(16)));
-
-    /// Turns the target row gathered so far into pixels, and starts the next.
-    bool Emit() {
-        std::vector<std::uint8_t>& pixels = emitted_;
-        pixels.resize(std::size_t{4} * here_.size());
-        const auto area = static_cast<float>(1 / (across_ * down_));
-        for (std::size_t i = 0; i < here_.size(); ++i) {
-            const float alpha = here_[i][3];
-            // The colours are divided by their weight again, the opacity by the area of the target pixel.
-            Sum channels = here_[i] / Sum{alpha, alpha, alpha, area} + 0.5f;
-            channels = channels < 255.0f ? channels : 255.0f;
-            if (!(alpha > 0))
-                channels = Sum{0, 0, 0, channels[3]};
-            const auto bytes = __builtin_convertvector(channels, Whole);
-            for (int channel = 0; channel < 4; ++channel)
-                pixels[4 * i + channel] = static_cast<std::uint8_t>(bytes[channel]);
-        }
-        std::swap(here_, next_);
-        std::ranges::fill(next_, Sum{});
-        return Hand(pixels.data());
-    }
-
-    /// Gathers a row of the picture at its new size, and hands on each full strip and the last.
-    bool Hand(const std::uint8_t* pixels) {
-        const std::size_t row = std::size_t{4} * toWidth_;
-        std::copy_n(pixels, row, strip_.begin() + static_cast<std::ptrdiff_t>(row * inStrip_));
-        ++inStrip_;
-        ++handed_;
-        if (inStrip_ < ClearedRows && handed_ < toHeight_)
-            return true;
-        const int rows = std::exchange(inStrip_, 0);
-        return sink_(handed_ - rows, rows, strip_.data());
-    }
-
-    struct Share {
-        int Column;
-        float Left;
-    };
-
-    int width_, toWidth_, toHeight_;
-    double across_, down_;
-    StripSink sink_;
-    std::vector<std::uint8_t> strip_;
-    int inStrip_ = 0, handed_ = 0, taken_ = 0;
-    /// For each column of the picture, the target column it falls in and its share of it, the rest of it falling in
-    /// the one after.
-    std::vector<Share> columns_;
-    std::vector<Sum> row_, here_, next_;
-    std::vector<std::uint8_t> emitted_;
-};
-
-/// Hands rows to what takes them on a thread of its own, a batch at a time, so that the next rows are decoded while
-/// these are shrunk and packed: decoding the world's page and shrinking it had taken about as long each, one after the
-/// other, and the town's first frame waited for both.
-class RowsBeside {
-public:
-    using Taker = std::function<bool(const std::uint8_t* row)>;
-
-    RowsBeside(std::size_t rowBytes, Taker take) : rowBytes_(rowBytes), take_(std::move(take)) {
-        filling_.reserve(rowBytes_ * BatchRows);
-        taker_ = std::thread([this] { Take(); });
-    }
-    RowsBeside(const RowsBeside&) = delete;
-    RowsBeside& operator=(const RowsBeside&) = delete;
-    ~RowsBeside() {
-        {
-            const std::scoped_lock lock(lock_);
-            stopped_ = true;
-        }
-        changed_.notify_all();
-        taker_.join();
-    }
-
-    /// False once the taker has stopped taking rows.
-    bool Give(const std::uint8_t* row) {
-        filling_.insert(filling_.end(), row, row + rowBytes_);
-        return filling_.size() < rowBytes_ * BatchRows || Send();
-    }
-
-    /// Waits until every row given has been taken. False when the taker stopped.
-    bool Finish() {
-        if (!filling_.empty() && !Send())
-            return false;
-        std::unique_lock lock(lock_);
-        ended_ = true;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return stopped_ || (batches_.empty() && !taking_); });
-        return !refused_;
-    }
-
-private:
-    static constexpr std::size_t BatchRows = 16;
-    static constexpr std::size_t MostBatches = 2;
-
-    bool Send() {
-        std::unique_lock lock(lock_);
-        changed_.wait(lock, [this] { return stopped_ || batches_.size() < MostBatches; });
-        if (stopped_)
-            return false;
-        batches_.push_back(std::move(filling_));
-        changed_.notify_all();
-        if (spare_.empty()) {
-            filling_ = {};
-            filling_.reserve(rowBytes_ * BatchRows);
-        } else {
-            filling_ = std::move(spare_.back());
-            spare_.pop_back();
-            filling_.clear();
-        }
-        return true;
-    }
-
-    void Take() {
-        std::unique_lock lock(lock_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopped_ || ended_ || !batches_.empty(); });
-            if (stopped_ || batches_.empty())
-                return;
-            std::vector<std::uint8_t> batch = std::move(batches_.front());
-            batches_.pop_front();
-            taking_ = true;
-            lock.unlock();
-            changed_.notify_all();
-            bool going = true;
-            for (std::size_t at = 0; going && at < batch.size(); at += rowBytes_)
-                going = take_(batch.data() + at);
-            lock.lock();
-            taking_ = false;
-            spare_.push_back(std::move(batch));
-            if (!going) {
-                refused_ = stopped_ = true;
-                changed_.notify_all();
-                return;
-            }
-            changed_.notify_all();
-        }
-    }
-
-    std::size_t rowBytes_;
-    Taker take_;
-    std::vector<std::uint8_t> filling_;
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<std::vector<std::uint8_t>> batches_;
-    std::vector<std::vector<std::uint8_t>> spare_;
-    bool taking_ = false, ended_ = false, stopped_ = false, refused_ = false;
-    std::thread taker_;
-};
-
-/// Reads a PNG file of that size a strip of rows at a time, so that no more than a few batches of its rows are ever in
-/// memory beside what takes them, and hands on its rows at the size asked for, shrunk and packed on a thread beside
-/// the one that decodes them. False when it is not a PNG of that size that can be read row by row, or when the sink
-/// stopped it.
-bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-    png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<std::uint8_t> pixels;
-    std::optional<Shrinker> shrinker;
-    // Goes before the shrinker that it hands rows to.
-    std::optional<RowsBeside> beside;
-    volatile bool whole = false;
-    // Nothing below owns memory that a jump out of the reader would skip, but for the two above, which live outside it.
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, in.get());
-        png_read_info(png, info);
-        const bool readable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                              std::cmp_equal(png_get_image_width(png, info), width) &&
-                              std::cmp_equal(png_get_image_height(png, info), height);
-        if (readable) {
-            png_set_expand(png);
-            png_set_strip_16(png);
-            png_set_gray_to_rgb(png);
-            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-            png_read_update_info(png, info);
-        }
-        const std::size_t row = std::size_t{4} * width;
-        if (readable && png_get_rowbytes(png, info) == row) {
-            pixels.resize(row);
-            shrinker.emplace(width, height, size.x, size.y, sink);
-            beside.emplace(row, [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
-            bool going = true;
-            for (int y = 0; y < height && going; ++y) {
-                png_read_row(png, pixels.data(), nullptr);
-                going = beside->Give(pixels.data());
-            }
-            whole = going && beside->Finish();
-        }
-    }
-    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
-    return whole;
-}
 
 /// The driver's calls of the context that is current: a renderer makes its own current before it calls them.
 Gl calls;
@@ -451,69 +177,6 @@ void Put(const DriverPage& target, const PagePiece& piece) {
     PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data(), piece.Level);
 }
 
-/// The page and its smaller copies, each half the one before, down to a texel.
-int LevelCount(SDL_Point size) {
-    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-}
-
-SDL_Point LevelSize(SDL_Point size, int level) {
-    return {std::max(1, size.x >> level), std::max(1, size.y >> level)};
-}
-
-/// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
-/// is kept with its smaller copies, those of each copy as well, each shrunk from the one before it as its rows come.
-/// The driver cannot make them from blocks, and making them from texels it compiles a program of its own for it on
-/// the thread that next waits for it: the main thread, in the first frame of a panned town after its world's page
-/// was read again larger, which then took 66 to 70 ms.
-class Pieces {
-public:
-    using Sink = std::function<bool(PagePiece)>;
-    /// The room of a piece that the sink is done with, or none.
-    using Room = std::function<std::vector<std::uint8_t>()>;
-
-    Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
-        : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
-        widths_.push_back(size.x);
-        if (!keeping.SmallerCopies)
-            return;
-        for (int level = 1; level < LevelCount(size); ++level) {
-            const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
-            widths_.push_back(here.x);
-            smaller_.push_back(std::make_unique<Shrinker>(
-                before.x, before.y, here.x, here.y,
-                [this, level](int y, int rows, const std::uint8_t* pixels) { return Take(level, y, rows, pixels); }));
-        }
-    }
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-
-    /// Rows of the page from y, `4 * width` bytes each. False once the sink has stopped taking them.
-    bool operator()(int y, int rows, const std::uint8_t* pixels) { return Take(0, y, rows, pixels); }
-
-private:
-    bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
-        const int width = widths_[level];
-        if (!sink_(
-                PagePiece::Of(y, width, rows, pixels, blocks_, level, room_ ? room_() : std::vector<std::uint8_t>{})))
-            return false;
-        if (level >= std::ssize(smaller_))
-            return true;
-        Shrinker& next = *smaller_[level];
-        for (int row = 0; row < rows; ++row) {
-            if (!next.Take(pixels + std::size_t{4} * width * row))
-                return false;
-        }
-        return true;
-    }
-
-    bool blocks_;
-    Sink sink_;
-    Room room_;
-    std::vector<int> widths_;
-    /// The n-th makes the copy n + 1 from the copy n.
-    std::vector<std::unique_ptr<Shrinker>> smaller_;
-};
-
 /// Hands the driver the rows of a page at the target's size as it keeps them.
 StripSink PutInto(const DriverPage& target) {
     const auto pieces = std::make_shared<Pieces>(target.Size, target.Keeping, [&target](const PagePiece& piece) {
@@ -553,9 +216,9 @@ Renderer::SubPresenter FindSubPresenter(SDL_Window* window) {
 /// Clears a page a strip of rows at a time.
 void Clear(const DriverPage& target) {
     const int width = target.Size.x, height = target.Size.y;
-    const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
-    for (int y = 0; y < height; y += ClearedRows)
-        PutTexels(target, {0, y, width, std::min(ClearedRows, height - y)}, transparent.data());
+    const std::vector<std::uint8_t> transparent(std::size_t{4} * width * StripRows);
+    for (int y = 0; y < height; y += StripRows)
+        PutTexels(target, {0, y, width, std::min(StripRows, height - y)}, transparent.data());
 }
 
 /// From a picture decoded whole, at the target's size.
@@ -883,7 +546,7 @@ void Renderer::TakeArrivals(const DrawList& list) {
         }
         // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
         if (!arrival.Whole)
-            Fill(*arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
+            Fill(*arrival.Target, *arrival.Page, DecodePicture(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
             DrawSmallFromCopies(*arrival.Target);
         if (arrival.Replacement) {
