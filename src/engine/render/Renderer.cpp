@@ -3,6 +3,7 @@
 #include "base/Faults.h"
 #include "base/Numbers.h"
 #include "engine/Bits.h"
+#include "engine/render/ChangedParts.h"
 #include "engine/render/Gl.h"
 #include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
@@ -232,113 +233,9 @@ void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pi
                       static_cast<std::ptrdiff_t>(y) * pixels->pitch);
 }
 
-constexpr int SmallestTile = 32;
-constexpr std::size_t MostAreas = 24;
-/// More changed rectangles than this are taken in tiles at once.
-constexpr std::size_t JoinedAtMost = 16 * MostAreas;
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
-
-/// The frame in tiles, to tell which parts of it must be drawn again.
-class Damage {
-public:
-    Damage(int width, int height, int tile)
-        : width_(width), height_(height), tile_(tile), columns_((width + tile - 1) / tile),
-          rows_((height + tile - 1) / tile), marked_(static_cast<std::size_t>(columns_) * rows_) {}
-
-    /// With a pixel more on each side, for those that a corner between two touches.
-    void Mark(const Rect& area) {
-        const auto tile = static_cast<float>(tile_);
-        const int left = std::max(0, ToInt(std::floor((area.X - 1) / tile)));
-        const int right = std::min(columns_ - 1, ToInt(std::floor((area.Max().x + 1) / tile)));
-        const int bottom = std::max(0, ToInt(std::floor((area.Y - 1) / tile)));
-        const int top = std::min(rows_ - 1, ToInt(std::floor((area.Max().y + 1) / tile)));
-        for (int row = bottom; row <= top; ++row) {
-            for (int column = left; column <= right; ++column)
-                marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
-        }
-    }
-
-    /// The marked tiles as few rectangles of pixels: runs along each row, joined with the same run of the row before.
-    /// Where much is marked, the whole frame, which is drawn in one pass.
-    std::vector<SDL_Rect> Areas() const {
-        if (5 * std::ranges::count(marked_, true) > 4 * std::ssize(marked_))
-            return {{0, 0, width_, height_}};
-        std::vector<SDL_Rect> areas;
-        std::vector<std::size_t> above, here;
-        for (int row = 0; row < rows_; ++row) {
-            here.clear();
-            for (int column = 0; column < columns_;) {
-                if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
-                    ++column;
-                    continue;
-                }
-                const int start = column;
-                while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column])
-                    ++column;
-                const SDL_Rect run{start * tile_, row * tile_, std::min(column * tile_, width_) - start * tile_,
-                                   std::min((row + 1) * tile_, height_) - row * tile_};
-                const auto same = std::ranges::find_if(
-                    above, [&](std::size_t index) { return areas[index].x == run.x && areas[index].w == run.w; });
-                if (same != above.end()) {
-                    areas[*same].h += run.h;
-                    here.push_back(*same);
-                } else {
-                    here.push_back(areas.size());
-                    areas.push_back(run);
-                }
-            }
-            std::swap(above, here);
-        }
-        return areas;
-    }
-
-private:
-    int width_, height_, tile_, columns_, rows_;
-    std::vector<bool> marked_;
-};
-
-/// The changed rectangles, in whole pixels and a pixel wider on each side as tiles are marked, joined wherever they
-/// overlap until none do: only what changed is drawn again, where tiles of even the smallest size had taken some
-/// twice the changed pixels of a wavelet. The whole frame where they cover most of it, as for tiles; none where there
-/// are more than the frame may be drawn in, or too many to join cheaply.
-std::vector<SDL_Rect> JoinedAreas(std::span<const Rect> changes, int width, int height) {
-    std::vector<SDL_Rect> areas;
-    if (changes.size() > JoinedAtMost)
-        return areas;
-    for (const Rect& change : changes) {
-        const int left = std::max(0, ToInt(std::floor(change.X - 1)));
-        const int right = std::min(width, ToInt(std::floor(change.Max().x + 1)) + 1);
-        const int bottom = std::max(0, ToInt(std::floor(change.Y - 1)));
-        const int top = std::min(height, ToInt(std::floor(change.Max().y + 1)) + 1);
-        if (left < right && bottom < top)
-            areas.push_back({left, bottom, right - left, top - bottom});
-    }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size();) {
-                if (!SDL_HasIntersection(&areas[i], &areas[j])) {
-                    ++j;
-                    continue;
-                }
-                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                areas[j] = areas.back();
-                areas.pop_back();
-                joined = true;
-            }
-        }
-    }
-    if (areas.size() > MostAreas)
-        return {};
-    long long pixels = 0;
-    for (const SDL_Rect& area : areas)
-        pixels += static_cast<long long>(area.w) * area.h;
-    if (5 * pixels > 4 * static_cast<long long>(width) * height)
-        return {{0, 0, width, height}};
-    return areas;
-}
 
 } // namespace
 
@@ -699,7 +596,7 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     // cover most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
     bool someTriangles = areas.size() > 1;
     if (someTriangles) {
-        const std::size_t chosen = ChooseTriangles(list, areas, tile);
+        const std::size_t chosen = chosen_.Choose(list, areas, tile, width, height);
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
@@ -725,9 +622,9 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
         const std::size_t part = &area - areas.data();
         for (std::size_t i = 0; i < list.Batches().size(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
-            const Rect within = Within(batch, area);
+            const Rect within = BatchArea(batch, area);
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(i, batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
+                Rasterise(i, batch, within, someTriangles ? &chosen_.Of(part, i) : nullptr);
         }
     }
     DrawRuns(list, width, height);
@@ -739,84 +636,6 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     if (unshown_.size() > 2 * MostAreas)
         unshown_.assign(1, SDL_Rect{0, 0, width, height});
     return true;
-}
-
-Rect Renderer::Within(const DrawList::Batch& batch, const SDL_Rect& area) {
-    const Rect dirty{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                     static_cast<float>(area.h)};
-    return batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
-}
-
-std::size_t Renderer::TriangleCount(const DrawList& list) {
-    std::size_t count = 0;
-    for (const DrawList::Batch& batch : list.Batches())
-        count += batch.Indices.size() / 3;
-    return count;
-}
-
-std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile) {
-    static_assert(MostAreas <= 64, "a triangle's parts are kept in the bits of a word");
-    const std::size_t batches = list.Batches().size();
-    chosen_.resize(std::max(chosen_.size(), areas.size() * batches));
-    for (std::size_t i = 0; i < areas.size() * batches; ++i)
-        chosen_[i].clear();
-    // The part that each tile of the frame lies in, so that a triangle looks for its parts only in the few tiles that
-    // it covers: the parts are made of whole tiles, and do not overlap.
-    // Parts not made of tiles are each looked at.
-    const bool inTiles = tile > 0;
-    const int columns = inTiles ? (frameWidth_ + tile - 1) / tile : 0,
-              rows = inTiles ? (frameHeight_ + tile - 1) / tile : 0;
-    partOfTile_.assign(static_cast<std::size_t>(columns) * rows, -1);
-    for (std::size_t part = 0; inTiles && part < areas.size(); ++part) {
-        const SDL_Rect& area = areas[part];
-        for (int row = area.y / tile; row < std::min(rows, (area.y + area.h + tile - 1) / tile); ++row) {
-            for (int column = area.x / tile; column < std::min(columns, (area.x + area.w + tile - 1) / tile); ++column)
-                partOfTile_[static_cast<std::size_t>(row) * columns + column] = static_cast<int>(part);
-        }
-    }
-    const auto tileOf = [tile](float at, int count) {
-        return std::clamp(static_cast<int>(std::floor(at / static_cast<float>(tile))), 0, count - 1);
-    };
-    std::vector<Rect> within(areas.size());
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < batches; ++i) {
-        const DrawList::Batch& batch = list.Batches()[i];
-        bool reaches = false;
-        for (std::size_t part = 0; part < areas.size(); ++part) {
-            within[part] = Within(batch, areas[part]);
-            if (within[part].IsEmpty() || !batch.Bounds.Overlaps(within[part]))
-                within[part] = {};
-            reaches = reaches || !within[part].IsEmpty();
-        }
-        if (!reaches)
-            continue;
-        const std::span<const int> indices = batch.Indices;
-        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-            // A little wider, so that a triangle that only touches a part is drawn with it.
-            const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
-                       b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
-                       c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
-            const Rect bounds = Rect::Between(glm::min(a, glm::min(b, c)) - 1.0f, glm::max(a, glm::max(b, c)) + 1.0f);
-            std::uint64_t parts = inTiles ? 0 : ~std::uint64_t{0} >> (64 - areas.size());
-            for (int row = inTiles ? tileOf(bounds.Y, rows) : 0; inTiles && row <= tileOf(bounds.Max().y, rows);
-                 ++row) {
-                for (int column = tileOf(bounds.X, columns); column <= tileOf(bounds.Max().x, columns); ++column) {
-                    if (const int part = partOfTile_[static_cast<std::size_t>(row) * columns + column]; part >= 0)
-                        parts |= std::uint64_t{1} << part;
-                }
-            }
-            for (; parts != 0; parts &= parts - 1) {
-                const auto part = static_cast<std::size_t>(std::countr_zero(parts));
-                if (!within[part].IsEmpty() && bounds.Overlaps(within[part])) {
-                    std::vector<int>& chosen = chosen_[part * batches + i];
-                    chosen.insert(chosen.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
-                                  indices.begin() + static_cast<std::ptrdiff_t>(first) + 3);
-                    ++count;
-                }
-            }
-        }
-    }
-    return count;
 }
 
 void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within,

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/ChosenTriangles.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PagePiece.h"
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 struct SDL_Point;
@@ -130,12 +130,6 @@ private:
     /// Brings the frame's picture up to the list, at that size, in the window's back buffer or in a texture of its own.
     /// False when nothing changed.
     bool Render(const DrawList& list, int width, int height, bool stays = false, bool inWindow = false);
-    /// The part of the frame in which the batch may draw.
-    static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
-    static std::size_t TriangleCount(const DrawList& list);
-    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all. The
-    /// parts are made of whole tiles of that size.
-    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile);
     /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
     void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
     /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
@@ -166,10 +160,8 @@ private:
     /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are.
     bool blocks_ = false;
     std::vector<Rect> changes_;
-    /// For each tile of the frame drawn in parts, the part that it lies in, or -1.
-    std::vector<int> partOfTile_;
-    /// The triangles of each batch that reach into each part of the frame, part by part.
-    std::vector<std::vector<int>> chosen_;
+    /// The triangles of each batch that reach into each part of the frame.
+    ChosenTriangles chosen_;
     /// What the frame draws, and the indices it draws them by.
     std::vector<Run> runs_;
     std::vector<int> chosenInRuns_;
