@@ -1,22 +1,20 @@
 #include "engine/render/Renderer.h"
 
-#include "base/Faults.h"
 #include "base/Numbers.h"
-#include "engine/Bits.h"
 #include "engine/render/ChangedParts.h"
-#include "engine/render/Gl.h"
+#include "engine/render/DriverBuffer.h"
+#include "engine/render/DriverContext.h"
+#include "engine/render/DriverPage.h"
+#include "engine/render/DriverProgram.h"
 #include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
 #include "engine/render/PictureFile.h"
-#include "engine/render/Shrinker.h"
-#include "engine/render/Surface.h"
+#include "engine/render/SubPresenter.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 #include <array>
 #include <bit>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <dlfcn.h>
 #include <functional>
@@ -43,70 +41,6 @@ constexpr std::size_t StripsAhead = StripsAFrame;
 constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
 
-/// The driver's calls of the context that is current: a renderer makes its own current before it calls them.
-Gl calls;
-
-constexpr const char* VertexProgram = R"(#version 330 core
-uniform mat3 Projection;
-layout(location = 0) in vec2 Position;
-layout(location = 1) in vec4 Tint;
-layout(location = 2) in vec2 Uv;
-out vec4 tint;
-out vec2 uv;
-void main() {
-    gl_Position = vec4((Projection * vec3(Position, 1.0)).xy, 0.0, 1.0);
-    tint = Tint;
-    uv = Uv;
-}
-)";
-
-constexpr const char* FragmentProgram = R"(#version 330 core
-uniform sampler2D Page;
-in vec4 tint;
-in vec2 uv;
-out vec4 colour;
-void main() {
-    colour = tint * texture(Page, uv);
-}
-)";
-
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = calls.CreateShader(kind);
-    calls.ShaderSource(shader, 1, &source, nullptr);
-    calls.CompileShader(shader);
-    GLint compiled = 0;
-    calls.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::array<char, 1024> log{};
-        calls.GetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        calls.DeleteShader(shader);
-        const auto* version = reinterpret_cast<const char*>(calls.GetString(GL_VERSION));
-        throw std::runtime_error(std::string("the graphics driver (OpenGL ") + (version ? version : "?") +
-                                 ") cannot compile the renderer's program: " + log.data());
-    }
-    return shader;
-}
-
-unsigned LinkProgram() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexProgram);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentProgram);
-    const GLuint program = calls.CreateProgram();
-    calls.AttachShader(program, vertex);
-    calls.AttachShader(program, fragment);
-    calls.LinkProgram(program);
-    calls.DeleteShader(vertex);
-    calls.DeleteShader(fragment);
-    GLint linked = 0;
-    calls.GetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 1024> log{};
-        calls.GetProgramInfoLog(program, log.size(), nullptr, log.data());
-        calls.DeleteProgram(program);
-        throw std::runtime_error(std::string("the graphics driver cannot link the renderer's program: ") + log.data());
-    }
-    return program;
-}
-
 /// Maps pixels of a frame of that size, y up from its bottom left, to the driver's coordinates.
 std::array<float, 9> PixelProjection(int width, int height) {
     const float x = 2.0f / static_cast<float>(width), y = 2.0f / static_cast<float>(height);
@@ -122,116 +56,6 @@ int KeepLoaded(dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
     return 0;
 }
 #endif
-
-} // namespace
-
-/// The driver's context on the window. Textures keep a weak pointer to it, and are deleted with it.
-struct DriverContext {
-    SDL_Window* Window;
-    SDL_GLContext Made;
-
-    void MakeCurrent() const { SDL_GL_MakeCurrent(Window, Made); }
-    ~DriverContext() { SDL_GL_DeleteContext(Made); }
-};
-
-/// A texture of the driver, and how it keeps its texels.
-struct DriverPage {
-    unsigned Name = 0;
-    SDL_Point Size{};
-    PageKeeping Keeping;
-    std::weak_ptr<DriverContext> Owner;
-
-    ~DriverPage() {
-        // A context takes its textures with it when it goes. Another renderer may be drawing: its context is made
-        // current again afterwards.
-        const auto owner = Owner.lock();
-        if (!owner)
-            return;
-        SDL_Window* const window = SDL_GL_GetCurrentWindow();
-        const SDL_GLContext current = SDL_GL_GetCurrentContext();
-        owner->MakeCurrent();
-        calls.DeleteTextures(1, &Name);
-        if (current && current != owner->Made)
-            SDL_GL_MakeCurrent(window, current);
-    }
-};
-
-namespace {
-
-/// Writes texels of four bytes, or opacities of one, into a level of the page at (x, y) from its top left.
-void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels, int level = 0) {
-    calls.BindTexture(GL_TEXTURE_2D, target.Name);
-    const bool opacity = target.Keeping.OpacityOnly;
-    calls.PixelStorei(GL_UNPACK_ALIGNMENT, opacity ? 1 : 4);
-    calls.TexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, texels);
-}
-
-void Put(const DriverPage& target, const PagePiece& piece) {
-    if (piece.Blocks) {
-        calls.BindTexture(GL_TEXTURE_2D, target.Name);
-        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, piece.Level, 0, piece.Y, piece.Width, piece.Rows,
-                                      GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(piece.Bytes.size()),
-                                      piece.Bytes.data());
-        return;
-    }
-    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data(), piece.Level);
-}
-
-/// Hands the driver the rows of a page at the target's size as it keeps them.
-StripSink PutInto(const DriverPage& target) {
-    const auto pieces = std::make_shared<Pieces>(target.Size, target.Keeping, [&target](const PagePiece& piece) {
-        Put(target, piece);
-        return true;
-    });
-    return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
-}
-
-/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: they came with
-/// the page's rows.
-void DrawSmallFromCopies(const DriverPage& page) {
-    calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
-/// Copies a rectangle of the window's back buffer to what the window shows (x and y from the bottom left), where the
-/// driver can: a software driver then sends the display only what changed, rather than the whole window.
-Renderer::SubPresenter FindSubPresenter(SDL_Window* window) {
-    SDL_SysWMinfo system{};
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
-        return {};
-    using Extensions = const char* (*)(Display*, int);
-    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
-    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    Display* const display = system.info.x11.display;
-    const char* const offered = extensions && copy ? extensions(display, DefaultScreen(display)) : nullptr;
-    if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
-        return {};
-    return [copy, display, drawable = system.info.x11.window](const SDL_Rect& area) {
-        copy(display, drawable, area.x, area.y, area.w, area.h);
-    };
-}
-
-/// Clears a page a strip of rows at a time.
-void Clear(const DriverPage& target) {
-    const int width = target.Size.x, height = target.Size.y;
-    const std::vector<std::uint8_t> transparent(std::size_t{4} * width * StripRows);
-    for (int y = 0; y < height; y += StripRows)
-        PutTexels(target, {0, y, width, std::min(StripRows, height - y)}, transparent.data());
-}
-
-/// From a picture decoded whole, at the target's size.
-void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pixels,
-          const std::filesystem::path& file) {
-    if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
-        return Faults::Report(file.string(), "the picture cannot be read");
-    Shrinker shrinker(pixels->w, pixels->h, target.Size.x, target.Size.y, PutInto(target));
-    for (int y = 0; y < pixels->h; ++y)
-        shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * pixels->pitch);
-}
 
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
@@ -656,55 +480,6 @@ void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const 
         chosenInRuns_.insert(chosenInRuns_.end(), chosen->begin(), chosen->end());
 }
 
-namespace {
-
-/// Where two runs of values first differ, a block of them compared at a time.
-template <typename Value>
-std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) {
-    constexpr std::size_t Block = 64;
-    const std::size_t both = std::min(a.size(), b.size());
-    std::size_t at = 0;
-    while (at < both && SameBits(a.subspan(at, std::min(Block, both - at)), b.subspan(at, std::min(Block, both - at))))
-        at += Block;
-    while (at < both && SameValueBits(a[at], b[at]))
-        ++at;
-    return std::min(at, both);
-}
-
-/// Brings a buffer of the driver up to `now`, given `given` last: only the run that differs is handed over, unless
-/// the buffer needs more room. Tells how many bytes were handed over.
-template <typename Value>
-std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, std::span<const Value> now) {
-    calls.BindBuffer(GL_COPY_WRITE_BUFFER, buffer);
-    if (now.size() > room) {
-        // Some room to grow, so that a batch that grows by a few does not take all of its room anew each time.
-        room = now.size() + now.size() / 4;
-        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room * sizeof(Value)), nullptr, GL_DYNAMIC_DRAW);
-        calls.BufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(now.size_bytes()), now.data());
-        given.assign(now.begin(), now.end());
-        return now.size_bytes();
-    }
-    const std::size_t first = FirstDifference<Value>(given, now);
-    if (first == now.size()) {
-        given.resize(now.size());
-        return 0;
-    }
-    // The end of the run that differs, from the back, where the two are as long.
-    std::size_t end = now.size();
-    if (given.size() == now.size()) {
-        while (end > first && SameValueBits(given[end - 1], now[end - 1]))
-            --end;
-    }
-    const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
-    calls.BufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(first * sizeof(Value)), bytes, now.data() + first);
-    given.resize(now.size());
-    std::copy(now.begin() + static_cast<std::ptrdiff_t>(first), now.begin() + static_cast<std::ptrdiff_t>(end),
-              given.begin() + static_cast<std::ptrdiff_t>(first));
-    return static_cast<std::size_t>(bytes);
-}
-
-} // namespace
-
 std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
     if (held_.size() <= index)
         held_.resize(index + 1);
@@ -722,8 +497,8 @@ std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
         calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, R)));
         calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, U)));
     }
-    return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
-           Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
+    return HandOverChanges<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
+           HandOverChanges<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
 }
 
 void Renderer::DrawRuns(const DrawList& list, int width, int height) {
