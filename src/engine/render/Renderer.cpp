@@ -6,6 +6,7 @@
 #include "engine/render/DriverContext.h"
 #include "engine/render/DriverPage.h"
 #include "engine/render/DriverProgram.h"
+#include "engine/render/PageArrival.h"
 #include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
 #include "engine/render/PictureFile.h"
@@ -14,27 +15,17 @@
 #include <SDL.h>
 #include <array>
 #include <bit>
-#include <condition_variable>
-#include <deque>
 #include <dlfcn.h>
 #include <functional>
 #include <limits>
 #include <link.h>
-#include <mutex>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
-/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
-/// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
-/// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
-/// but halved the pace, and a page then came in while the town was first panned, with a frame of 80 ms.
-constexpr int StripsAFrame = 4;
-constexpr std::size_t StripsAhead = StripsAFrame;
 /// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
 /// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
 /// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
@@ -90,51 +81,18 @@ Renderer::Renderer(SDL_Window* window) : window_(window) {
     PutTexels(*white_, {0, 0, 1, 1}, white);
 }
 
-/// A page on its way to the driver: its strips as its reader decodes them.
-struct Renderer::Arrival {
-    std::shared_ptr<Texture> Page;
-    /// The page's own copy, or the one that replaces it once it is in.
-    DriverPage* Target = nullptr;
-    std::unique_ptr<DriverPage> Replacement;
-    SDL_Point Size{};
-    float Scale = 1;
-    PageKeeping Keeping;
-    /// How many strips its reader may keep ahead of the driver.
-    std::size_t Most = StripsAhead;
-    std::mutex Lock;
-    std::condition_variable Changed;
-    std::deque<PagePiece> Strips;
-    /// The room of strips that the driver has, which the reader fills again: a strip of the world's page is half a
-    /// megabyte, and one made afresh for every strip had the allocator keep more for the readers' threads.
-    std::vector<std::vector<std::uint8_t>> Spare;
-    bool Done = false;
-    bool Whole = false;
-    bool Stop = false;
-    std::thread Reader;
-
-    ~Arrival() {
-        {
-            const std::scoped_lock lock(Lock);
-            Stop = true;
-        }
-        Changed.notify_all();
-        if (Reader.joinable())
-            Reader.join();
-    }
-};
-
 Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
     if (!page || page->file_.empty())
         return;
-    reading_ = std::make_unique<Arrival>();
-    Arrival& arrival = *reading_;
+    reading_ = std::make_unique<PageArrival>();
+    PageArrival& arrival = *reading_;
     arrival.Page = page;
     arrival.Scale = WantedScale(*page);
     arrival.Size = SizeAt(*page, arrival.Scale);
     // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
     arrival.Most = std::numeric_limits<std::size_t>::max();
     // As a driver that keeps pages in blocks would keep it; one that cannot has it read afresh.
-    StartReader(arrival, KeepingOf(*page, true));
+    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page, true));
 }
 
 Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
@@ -174,7 +132,7 @@ bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
     const auto found = std::ranges::find_if(ahead_, [&](const auto& read) { return read->Page == page; });
     if (found == ahead_.end())
         return false;
-    std::unique_ptr<Arrival> read = std::move(*found);
+    std::unique_ptr<PageArrival> read = std::move(*found);
     ahead_.erase(found);
     const SDL_Point size = SizeAt(*page, WantedScale(*page));
     if (read->Size.x != size.x || read->Size.y != size.y || read->Keeping != KeepingOf(*page))
@@ -188,7 +146,7 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     if (!replacing && TakeAheadOf(page))
         return;
     const float scale = WantedScale(*page);
-    auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
+    auto& arrival = *arrivals_.emplace_back(std::make_unique<PageArrival>());
     if (replacing) {
         arrival.Replacement = Make(SizeAt(*page, scale), KeepingOf(*page));
         arrival.Target = arrival.Replacement.get();
@@ -198,38 +156,7 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
-    StartReader(arrival, KeepingOf(*page));
-}
-
-void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
-    arrival.Keeping = keeping;
-    // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    arrival.Reader = std::thread(
-        [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
-            const auto sink = [&arrival](PagePiece piece) {
-                std::unique_lock lock(arrival.Lock);
-                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
-                if (arrival.Stop)
-                    return false;
-                arrival.Strips.push_back(std::move(piece));
-                arrival.Changed.notify_all();
-                return true;
-            };
-            const auto room = [&arrival] {
-                const std::scoped_lock lock(arrival.Lock);
-                if (arrival.Spare.empty())
-                    return std::vector<std::uint8_t>{};
-                std::vector<std::uint8_t> spare = std::move(arrival.Spare.back());
-                arrival.Spare.pop_back();
-                return spare;
-            };
-            Pieces pieces(arrival.Size, arrival.Keeping, sink, room);
-            const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
-            const std::scoped_lock lock(arrival.Lock);
-            arrival.Done = true;
-            arrival.Whole = whole;
-            arrival.Changed.notify_all();
-        });
+    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page));
 }
 
 bool Renderer::Arriving(const Texture& page) const {
@@ -238,7 +165,7 @@ bool Renderer::Arriving(const Texture& page) const {
 
 void Renderer::TakeArrivals(const DrawList& list) {
     for (auto next = arrivals_.begin(); next != arrivals_.end();) {
-        Arrival& arrival = **next;
+        PageArrival& arrival = **next;
         // A page drawn before it is all in is finished now; a larger copy on its way waits while the smaller is drawn.
         const bool drawn =
             !arrival.Replacement && std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {

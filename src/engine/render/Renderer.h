@@ -17,6 +17,8 @@ namespace engine {
 /// The graphics driver's context, and a texture of its own, as the renderer keeps them.
 struct DriverContext;
 struct DriverPage;
+/// A page on its way to the driver, read on a thread of its own.
+struct PageArrival;
 
 /// Rasterises draw lists into a window through the graphics driver (OpenGL 3.3, one program: the position through a
 /// projection, the vertex colour times the texel). The frame is kept, where the driver can show a part of a window, in
@@ -31,8 +33,6 @@ struct DriverPage;
 /// hands over nothing, a moving boat its own four vertices, a batch that changed all over the whole of it. Where a
 /// frame is drawn in parts, the triangles that reach into each are handed over as indices of their own, each frame.
 class Renderer {
-    struct Arrival;
-
 public:
     /// A picture file read before there is a renderer to take it, as while the window opens: whole, on a thread of its
     /// own, at the size at which it is drawn, packed as a driver that keeps pictures in blocks keeps them.
@@ -46,7 +46,7 @@ public:
 
     private:
         friend class Renderer;
-        std::unique_ptr<Arrival> reading_;
+        std::unique_ptr<PageArrival> reading_;
     };
 
     /// Makes a context of the graphics driver on the window, which must have been made for one. Throws when the driver
@@ -107,8 +107,6 @@ private:
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.
     void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
-    /// Starts the arrival's reader, which packs what it reads as the page is kept.
-    static void StartReader(Arrival& arrival, PageKeeping keeping);
     /// Hands on what was read ahead of the page as its arrival, where it was read as this renderer keeps it.
     bool TakeAheadOf(const std::shared_ptr<Texture>& page);
     bool Arriving(const Texture& page) const;
@@ -170,9 +168,9 @@ private:
     std::vector<SDL_Rect> unshown_;
     SubPresenter presentPart_;
     /// Go before the driver does.
-    std::vector<std::unique_ptr<Arrival>> arrivals_;
+    std::vector<std::unique_ptr<PageArrival>> arrivals_;
     /// What was read before there was a renderer, and is not taken yet.
-    std::vector<std::unique_ptr<Arrival>> ahead_;
+    std::vector<std::unique_ptr<PageArrival>> ahead_;
 };
 
 } // namespace engine
