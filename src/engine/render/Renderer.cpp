@@ -1,384 +1,36 @@
 #include "engine/render/Renderer.h"
 
-#include "base/Faults.h"
 #include "base/Numbers.h"
-#include "engine/Bits.h"
-#include "engine/render/Gl.h"
+#include "engine/render/ChangedParts.h"
+#include "engine/render/DriverBuffer.h"
+#include "engine/render/DriverContext.h"
+#include "engine/render/DriverPage.h"
+#include "engine/render/DriverProgram.h"
+#include "engine/render/PageArrival.h"
+#include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
-#include "engine/render/Surface.h"
+#include "engine/render/PictureFile.h"
+#include "engine/render/SubPresenter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_syswm.h>
 #include <array>
 #include <bit>
-#include <condition_variable>
-#include <cstring>
-#include <deque>
 #include <dlfcn.h>
 #include <functional>
 #include <limits>
 #include <link.h>
-#include <mutex>
-#include <png.h>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
-constexpr auto PixelFormat = SDL_PIXELFORMAT_RGBA32;
-/// A new texture is cleared or read this many rows at a time, so that no page-sized buffer of pixels is made.
-constexpr int ClearedRows = 64;
-/// A page read ahead is handed to the driver this many strips a frame, and its reader stays at most a frame's strips
-/// ahead: the town comes up while the world's, the interface's and the chart's pages are read, and each strip of the
-/// world's is half a megabyte, so that eight ahead had put 2 to 3 MiB more on the town's peak. Two ahead saved 4 more,
-/// but halved the pace, and a page then came in while the town was first panned, with a frame of 80 ms.
-constexpr int StripsAFrame = 4;
-constexpr std::size_t StripsAhead = StripsAFrame;
 /// A picture from a file is decoded at a whole number of thirty-seconds of its size, and read again larger once it is
 /// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
 /// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
 constexpr float ScaleSteps = 32;
 constexpr float ScaleHeadroom = 1.2f;
-
-SurfacePtr Decode(const std::filesystem::path& file) {
-    SurfacePtr pixels(IMG_Load(file.c_str()));
-    if (pixels && pixels->format->format != PixelFormat)
-        pixels.reset(SDL_ConvertSurfaceFormat(pixels.get(), PixelFormat, 0));
-    return pixels;
-}
-
-[[noreturn]] void StopReading(png_structp png, png_const_charp /*message*/) {
-    png_longjmp(png, 1);
-}
-
-void IgnoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
-
-/// Rows (y from the top, their count, their pixels) read from a picture; false to stop reading.
-using StripSink = std::function<bool(int y, int rows, const std::uint8_t* pixels)>;
-
-/// Takes a picture's rows one by one, top first, and hands on strips of rows of the same picture at a size no larger,
-/// each pixel the average of what it covers. Colours are weighed by their opacity, so that the clear parts of a picture
-/// do not darken its edges.
-class Shrinker {
-public:
-    Shrinker(int width, int height, int toWidth, int toHeight, StripSink sink)
-        : width_(width), toWidth_(toWidth), toHeight_(toHeight), across_(static_cast<double>(toWidth) / width),
-          down_(static_cast<double>(toHeight) / height), sink_(std::move(sink)),
-          strip_(std::size_t{4} * toWidth * ClearedRows) {
-        if (toWidth == width && toHeight == height)
-            return;
-        row_.resize(toWidth);
-        here_.resize(row_.size());
-        next_.resize(row_.size());
-        for (int x = 0; x < width; ++x) {
-            const int column = std::min(toWidth - 1, static_cast<int>(x * across_));
-            const double share = std::min(1.0, (column + 1) / across_ - x);
-            columns_.push_back({column, static_cast<float>(share)});
-        }
-    }
-
-    /// The next row, `4 * width` bytes. False once the sink has stopped taking rows.
-    bool Take(const std::uint8_t* pixels) {
-        if (columns_.empty())
-            return Hand(pixels);
-        std::ranges::fill(row_, Sum{});
-        for (int x = 0; x < width_; ++x) {
-            const std::uint8_t* pixel = pixels + std::size_t{4} * x;
-            // A clear pixel adds nothing, and much of a page is clear.
-            if (pixel[3] == 0)
-                continue;
-            const float alpha = pixel[3];
-            const Sum premultiplied =
-                Sum{static_cast<float>(pixel[0]), static_cast<float>(pixel[1]), static_cast<float>(pixel[2]), 1.0f} *
-                alpha;
-            const auto [column, share] = columns_[x];
-            row_[column] += share * premultiplied;
-            if (share < 1 && column + 1 < toWidth_)
-                row_[column + 1] += (1 - share) * premultiplied;
-        }
-        const int y = taken_++;
-        const int target = std::min(toHeight_ - 1, static_cast<int>(y * down_));
-        const double share = std::min(1.0, (target + 1) / down_ - y);
-        if (share == 1) {
-            for (std::size_t i = 0; i < row_.size(); ++i)
-                here_[i] += row_[i];
-        } else {
-            const auto inHere = static_cast<float>(share), inNext = static_cast<float>(1 - share);
-            for (std::size_t i = 0; i < row_.size(); ++i) {
-                here_[i] += inHere * row_[i];
-                next_[i] += inNext * row_[i];
-            }
-        }
-        // The target row is whole once the next row starts below it.
-        if (taken_ < (target + 1) / down_ - 1e-9)
-            return true;
-        return Emit();
-    }
-
-private:
-    /// A pixel's four channels, summed at once.
-    using Sum = float __attribute__((vector_size(16)));
-    using Whole = std::int32_t __attribute__((vector_size(16)));
-
-    /// Turns the target row gathered so far into pixels, and starts the next.
-    bool Emit() {
-        std::vector<std::uint8_t>& pixels = emitted_;
-        pixels.resize(std::size_t{4} * here_.size());
-        const auto area = static_cast<float>(1 / (across_ * down_));
-        for (std::size_t i = 0; i < here_.size(); ++i) {
-            const float alpha = here_[i][3];
-            // The colours are divided by their weight again, the opacity by the area of the target pixel.
-            Sum channels = here_[i] / Sum{alpha, alpha, alpha, area} + 0.5f;
-            channels = channels < 255.0f ? channels : 255.0f;
-            if (!(alpha > 0))
-                channels = Sum{0, 0, 0, channels[3]};
-            const auto bytes = __builtin_convertvector(channels, Whole);
-            for (int channel = 0; channel < 4; ++channel)
-                pixels[4 * i + channel] = static_cast<std::uint8_t>(bytes[channel]);
-        }
-        std::swap(here_, next_);
-        std::ranges::fill(next_, Sum{});
-        return Hand(pixels.data());
-    }
-
-    /// Gathers a row of the picture at its new size, and hands on each full strip and the last.
-    bool Hand(const std::uint8_t* pixels) {
-        const std::size_t row = std::size_t{4} * toWidth_;
-        std::copy_n(pixels, row, strip_.begin() + static_cast<std::ptrdiff_t>(row * inStrip_));
-        ++inStrip_;
-        ++handed_;
-        if (inStrip_ < ClearedRows && handed_ < toHeight_)
-            return true;
-        const int rows = std::exchange(inStrip_, 0);
-        return sink_(handed_ - rows, rows, strip_.data());
-    }
-
-    struct Share {
-        int Column;
-        float Left;
-    };
-
-    int width_, toWidth_, toHeight_;
-    double across_, down_;
-    StripSink sink_;
-    std::vector<std::uint8_t> strip_;
-    int inStrip_ = 0, handed_ = 0, taken_ = 0;
-    /// For each column of the picture, the target column it falls in and its share of it, the rest of it falling in
-    /// the one after.
-    std::vector<Share> columns_;
-    std::vector<Sum> row_, here_, next_;
-    std::vector<std::uint8_t> emitted_;
-};
-
-/// Hands rows to what takes them on a thread of its own, a batch at a time, so that the next rows are decoded while
-/// these are shrunk and packed: decoding the world's page and shrinking it had taken about as long each, one after the
-/// other, and the town's first frame waited for both.
-class RowsBeside {
-public:
-    using Taker = std::function<bool(const std::uint8_t* row)>;
-
-    RowsBeside(std::size_t rowBytes, Taker take) : rowBytes_(rowBytes), take_(std::move(take)) {
-        filling_.reserve(rowBytes_ * BatchRows);
-        taker_ = std::thread([this] { Take(); });
-    }
-    RowsBeside(const RowsBeside&) = delete;
-    RowsBeside& operator=(const RowsBeside&) = delete;
-    ~RowsBeside() {
-        {
-            const std::scoped_lock lock(lock_);
-            stopped_ = true;
-        }
-        changed_.notify_all();
-        taker_.join();
-    }
-
-    /// False once the taker has stopped taking rows.
-    bool Give(const std::uint8_t* row) {
-        filling_.insert(filling_.end(), row, row + rowBytes_);
-        return filling_.size() < rowBytes_ * BatchRows || Send();
-    }
-
-    /// Waits until every row given has been taken. False when the taker stopped.
-    bool Finish() {
-        if (!filling_.empty() && !Send())
-            return false;
-        std::unique_lock lock(lock_);
-        ended_ = true;
-        changed_.notify_all();
-        changed_.wait(lock, [this] { return stopped_ || (batches_.empty() && !taking_); });
-        return !refused_;
-    }
-
-private:
-    static constexpr std::size_t BatchRows = 16;
-    static constexpr std::size_t MostBatches = 2;
-
-    bool Send() {
-        std::unique_lock lock(lock_);
-        changed_.wait(lock, [this] { return stopped_ || batches_.size() < MostBatches; });
-        if (stopped_)
-            return false;
-        batches_.push_back(std::move(filling_));
-        changed_.notify_all();
-        if (spare_.empty()) {
-            filling_ = {};
-            filling_.reserve(rowBytes_ * BatchRows);
-        } else {
-            filling_ = std::move(spare_.back());
-            spare_.pop_back();
-            filling_.clear();
-        }
-        return true;
-    }
-
-    void Take() {
-        std::unique_lock lock(lock_);
-        for (;;) {
-            changed_.wait(lock, [this] { return stopped_ || ended_ || !batches_.empty(); });
-            if (stopped_ || batches_.empty())
-                return;
-            std::vector<std::uint8_t> batch = std::move(batches_.front());
-            batches_.pop_front();
-            taking_ = true;
-            lock.unlock();
-            changed_.notify_all();
-            bool going = true;
-            for (std::size_t at = 0; going && at < batch.size(); at += rowBytes_)
-                going = take_(batch.data() + at);
-            lock.lock();
-            taking_ = false;
-            spare_.push_back(std::move(batch));
-            if (!going) {
-                refused_ = stopped_ = true;
-                changed_.notify_all();
-                return;
-            }
-            changed_.notify_all();
-        }
-    }
-
-    std::size_t rowBytes_;
-    Taker take_;
-    std::vector<std::uint8_t> filling_;
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<std::vector<std::uint8_t>> batches_;
-    std::vector<std::vector<std::uint8_t>> spare_;
-    bool taking_ = false, ended_ = false, stopped_ = false, refused_ = false;
-    std::thread taker_;
-};
-
-/// Reads a PNG file of that size a strip of rows at a time, so that no more than a few batches of its rows are ever in
-/// memory beside what takes them, and hands on its rows at the size asked for, shrunk and packed on a thread beside
-/// the one that decodes them. False when it is not a PNG of that size that can be read row by row, or when the sink
-/// stopped it.
-bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
-    const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
-    png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<std::uint8_t> pixels;
-    std::optional<Shrinker> shrinker;
-    // Goes before the shrinker that it hands rows to.
-    std::optional<RowsBeside> beside;
-    volatile bool whole = false;
-    // Nothing below owns memory that a jump out of the reader would skip, but for the two above, which live outside it.
-    if (info && setjmp(png_jmpbuf(png)) == 0) {
-        png_init_io(png, in.get());
-        png_read_info(png, info);
-        const bool readable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
-                              std::cmp_equal(png_get_image_width(png, info), width) &&
-                              std::cmp_equal(png_get_image_height(png, info), height);
-        if (readable) {
-            png_set_expand(png);
-            png_set_strip_16(png);
-            png_set_gray_to_rgb(png);
-            png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-            png_read_update_info(png, info);
-        }
-        const std::size_t row = std::size_t{4} * width;
-        if (readable && png_get_rowbytes(png, info) == row) {
-            pixels.resize(row);
-            shrinker.emplace(width, height, size.x, size.y, sink);
-            beside.emplace(row, [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
-            bool going = true;
-            for (int y = 0; y < height && going; ++y) {
-                png_read_row(png, pixels.data(), nullptr);
-                going = beside->Give(pixels.data());
-            }
-            whole = going && beside->Finish();
-        }
-    }
-    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
-    return whole;
-}
-
-/// The driver's calls of the context that is current: a renderer makes its own current before it calls them.
-Gl calls;
-
-constexpr const char* VertexProgram = R"(#version 330 core
-uniform mat3 Projection;
-layout(location = 0) in vec2 Position;
-layout(location = 1) in vec4 Tint;
-layout(location = 2) in vec2 Uv;
-out vec4 tint;
-out vec2 uv;
-void main() {
-    gl_Position = vec4((Projection * vec3(Position, 1.0)).xy, 0.0, 1.0);
-    tint = Tint;
-    uv = Uv;
-}
-)";
-
-constexpr const char* FragmentProgram = R"(#version 330 core
-uniform sampler2D Page;
-in vec4 tint;
-in vec2 uv;
-out vec4 colour;
-void main() {
-    colour = tint * texture(Page, uv);
-}
-)";
-
-unsigned Compile(GLenum kind, const char* source) {
-    const GLuint shader = calls.CreateShader(kind);
-    calls.ShaderSource(shader, 1, &source, nullptr);
-    calls.CompileShader(shader);
-    GLint compiled = 0;
-    calls.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        std::array<char, 1024> log{};
-        calls.GetShaderInfoLog(shader, log.size(), nullptr, log.data());
-        calls.DeleteShader(shader);
-        const auto* version = reinterpret_cast<const char*>(calls.GetString(GL_VERSION));
-        throw std::runtime_error(std::string("the graphics driver (OpenGL ") + (version ? version : "?") +
-                                 ") cannot compile the renderer's program: " + log.data());
-    }
-    return shader;
-}
-
-unsigned LinkProgram() {
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, VertexProgram);
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, FragmentProgram);
-    const GLuint program = calls.CreateProgram();
-    calls.AttachShader(program, vertex);
-    calls.AttachShader(program, fragment);
-    calls.LinkProgram(program);
-    calls.DeleteShader(vertex);
-    calls.DeleteShader(fragment);
-    GLint linked = 0;
-    calls.GetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        std::array<char, 1024> log{};
-        calls.GetProgramInfoLog(program, log.size(), nullptr, log.data());
-        calls.DeleteProgram(program);
-        throw std::runtime_error(std::string("the graphics driver cannot link the renderer's program: ") + log.data());
-    }
-    return program;
-}
 
 /// Maps pixels of a frame of that size, y up from its bottom left, to the driver's coordinates.
 std::array<float, 9> PixelProjection(int width, int height) {
@@ -396,286 +48,9 @@ int KeepLoaded(dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
 }
 #endif
 
-} // namespace
-
-/// The driver's context on the window. Textures keep a weak pointer to it, and are deleted with it.
-struct DriverContext {
-    SDL_Window* Window;
-    SDL_GLContext Made;
-
-    void MakeCurrent() const { SDL_GL_MakeCurrent(Window, Made); }
-    ~DriverContext() { SDL_GL_DeleteContext(Made); }
-};
-
-/// A texture of the driver, and how it keeps its texels.
-struct DriverPage {
-    unsigned Name = 0;
-    SDL_Point Size{};
-    PageKeeping Keeping;
-    std::weak_ptr<DriverContext> Owner;
-
-    ~DriverPage() {
-        // A context takes its textures with it when it goes. Another renderer may be drawing: its context is made
-        // current again afterwards.
-        const auto owner = Owner.lock();
-        if (!owner)
-            return;
-        SDL_Window* const window = SDL_GL_GetCurrentWindow();
-        const SDL_GLContext current = SDL_GL_GetCurrentContext();
-        owner->MakeCurrent();
-        calls.DeleteTextures(1, &Name);
-        if (current && current != owner->Made)
-            SDL_GL_MakeCurrent(window, current);
-    }
-};
-
-namespace {
-
-/// Writes texels of four bytes, or opacities of one, into a level of the page at (x, y) from its top left.
-void PutTexels(const DriverPage& target, const SDL_Rect& place, const std::uint8_t* texels, int level = 0) {
-    calls.BindTexture(GL_TEXTURE_2D, target.Name);
-    const bool opacity = target.Keeping.OpacityOnly;
-    calls.PixelStorei(GL_UNPACK_ALIGNMENT, opacity ? 1 : 4);
-    calls.TexSubImage2D(GL_TEXTURE_2D, level, place.x, place.y, place.w, place.h, opacity ? GL_RED : GL_RGBA,
-                        GL_UNSIGNED_BYTE, texels);
-}
-
-void Put(const DriverPage& target, const PagePiece& piece) {
-    if (piece.Blocks) {
-        calls.BindTexture(GL_TEXTURE_2D, target.Name);
-        calls.CompressedTexSubImage2D(GL_TEXTURE_2D, piece.Level, 0, piece.Y, piece.Width, piece.Rows,
-                                      GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, static_cast<GLsizei>(piece.Bytes.size()),
-                                      piece.Bytes.data());
-        return;
-    }
-    PutTexels(target, {0, piece.Y, piece.Width, piece.Rows}, piece.Bytes.data(), piece.Level);
-}
-
-/// The page and its smaller copies, each half the one before, down to a texel.
-int LevelCount(SDL_Point size) {
-    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-}
-
-SDL_Point LevelSize(SDL_Point size, int level) {
-    return {std::max(1, size.x >> level), std::max(1, size.y >> level)};
-}
-
-/// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
-/// is kept with its smaller copies, those of each copy as well, each shrunk from the one before it as its rows come.
-/// The driver cannot make them from blocks, and making them from texels it compiles a program of its own for it on
-/// the thread that next waits for it: the main thread, in the first frame of a panned town after its world's page
-/// was read again larger, which then took 66 to 70 ms.
-class Pieces {
-public:
-    using Sink = std::function<bool(PagePiece)>;
-    /// The room of a piece that the sink is done with, or none.
-    using Room = std::function<std::vector<std::uint8_t>()>;
-
-    Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
-        : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
-        widths_.push_back(size.x);
-        if (!keeping.SmallerCopies)
-            return;
-        for (int level = 1; level < LevelCount(size); ++level) {
-            const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
-            widths_.push_back(here.x);
-            smaller_.push_back(std::make_unique<Shrinker>(
-                before.x, before.y, here.x, here.y,
-                [this, level](int y, int rows, const std::uint8_t* pixels) { return Take(level, y, rows, pixels); }));
-        }
-    }
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-
-    /// Rows of the page from y, `4 * width` bytes each. False once the sink has stopped taking them.
-    bool operator()(int y, int rows, const std::uint8_t* pixels) { return Take(0, y, rows, pixels); }
-
-private:
-    bool Take(int level, int y, int rows, const std::uint8_t* pixels) {
-        const int width = widths_[level];
-        if (!sink_(
-                PagePiece::Of(y, width, rows, pixels, blocks_, level, room_ ? room_() : std::vector<std::uint8_t>{})))
-            return false;
-        if (level >= std::ssize(smaller_))
-            return true;
-        Shrinker& next = *smaller_[level];
-        for (int row = 0; row < rows; ++row) {
-            if (!next.Take(pixels + std::size_t{4} * width * row))
-                return false;
-        }
-        return true;
-    }
-
-    bool blocks_;
-    Sink sink_;
-    Room room_;
-    std::vector<int> widths_;
-    /// The n-th makes the copy n + 1 from the copy n.
-    std::vector<std::unique_ptr<Shrinker>> smaller_;
-};
-
-/// Hands the driver the rows of a page at the target's size as it keeps them.
-StripSink PutInto(const DriverPage& target) {
-    const auto pieces = std::make_shared<Pieces>(target.Size, target.Keeping, [&target](const PagePiece& piece) {
-        Put(target, piece);
-        return true;
-    });
-    return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
-}
-
-/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: they came with
-/// the page's rows.
-void DrawSmallFromCopies(const DriverPage& page) {
-    calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-}
-
-/// Copies a rectangle of the window's back buffer to what the window shows (x and y from the bottom left), where the
-/// driver can: a software driver then sends the display only what changed, rather than the whole window.
-Renderer::SubPresenter FindSubPresenter(SDL_Window* window) {
-    SDL_SysWMinfo system{};
-    SDL_VERSION(&system.version);
-    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
-        return {};
-    using Extensions = const char* (*)(Display*, int);
-    using CopySubBuffer = void (*)(Display*, ::Window, int, int, int, int);
-    const auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    const auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    Display* const display = system.info.x11.display;
-    const char* const offered = extensions && copy ? extensions(display, DefaultScreen(display)) : nullptr;
-    if (!offered || std::string_view(offered).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos)
-        return {};
-    return [copy, display, drawable = system.info.x11.window](const SDL_Rect& area) {
-        copy(display, drawable, area.x, area.y, area.w, area.h);
-    };
-}
-
-/// Clears a page a strip of rows at a time.
-void Clear(const DriverPage& target) {
-    const int width = target.Size.x, height = target.Size.y;
-    const std::vector<std::uint8_t> transparent(std::size_t{4} * width * ClearedRows);
-    for (int y = 0; y < height; y += ClearedRows)
-        PutTexels(target, {0, y, width, std::min(ClearedRows, height - y)}, transparent.data());
-}
-
-/// From a picture decoded whole, at the target's size.
-void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pixels,
-          const std::filesystem::path& file) {
-    if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
-        return Faults::Report(file.string(), "the picture cannot be read");
-    Shrinker shrinker(pixels->w, pixels->h, target.Size.x, target.Size.y, PutInto(target));
-    for (int y = 0; y < pixels->h; ++y)
-        shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * pixels->pitch);
-}
-
-constexpr int SmallestTile = 32;
-constexpr std::size_t MostAreas = 24;
-/// More changed rectangles than this are taken in tiles at once.
-constexpr std::size_t JoinedAtMost = 16 * MostAreas;
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
-
-/// The frame in tiles, to tell which parts of it must be drawn again.
-class Damage {
-public:
-    Damage(int width, int height, int tile)
-        : width_(width), height_(height), tile_(tile), columns_((width + tile - 1) / tile),
-          rows_((height + tile - 1) / tile), marked_(static_cast<std::size_t>(columns_) * rows_) {}
-
-    /// With a pixel more on each side, for those that a corner between two touches.
-    void Mark(const Rect& area) {
-        const auto tile = static_cast<float>(tile_);
-        const int left = std::max(0, ToInt(std::floor((area.X - 1) / tile)));
-        const int right = std::min(columns_ - 1, ToInt(std::floor((area.Max().x + 1) / tile)));
-        const int bottom = std::max(0, ToInt(std::floor((area.Y - 1) / tile)));
-        const int top = std::min(rows_ - 1, ToInt(std::floor((area.Max().y + 1) / tile)));
-        for (int row = bottom; row <= top; ++row) {
-            for (int column = left; column <= right; ++column)
-                marked_[static_cast<std::size_t>(row) * columns_ + column] = true;
-        }
-    }
-
-    /// The marked tiles as few rectangles of pixels: runs along each row, joined with the same run of the row before.
-    /// Where much is marked, the whole frame, which is drawn in one pass.
-    std::vector<SDL_Rect> Areas() const {
-        if (5 * std::ranges::count(marked_, true) > 4 * std::ssize(marked_))
-            return {{0, 0, width_, height_}};
-        std::vector<SDL_Rect> areas;
-        std::vector<std::size_t> above, here;
-        for (int row = 0; row < rows_; ++row) {
-            here.clear();
-            for (int column = 0; column < columns_;) {
-                if (!marked_[static_cast<std::size_t>(row) * columns_ + column]) {
-                    ++column;
-                    continue;
-                }
-                const int start = column;
-                while (column < columns_ && marked_[static_cast<std::size_t>(row) * columns_ + column])
-                    ++column;
-                const SDL_Rect run{start * tile_, row * tile_, std::min(column * tile_, width_) - start * tile_,
-                                   std::min((row + 1) * tile_, height_) - row * tile_};
-                const auto same = std::ranges::find_if(
-                    above, [&](std::size_t index) { return areas[index].x == run.x && areas[index].w == run.w; });
-                if (same != above.end()) {
-                    areas[*same].h += run.h;
-                    here.push_back(*same);
-                } else {
-                    here.push_back(areas.size());
-                    areas.push_back(run);
-                }
-            }
-            std::swap(above, here);
-        }
-        return areas;
-    }
-
-private:
-    int width_, height_, tile_, columns_, rows_;
-    std::vector<bool> marked_;
-};
-
-/// The changed rectangles, in whole pixels and a pixel wider on each side as tiles are marked, joined wherever they
-/// overlap until none do: only what changed is drawn again, where tiles of even the smallest size had taken some
-/// twice the changed pixels of a wavelet. The whole frame where they cover most of it, as for tiles; none where there
-/// are more than the frame may be drawn in, or too many to join cheaply.
-std::vector<SDL_Rect> JoinedAreas(std::span<const Rect> changes, int width, int height) {
-    std::vector<SDL_Rect> areas;
-    if (changes.size() > JoinedAtMost)
-        return areas;
-    for (const Rect& change : changes) {
-        const int left = std::max(0, ToInt(std::floor(change.X - 1)));
-        const int right = std::min(width, ToInt(std::floor(change.Max().x + 1)) + 1);
-        const int bottom = std::max(0, ToInt(std::floor(change.Y - 1)));
-        const int top = std::min(height, ToInt(std::floor(change.Max().y + 1)) + 1);
-        if (left < right && bottom < top)
-            areas.push_back({left, bottom, right - left, top - bottom});
-    }
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < areas.size(); ++i) {
-            for (std::size_t j = i + 1; j < areas.size();) {
-                if (!SDL_HasIntersection(&areas[i], &areas[j])) {
-                    ++j;
-                    continue;
-                }
-                SDL_UnionRect(&areas[i], &areas[j], &areas[i]);
-                areas[j] = areas.back();
-                areas.pop_back();
-                joined = true;
-            }
-        }
-    }
-    if (areas.size() > MostAreas)
-        return {};
-    long long pixels = 0;
-    for (const SDL_Rect& area : areas)
-        pixels += static_cast<long long>(area.w) * area.h;
-    if (5 * pixels > 4 * static_cast<long long>(width) * height)
-        return {{0, 0, width, height}};
-    return areas;
-}
 
 } // namespace
 
@@ -706,51 +81,18 @@ Renderer::Renderer(SDL_Window* window) : window_(window) {
     PutTexels(*white_, {0, 0, 1, 1}, white);
 }
 
-/// A page on its way to the driver: its strips as its reader decodes them.
-struct Renderer::Arrival {
-    std::shared_ptr<Texture> Page;
-    /// The page's own copy, or the one that replaces it once it is in.
-    DriverPage* Target = nullptr;
-    std::unique_ptr<DriverPage> Replacement;
-    SDL_Point Size{};
-    float Scale = 1;
-    PageKeeping Keeping;
-    /// How many strips its reader may keep ahead of the driver.
-    std::size_t Most = StripsAhead;
-    std::mutex Lock;
-    std::condition_variable Changed;
-    std::deque<PagePiece> Strips;
-    /// The room of strips that the driver has, which the reader fills again: a strip of the world's page is half a
-    /// megabyte, and one made afresh for every strip had the allocator keep more for the readers' threads.
-    std::vector<std::vector<std::uint8_t>> Spare;
-    bool Done = false;
-    bool Whole = false;
-    bool Stop = false;
-    std::thread Reader;
-
-    ~Arrival() {
-        {
-            const std::scoped_lock lock(Lock);
-            Stop = true;
-        }
-        Changed.notify_all();
-        if (Reader.joinable())
-            Reader.join();
-    }
-};
-
 Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
     if (!page || page->file_.empty())
         return;
-    reading_ = std::make_unique<Arrival>();
-    Arrival& arrival = *reading_;
+    reading_ = std::make_unique<PageArrival>();
+    PageArrival& arrival = *reading_;
     arrival.Page = page;
     arrival.Scale = WantedScale(*page);
     arrival.Size = SizeAt(*page, arrival.Scale);
     // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
     arrival.Most = std::numeric_limits<std::size_t>::max();
     // As a driver that keeps pages in blocks would keep it; one that cannot has it read afresh.
-    StartReader(arrival, KeepingOf(*page, true));
+    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page, true));
 }
 
 Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
@@ -790,7 +132,7 @@ bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
     const auto found = std::ranges::find_if(ahead_, [&](const auto& read) { return read->Page == page; });
     if (found == ahead_.end())
         return false;
-    std::unique_ptr<Arrival> read = std::move(*found);
+    std::unique_ptr<PageArrival> read = std::move(*found);
     ahead_.erase(found);
     const SDL_Point size = SizeAt(*page, WantedScale(*page));
     if (read->Size.x != size.x || read->Size.y != size.y || read->Keeping != KeepingOf(*page))
@@ -804,7 +146,7 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     if (!replacing && TakeAheadOf(page))
         return;
     const float scale = WantedScale(*page);
-    auto& arrival = *arrivals_.emplace_back(std::make_unique<Arrival>());
+    auto& arrival = *arrivals_.emplace_back(std::make_unique<PageArrival>());
     if (replacing) {
         arrival.Replacement = Make(SizeAt(*page, scale), KeepingOf(*page));
         arrival.Target = arrival.Replacement.get();
@@ -814,38 +156,7 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
-    StartReader(arrival, KeepingOf(*page));
-}
-
-void Renderer::StartReader(Arrival& arrival, PageKeeping keeping) {
-    arrival.Keeping = keeping;
-    // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    arrival.Reader = std::thread(
-        [&arrival, width = arrival.Page->Width(), height = arrival.Page->Height(), file = arrival.Page->file_] {
-            const auto sink = [&arrival](PagePiece piece) {
-                std::unique_lock lock(arrival.Lock);
-                arrival.Changed.wait(lock, [&arrival] { return arrival.Stop || arrival.Strips.size() < arrival.Most; });
-                if (arrival.Stop)
-                    return false;
-                arrival.Strips.push_back(std::move(piece));
-                arrival.Changed.notify_all();
-                return true;
-            };
-            const auto room = [&arrival] {
-                const std::scoped_lock lock(arrival.Lock);
-                if (arrival.Spare.empty())
-                    return std::vector<std::uint8_t>{};
-                std::vector<std::uint8_t> spare = std::move(arrival.Spare.back());
-                arrival.Spare.pop_back();
-                return spare;
-            };
-            Pieces pieces(arrival.Size, arrival.Keeping, sink, room);
-            const bool whole = ReadInStrips(width, height, arrival.Size, file, std::ref(pieces));
-            const std::scoped_lock lock(arrival.Lock);
-            arrival.Done = true;
-            arrival.Whole = whole;
-            arrival.Changed.notify_all();
-        });
+    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page));
 }
 
 bool Renderer::Arriving(const Texture& page) const {
@@ -854,7 +165,7 @@ bool Renderer::Arriving(const Texture& page) const {
 
 void Renderer::TakeArrivals(const DrawList& list) {
     for (auto next = arrivals_.begin(); next != arrivals_.end();) {
-        Arrival& arrival = **next;
+        PageArrival& arrival = **next;
         // A page drawn before it is all in is finished now; a larger copy on its way waits while the smaller is drawn.
         const bool drawn =
             !arrival.Replacement && std::ranges::any_of(list.Batches(), [&](const DrawList::Batch& batch) {
@@ -883,7 +194,7 @@ void Renderer::TakeArrivals(const DrawList& list) {
         }
         // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
         if (!arrival.Whole)
-            Fill(*arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
+            Fill(*arrival.Target, *arrival.Page, DecodePicture(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
             DrawSmallFromCopies(*arrival.Target);
         if (arrival.Replacement) {
@@ -1036,7 +347,7 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     // cover most of the frame and that comes to more than one pass over the whole, the frame is drawn whole.
     bool someTriangles = areas.size() > 1;
     if (someTriangles) {
-        const std::size_t chosen = ChooseTriangles(list, areas, tile);
+        const std::size_t chosen = chosen_.Choose(list, areas, tile, width, height);
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
@@ -1062,9 +373,9 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
         const std::size_t part = &area - areas.data();
         for (std::size_t i = 0; i < list.Batches().size(); ++i) {
             const DrawList::Batch& batch = list.Batches()[i];
-            const Rect within = Within(batch, area);
+            const Rect within = BatchArea(batch, area);
             if (!within.IsEmpty() && batch.Bounds.Overlaps(within))
-                Rasterise(i, batch, within, someTriangles ? &chosen_[part * list.Batches().size() + i] : nullptr);
+                Rasterise(i, batch, within, someTriangles ? &chosen_.Of(part, i) : nullptr);
         }
     }
     DrawRuns(list, width, height);
@@ -1076,84 +387,6 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
     if (unshown_.size() > 2 * MostAreas)
         unshown_.assign(1, SDL_Rect{0, 0, width, height});
     return true;
-}
-
-Rect Renderer::Within(const DrawList::Batch& batch, const SDL_Rect& area) {
-    const Rect dirty{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
-                     static_cast<float>(area.h)};
-    return batch.Clip ? dirty.Intersection(*batch.Clip) : dirty;
-}
-
-std::size_t Renderer::TriangleCount(const DrawList& list) {
-    std::size_t count = 0;
-    for (const DrawList::Batch& batch : list.Batches())
-        count += batch.Indices.size() / 3;
-    return count;
-}
-
-std::size_t Renderer::ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile) {
-    static_assert(MostAreas <= 64, "a triangle's parts are kept in the bits of a word");
-    const std::size_t batches = list.Batches().size();
-    chosen_.resize(std::max(chosen_.size(), areas.size() * batches));
-    for (std::size_t i = 0; i < areas.size() * batches; ++i)
-        chosen_[i].clear();
-    // The part that each tile of the frame lies in, so that a triangle looks for its parts only in the few tiles that
-    // it covers: the parts are made of whole tiles, and do not overlap.
-    // Parts not made of tiles are each looked at.
-    const bool inTiles = tile > 0;
-    const int columns = inTiles ? (frameWidth_ + tile - 1) / tile : 0,
-              rows = inTiles ? (frameHeight_ + tile - 1) / tile : 0;
-    partOfTile_.assign(static_cast<std::size_t>(columns) * rows, -1);
-    for (std::size_t part = 0; inTiles && part < areas.size(); ++part) {
-        const SDL_Rect& area = areas[part];
-        for (int row = area.y / tile; row < std::min(rows, (area.y + area.h + tile - 1) / tile); ++row) {
-            for (int column = area.x / tile; column < std::min(columns, (area.x + area.w + tile - 1) / tile); ++column)
-                partOfTile_[static_cast<std::size_t>(row) * columns + column] = static_cast<int>(part);
-        }
-    }
-    const auto tileOf = [tile](float at, int count) {
-        return std::clamp(static_cast<int>(std::floor(at / static_cast<float>(tile))), 0, count - 1);
-    };
-    std::vector<Rect> within(areas.size());
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < batches; ++i) {
-        const DrawList::Batch& batch = list.Batches()[i];
-        bool reaches = false;
-        for (std::size_t part = 0; part < areas.size(); ++part) {
-            within[part] = Within(batch, areas[part]);
-            if (within[part].IsEmpty() || !batch.Bounds.Overlaps(within[part]))
-                within[part] = {};
-            reaches = reaches || !within[part].IsEmpty();
-        }
-        if (!reaches)
-            continue;
-        const std::span<const int> indices = batch.Indices;
-        for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
-            // A little wider, so that a triangle that only touches a part is drawn with it.
-            const Vec2 a = OnScreen(batch, batch.Vertices[indices[first]]),
-                       b = OnScreen(batch, batch.Vertices[indices[first + 1]]),
-                       c = OnScreen(batch, batch.Vertices[indices[first + 2]]);
-            const Rect bounds = Rect::Between(glm::min(a, glm::min(b, c)) - 1.0f, glm::max(a, glm::max(b, c)) + 1.0f);
-            std::uint64_t parts = inTiles ? 0 : ~std::uint64_t{0} >> (64 - areas.size());
-            for (int row = inTiles ? tileOf(bounds.Y, rows) : 0; inTiles && row <= tileOf(bounds.Max().y, rows);
-                 ++row) {
-                for (int column = tileOf(bounds.X, columns); column <= tileOf(bounds.Max().x, columns); ++column) {
-                    if (const int part = partOfTile_[static_cast<std::size_t>(row) * columns + column]; part >= 0)
-                        parts |= std::uint64_t{1} << part;
-                }
-            }
-            for (; parts != 0; parts &= parts - 1) {
-                const auto part = static_cast<std::size_t>(std::countr_zero(parts));
-                if (!within[part].IsEmpty() && bounds.Overlaps(within[part])) {
-                    std::vector<int>& chosen = chosen_[part * batches + i];
-                    chosen.insert(chosen.end(), indices.begin() + static_cast<std::ptrdiff_t>(first),
-                                  indices.begin() + static_cast<std::ptrdiff_t>(first) + 3);
-                    ++count;
-                }
-            }
-        }
-    }
-    return count;
 }
 
 void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within,
@@ -1174,55 +407,6 @@ void Renderer::Rasterise(std::size_t index, const DrawList::Batch& batch, const 
         chosenInRuns_.insert(chosenInRuns_.end(), chosen->begin(), chosen->end());
 }
 
-namespace {
-
-/// Where two runs of values first differ, a block of them compared at a time.
-template <typename Value>
-std::size_t FirstDifference(std::span<const Value> a, std::span<const Value> b) {
-    constexpr std::size_t Block = 64;
-    const std::size_t both = std::min(a.size(), b.size());
-    std::size_t at = 0;
-    while (at < both && SameBits(a.subspan(at, std::min(Block, both - at)), b.subspan(at, std::min(Block, both - at))))
-        at += Block;
-    while (at < both && SameValueBits(a[at], b[at]))
-        ++at;
-    return std::min(at, both);
-}
-
-/// Brings a buffer of the driver up to `now`, given `given` last: only the run that differs is handed over, unless
-/// the buffer needs more room. Tells how many bytes were handed over.
-template <typename Value>
-std::size_t Give(unsigned buffer, std::size_t& room, std::vector<Value>& given, std::span<const Value> now) {
-    calls.BindBuffer(GL_COPY_WRITE_BUFFER, buffer);
-    if (now.size() > room) {
-        // Some room to grow, so that a batch that grows by a few does not take all of its room anew each time.
-        room = now.size() + now.size() / 4;
-        calls.BufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room * sizeof(Value)), nullptr, GL_DYNAMIC_DRAW);
-        calls.BufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(now.size_bytes()), now.data());
-        given.assign(now.begin(), now.end());
-        return now.size_bytes();
-    }
-    const std::size_t first = FirstDifference<Value>(given, now);
-    if (first == now.size()) {
-        given.resize(now.size());
-        return 0;
-    }
-    // The end of the run that differs, from the back, where the two are as long.
-    std::size_t end = now.size();
-    if (given.size() == now.size()) {
-        while (end > first && SameValueBits(given[end - 1], now[end - 1]))
-            --end;
-    }
-    const auto bytes = static_cast<GLsizeiptr>((end - first) * sizeof(Value));
-    calls.BufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(first * sizeof(Value)), bytes, now.data() + first);
-    given.resize(now.size());
-    std::copy(now.begin() + static_cast<std::ptrdiff_t>(first), now.begin() + static_cast<std::ptrdiff_t>(end),
-              given.begin() + static_cast<std::ptrdiff_t>(first));
-    return static_cast<std::size_t>(bytes);
-}
-
-} // namespace
-
 std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
     if (held_.size() <= index)
         held_.resize(index + 1);
@@ -1240,8 +424,8 @@ std::size_t Renderer::Hold(std::size_t index, const DrawList::Batch& batch) {
         calls.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), BufferOffset(offsetof(Vertex, R)));
         calls.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), BufferOffset(offsetof(Vertex, U)));
     }
-    return Give<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
-           Give<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
+    return HandOverChanges<Vertex>(held.Vertices, held.VertexRoom, held.GivenVertices, batch.Vertices) +
+           HandOverChanges<int>(held.Indices, held.IndexRoom, held.GivenIndices, batch.Indices);
 }
 
 void Renderer::DrawRuns(const DrawList& list, int width, int height) {

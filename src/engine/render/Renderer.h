@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/ChosenTriangles.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/PagePiece.h"
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 struct SDL_Point;
@@ -17,6 +17,8 @@ namespace engine {
 /// The graphics driver's context, and a texture of its own, as the renderer keeps them.
 struct DriverContext;
 struct DriverPage;
+/// A page on its way to the driver, read on a thread of its own.
+struct PageArrival;
 
 /// Rasterises draw lists into a window through the graphics driver (OpenGL 3.3, one program: the position through a
 /// projection, the vertex colour times the texel). The frame is kept, where the driver can show a part of a window, in
@@ -31,8 +33,6 @@ struct DriverPage;
 /// hands over nothing, a moving boat its own four vertices, a batch that changed all over the whole of it. Where a
 /// frame is drawn in parts, the triangles that reach into each are handed over as indices of their own, each frame.
 class Renderer {
-    struct Arrival;
-
 public:
     /// A picture file read before there is a renderer to take it, as while the window opens: whole, on a thread of its
     /// own, at the size at which it is drawn, packed as a driver that keeps pictures in blocks keeps them.
@@ -46,7 +46,7 @@ public:
 
     private:
         friend class Renderer;
-        std::unique_ptr<Arrival> reading_;
+        std::unique_ptr<PageArrival> reading_;
     };
 
     /// Makes a context of the graphics driver on the window, which must have been made for one. Throws when the driver
@@ -107,8 +107,6 @@ private:
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.
     void StartReading(const std::shared_ptr<Texture>& page, bool replacing);
-    /// Starts the arrival's reader, which packs what it reads as the page is kept.
-    static void StartReader(Arrival& arrival, PageKeeping keeping);
     /// Hands on what was read ahead of the page as its arrival, where it was read as this renderer keeps it.
     bool TakeAheadOf(const std::shared_ptr<Texture>& page);
     bool Arriving(const Texture& page) const;
@@ -130,12 +128,6 @@ private:
     /// Brings the frame's picture up to the list, at that size, in the window's back buffer or in a texture of its own.
     /// False when nothing changed.
     bool Render(const DrawList& list, int width, int height, bool stays = false, bool inWindow = false);
-    /// The part of the frame in which the batch may draw.
-    static Rect Within(const DrawList::Batch& batch, const SDL_Rect& area);
-    static std::size_t TriangleCount(const DrawList& list);
-    /// Picks, for each part and batch, the triangles that reach into it, and tells how many were picked in all. The
-    /// parts are made of whole tiles of that size.
-    std::size_t ChooseTriangles(const DrawList& list, std::span<const SDL_Rect> areas, int tile);
     /// Adds a run of the batch's triangles, within that part of the frame: only the `chosen` ones, when they are given.
     void Rasterise(std::size_t index, const DrawList::Batch& batch, const Rect& within, const std::vector<int>* chosen);
     /// Brings the buffers of the batches drawn up to them, hands the driver the runs' own indices, and draws the runs.
@@ -166,10 +158,8 @@ private:
     /// Whether the driver keeps pictures from files in blocks of a byte a texel, and samples them as they are.
     bool blocks_ = false;
     std::vector<Rect> changes_;
-    /// For each tile of the frame drawn in parts, the part that it lies in, or -1.
-    std::vector<int> partOfTile_;
-    /// The triangles of each batch that reach into each part of the frame, part by part.
-    std::vector<std::vector<int>> chosen_;
+    /// The triangles of each batch that reach into each part of the frame.
+    ChosenTriangles chosen_;
     /// What the frame draws, and the indices it draws them by.
     std::vector<Run> runs_;
     std::vector<int> chosenInRuns_;
@@ -178,9 +168,9 @@ private:
     std::vector<SDL_Rect> unshown_;
     SubPresenter presentPart_;
     /// Go before the driver does.
-    std::vector<std::unique_ptr<Arrival>> arrivals_;
+    std::vector<std::unique_ptr<PageArrival>> arrivals_;
     /// What was read before there was a renderer, and is not taken yet.
-    std::vector<std::unique_ptr<Arrival>> ahead_;
+    std::vector<std::unique_ptr<PageArrival>> ahead_;
 };
 
 } // namespace engine

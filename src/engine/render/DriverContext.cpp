@@ -1,0 +1,7 @@
+#include "engine/render/DriverContext.h"
+
+namespace engine {
+
+Gl calls;
+
+} // namespace engine
