@@ -51,11 +51,17 @@ bool InTown() {
 
 } // namespace
 
-Play::Play(const std::filesystem::path& folder, int width, int height) : App(OptionsFor(folder, width, height)) {}
+Play::Play(const std::filesystem::path& folder, int width, int height)
+    : App(OptionsFor(folder, width, height)), every_(std::make_unique<FrameLog>()) {}
+
+Play::~Play() {
+    every_->Write("every");
+}
 
 void Play::Run(const std::function<bool()>& goOn, std::string_view what) {
     const double deadline = NowMs() + PatienceMs();
     GetEngine().Run([&] {
+        every_->Record(GetEngine());
         if (NowMs() > deadline)
             throw std::runtime_error(Format("waited in vain for {0}", what));
         return goOn();
@@ -117,9 +123,17 @@ void Play::UntilReady() {
 }
 
 void Play::EnterTown() {
+    FrameLog log;
+    log.Record(GetEngine());
     Tap("BtnGameStart");
     // What opens by itself there opens with the replies to what the town asks for as it comes up.
-    Until([] { return InTown() && !OutsideWait::Any(); }, "the town");
+    Until(
+        [&] {
+            log.Record(GetEngine());
+            return InTown() && !OutsideWait::Any();
+        },
+        "the town");
+    log.Write("enter");
     NextFrame();
     PutAway();
 }

@@ -11,10 +11,16 @@ struct Call;
 namespace bench {
 using namespace engine;
 
+class FrameLog;
+
 /// One start of the game on a data folder, in real time, with the renderer that play uses.
 class Play {
 public:
     Play(const std::filesystem::path& folder, int width, int height);
+    /// Logs every frame that it ran, measured or not, as `every`.
+    ~Play();
+    Play(const Play&) = delete;
+    Play& operator=(const Play&) = delete;
 
     Engine& GetEngine() { return App.GetEngine(); }
     /// Runs frames as the game does, calling `goOn` after each, until it says no. Throws after a minute.
@@ -25,8 +31,8 @@ public:
     void For(double seconds);
     /// Waits until it can be touched, then presses and lets go in the next frame.
     void Tap(const drive::Target& target);
-    /// From the start button into the town, with what opens by itself put away. Each task gives the town the time to
-    /// come to rest that its figure needs.
+    /// From the start button into the town, with what opens by itself put away, its frames logged up to the town.
+    /// Each task gives the town the time to come to rest that its figure needs.
     void EnterTown();
     /// Closes the popups and screens that opened by themselves; true when there were any, and the town then needs time
     /// to come to rest.
@@ -36,6 +42,10 @@ public:
     void UntilReady();
 
     app::Application App;
+
+private:
+    /// What each frame cost, from the start to the end, where the log is written.
+    std::unique_ptr<FrameLog> every_;
 };
 
 /// A signed-in account with a new player's town in the folder, made without a window and not measured; the action

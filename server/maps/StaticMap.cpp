@@ -144,6 +144,21 @@ std::string Png(const std::vector<std::uint8_t>& rgb, int width, int height) {
     return bytes;
 }
 
+/// The finest shorelines follow the coast in steps of about six seconds of arc, which show as stairs once a step spans
+/// several pixels.
+constexpr double ShoreStepDegrees = 1.0 / 600;
+
+/// Rounds the land off at the size of the shorelines' steps, where they span several pixels, so that the coast is drawn
+/// as a line rather than as stairs: the share of land around each pixel decides it.
+void SmoothShores(std::vector<float>& land, int width, int height, double degreesPerPixel) {
+    const int radius = static_cast<int>(0.75 * ShoreStepDegrees / degreesPerPixel);
+    if (radius < 2)
+        return;
+    const std::vector<float> share = Blurred(land, width, height, radius);
+    for (std::size_t i = 0; i < land.size(); ++i)
+        land[i] = share[i] > 0.5f ? 1.0f : 0.0f;
+}
+
 char ResolutionFor(int zoom) {
     return zoom >= 10 ? 'f' : zoom >= 7 ? 'i' : zoom >= 4 ? 'l' : 'c';
 }
@@ -176,6 +191,8 @@ std::optional<std::string> DrawStaticMap(Coastlines& coastlines, const MapView& 
         for (int x = 0; x < width; ++x)
             land[static_cast<std::size_t>(y) * width + x] = levels[x] % 2 == 1 ? 1.0f : 0.0f;
     }
+
+    SmoothShores(land, width, height, step);
 
     const Palette colours = PaletteOf(view.Style);
     const int reach = std::max(4, std::min(width, height) / 24);

@@ -78,7 +78,7 @@ void PopupPackageShop::Open() {
         RefreshRemainTime();
         ShowGrade(*m_gradeImg, *m_gradeText, shop.ShipLukIdx);
         RefreshLimitCnt();
-        if (shop.ProductID != NotInStore) {
+        if (shop.InStore()) {
             m_priceIcon->GetNode().SetActive(false);
             m_priceText->SetText(shop.ProductPriceString());
             m_priceSaleText->SetText(SalePrice(shop.ProductPrice(), shop.SalePer));

@@ -21,7 +21,7 @@ void BuyInStore(const ShopTableData& row, NetReceiveDel granted) {
 
 void BuyShopPackage(const ShopTableData& row, NetReceiveDel granted) {
     NetManager::Instance().ChkShopIdx(row.Idx, [row, granted = std::move(granted)](const Json&) {
-        if (row.ProductID != shop_texts::NotInStore)
+        if (row.InStore())
             return BuyInStore(row, granted);
         const ItemData& price = row.NeedItem;
         if (price.ItemType == ItemType::UserGoods &&

@@ -6,9 +6,6 @@
 /// The wording that the shop's pages and popups share.
 namespace game::shop_texts {
 
-/// The product id of a row that the store does not sell.
-inline constexpr std::string_view NotInStore = "0";
-
 inline constexpr int ThanksText = 110;
 /// In the common texts: the package cannot be had again.
 inline constexpr int NotAgainText = 210;

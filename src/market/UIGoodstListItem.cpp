@@ -33,7 +33,7 @@ void UIGoodstListItem::OnCreate() {
 }
 
 bool UIGoodstListItem::IsVideo() const {
-    return ShopTableData && ShopTableData->ProductID == NotInStore && ShopTableData->Idx <= LastVideoRow;
+    return ShopTableData && !ShopTableData->InStore() && ShopTableData->Idx <= LastVideoRow;
 }
 
 void UIGoodstListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
@@ -62,7 +62,7 @@ void UIGoodstListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
     TxtTitle->SetText(items.empty() ? "" : Format(TextData::Formats[1], items[0].ItemName(), total));
     remainAdCnt->GetNode().SetActive(false);
 
-    if (shop.ProductID != NotInStore) {
+    if (shop.InStore()) {
         ImgPrice->GetNode().SetActive(false);
         TxtPrice->SetText(shop.ProductPriceString());
     } else {
@@ -83,7 +83,7 @@ void UIGoodstListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
         }
     }
 
-    const bool firstPurchase = shop.shopType == ShopType::Dia && shop.ProductID != NotInStore &&
+    const bool firstPurchase = shop.shopType == ShopType::Dia && shop.InStore() &&
                                UserDataManager::Instance().GetUserShopLimitCnt(shop.Idx) == 0;
     m_FirstAddObj->SetActive(firstPurchase);
     m_FirstAddText->SetText(Format(TextData::Formats[38], Market(FirstPurchaseText), total));

@@ -20,7 +20,7 @@ REGISTER_COMPONENT(UIMarket);
 void UIMarket::GoTo(MarketTab tab) {
     UIManager& screens = UIManager::Instance();
     if (!dynamic_cast<UIMarket*>(screens.GetUIBaseNow()))
-        screens.OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
+        screens.OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
     if (UIMarket* market = Instance())
         market->ToggleMarketList.at(static_cast<int>(tab))->SetIsOn(true);
 }

@@ -10,9 +10,11 @@ namespace game {
 /// The market's tabs, in their order.
 enum class MarketTab { Store, Buildings, BuildTree, Decos, Lands, Goods, Package };
 
-/// The market: a row of tabs, their pages and the player's goods. Open it with the path "Market".
+/// The market: a row of tabs, their pages and the player's goods. Open it with the path `Folder`.
 class UIMarket : public UISingleton<UIMarket> {
 public:
+    static constexpr std::string_view Folder = "Market";
+
     /// Opens the market, unless it is the top screen, and switches to the tab.
     static void GoTo(MarketTab tab);
     /// A popup's callback that does so on Yes.

@@ -69,7 +69,7 @@ void UIMarketContenGoods::RefreshGoodsList() {
 }
 
 void UIMarketContenGoods::OnClickShopItem(const RowPtr<ShopTableData>& row) {
-    if (row->ProductID != NotInStore)
+    if (row->InStore())
         return BuyInStore(*row, RecvPurchase);
     if (row->shopType == ShopType::Dia)
         return WatchForDiamonds();

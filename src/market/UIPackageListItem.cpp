@@ -23,7 +23,6 @@ constexpr int TermTotalText = 128;
 constexpr int BoughtText = 117;
 constexpr int FreeText = 17;
 constexpr int LockText = 72;
-constexpr int LevelTooLowText = 24;
 constexpr int DaysText = 1;
 /// A store package with this many days left shows no remaining time.
 constexpr int LongWindowDays = 100;
@@ -78,7 +77,7 @@ void UIPackageListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
 
         const DateTime now = TimeManager::Now();
         const TimeSpan left = shop.BuyEndTime - now;
-        remainTime_->SetActive(shop.ProductID != NotInStore && left.Days() < LongWindowDays);
+        remainTime_->SetActive(shop.InStore() && left.Days() < LongWindowDays);
         m_remainTimeTxt->SetText(TimeLeftLine(left));
 
         if (shop.purchaseType == PurLimitTp::NONE) {
@@ -97,7 +96,7 @@ void UIPackageListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
         TxtTitle->SetText(PackageName(shop.Idx));
     }
 
-    if (shop.ProductID == NotInStore)
+    if (!shop.InStore())
         TxtPrice->SetText(LimitReached() ? Market(BoughtText) : Common(FreeText));
     else if (player.isRemainTerm(shop.Idx))
         TxtPrice->SetText(Format(TimeText(LeftText),
@@ -140,7 +139,7 @@ void UIPackageListItem::OnClickItem() {
             onClick(ShopTableData);
         return;
     }
-    PopupNormal::Tell(locked ? Market(LevelTooLowText) : Common(NotAgainText));
+    PopupNormal::Tell(locked ? Market(market_texts::LevelTooLowText) : Common(NotAgainText));
 }
 
 } // namespace game

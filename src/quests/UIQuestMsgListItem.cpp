@@ -40,7 +40,7 @@ void OpenShip(ShipTab tab, int shipRow) {
 
 /// The trade map, with the port selected when there is one and it is open.
 void OpenTradeMap(int port) {
-    UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+    UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", UITradeMap::Folder));
     if (UITradeMap* map = UITradeMap::Instance(); map && port >= 1)
         map->SelectPort(port);
 }

@@ -2,6 +2,7 @@
 
 #include "base/WebAddress.h"
 #include "core/JsonDecode.h"
+#include "core/JsonKey.h"
 #include "core/MyDebug.h"
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
@@ -55,17 +56,17 @@ void NativeListener::Init() {
 
 void NativeListener::setWebViewEvent(const std::string& text) {
     const Json event = Json::Parse(text).value_or(Json());
-    if (event.Has("Kind") && JsonDecode::To<int>("Kind", event) == VisitEventKind)
-        MyDebug::Log(Format("visitQuilletUser : {0}", JsonDecode::To<int>("UserID", event)));
+    if (event.Has(JsonKey::Kind) && JsonDecode::To<int>(JsonKey::Kind, event) == VisitEventKind)
+        MyDebug::Log(Format("visitQuilletUser : {0}", JsonDecode::To<int>(JsonKey::UserID, event)));
     const auto note = [&](std::string_view key, bool& flag) {
         if (!event.Has(key))
             return;
         flag = true;
         MyDebug::Log(Format("{0} Event!", key));
     };
-    note("GetQltInfos", m_bGetQltInfos);
-    note("user_posts", m_buser_posts);
-    note("user_friends", m_buser_friends);
+    note(JsonKey::GetQltInfos, m_bGetQltInfos);
+    note(JsonKey::user_posts, m_buser_posts);
+    note(JsonKey::user_friends, m_buser_friends);
 }
 
 void NativeListener::setWebViewClose() {

@@ -188,7 +188,7 @@ void Ship::OnClickShipAction() {
     if (!ShipData)
         return;
     if (ShipData->TimeKind == TimeKind::Wait) {
-        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship", "targetShipData", ShipData));
+        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", UIShip::Folder, "targetShipData", ShipData));
         if (UIShip* screen = UIShip::Instance())
             screen->SetShipManagementShipData();
         return;

@@ -19,6 +19,7 @@
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "town/market/MarketTexts.h"
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
@@ -372,7 +373,7 @@ void ShipManager::BuyShipStorage(std::function<void()> action) {
 
 bool ShipManager::CheckMakeShip(const ShipPriceTableData& price, std::function<void()> buyDock) {
     if (UserDataManager::Instance().GetUserGoods(GoodsType::UserLevel)->Cnt < price.UnlockLevel) {
-        OneButtonPopup(TextData::GetText(TextCategory::Market, 24));
+        OneButtonPopup(market_texts::Market(market_texts::LevelTooLowText));
         return false;
     }
     if (CheckEmptyDockyard(std::move(buyDock)))

@@ -24,6 +24,9 @@
 #include "ui/ToastMsgManager.h"
 #include "ui/popups/PopupNormal.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -250,6 +253,18 @@ void UIChatting::ShowFromEnd() {
     ScrollChat->Refresh();
 }
 
+void UIChatting::KeepPlaceFromEnd() {
+    const float view = ScrollChat->Viewport().Size().y;
+    const float before = std::exchange(viewHeight, view);
+    if (before <= 0 || view == before || ScrollChat->IsDragging())
+        return;
+    Node& content = ScrollChat->Content();
+    const Vec2 position = content.AnchoredPosition();
+    const float fromEnd = std::max(content.Size().y - position.y - before, 0.0f);
+    content.SetAnchoredPosition({position.x, std::max(content.Size().y - view - fromEnd, 0.0f)});
+    ScrollChat->Refresh();
+}
+
 Routine UIChatting::ScrollToBottom() {
     while (ScrollChat->objListCnt() == 0)
         co_await WaitSeconds(BottomScrollWait);
@@ -380,6 +395,7 @@ void UIChatting::OnScreenKeyboard(MsgType type) {
 }
 
 void UIChatting::Update() {
+    KeepPlaceFromEnd();
     if (!keyboard || !keyboard->IsDone())
         return;
     const bool cancelled = keyboard->GetStatus() == engine::ScreenKeyboard::Status::Canceled;

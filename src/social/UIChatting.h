@@ -92,12 +92,17 @@ protected:
 private:
     /// Fills the list and shows its newest line at the bottom.
     void ShowFromEnd();
+    /// A chat is read from its newest line: when the window changes the list's height, the lines keep their distance
+    /// from the end rather than from the top.
+    void KeepPlaceFromEnd();
     Routine ScrollToBottom();
     engine::InputField& FieldOf(MsgType type) const;
     /// The reply of a command from the card: applied, then the card shows the same line again.
     NetReceiveDel RefreshCardAfter();
 
     std::optional<engine::ScreenKeyboard> keyboard;
+    /// The list's height in the last frame.
+    float viewHeight = 0;
 
     Bound<CustomButton> BtnClose{this, "BtnClose"};
     Bound<CustomButton> BtnBlockList{this, "BtnBlockList"};

@@ -152,7 +152,7 @@ void StoryManager::start_FRD_VIST() {
 
 void StoryManager::start_SHOP_MENU_OEPN() {
     if (!UIManager::Instance().GetUIBase("UIMarket"))
-        UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
+        UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
     Next();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Define.h"
 #include "core/JsonDecode.h"
+#include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -54,9 +55,9 @@ std::vector<ItemData> ReadRewards(const Json& record) {
     if (keys - 1 < 3)
         return rewards;
     for (int i = 1; i <= (keys - 1) / 3; ++i) {
-        const std::string n = std::to_string(i);
-        rewards.emplace_back(static_cast<ItemType>(JsonDecode::To<int>("ItTp" + n, record)),
-                             JsonDecode::To<int>("ItIdx" + n, record), JsonDecode::To<int>("ItNum" + n, record));
+        rewards.emplace_back(static_cast<ItemType>(JsonDecode::To<int>(Format(JsonKey::ItTpFormat, i), record)),
+                             JsonDecode::To<int>(Format(JsonKey::ItIdxFormat, i), record),
+                             JsonDecode::To<int>(Format(JsonKey::ItNumFormat, i), record));
     }
     return rewards;
 }
@@ -89,11 +90,11 @@ void BattleManager::RecvBattleLogData(const Json& list) {
 
 void BattleManager::RecvBattleRewards(const Json& section) {
     for (const auto& [key, record] : section.Members())
-        battleRewardsDic[JsonDecode::To<int>("SpIdx", record)] = ReadRewards(record);
+        battleRewardsDic[JsonDecode::To<int>(JsonKey::SpIdx, record)] = ReadRewards(record);
 }
 
 void BattleManager::RecvBattleRevivalData(const Json& section) {
-    JsonDecode::To(&UserRevivalCnt, "RevivalCnt", section);
+    JsonDecode::To(&UserRevivalCnt, JsonKey::RevivalCnt, section);
 }
 
 std::vector<ItemData> BattleManager::GetBattleRewardList(int shipIdx) const {

@@ -1,6 +1,7 @@
 #include "voyage/BattleShipData.h"
 
 #include "core/JsonDecode.h"
+#include "core/JsonKey.h"
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
 #include "data/rows/ShipTableData.h"
@@ -12,11 +13,12 @@ BattleTeamType TeamOf(int battleShipIdx) {
 }
 
 BattleShipData::BattleShipData(const Json& record)
-    : BattleShipIdx(JsonDecode::To<int>("BtlSpIdx", record)), ShipTableIdx(JsonDecode::To<int>("SpTbIdx", record)),
+    : BattleShipIdx(JsonDecode::To<int>(JsonKey::BtlSpIdx, record)),
+      ShipTableIdx(JsonDecode::To<int>(JsonKey::SpTbIdx, record)),
       ShipTableData(TableDataManager::Instance().GetShipTableData(ShipTableIdx)),
-      ShipLukIdx(JsonDecode::To<int>("SpLukIdx", record)), Atk(JsonDecode::To<float>("Atk", record)),
-      MaxHp(JsonDecode::To<float>("MaxHp", record)), Hp(JsonDecode::To<float>("Hp", record)),
-      LukPer(JsonDecode::To<float>("LukPer", record)), BuffBit(JsonDecode::To<int>("BufBit", record)),
+      ShipLukIdx(JsonDecode::To<int>(JsonKey::SpLukIdx, record)), Atk(JsonDecode::To<float>(JsonKey::Atk, record)),
+      MaxHp(JsonDecode::To<float>(JsonKey::MaxHp, record)), Hp(JsonDecode::To<float>(JsonKey::Hp, record)),
+      LukPer(JsonDecode::To<float>(JsonKey::LukPer, record)), BuffBit(JsonDecode::To<int>(JsonKey::BufBit, record)),
       BattleTeamType(TeamOf(BattleShipIdx)) {}
 
 std::string BattleShipData::GetPrefixShipName() const {

@@ -50,7 +50,7 @@ void TradeManager::RecvCrazeTrade(const Json& section) {
     CrazeTradeState = JsonDecode::To<game::CrazeTradeState>(JsonKey::state, section);
     CrazeTradeEndTime = JsonDecode::ToTime(JsonKey::etime, section);
     CrazeTradeDataDic.clear();
-    if (const Json* items = section.Find("items"); items && items->IsList()) {
+    if (const Json* items = section.Find(JsonKey::items); items && items->IsList()) {
         for (const Json& item : items->Items()) {
             auto craze = std::make_shared<CrazeTradeData>(item);
             CrazeTradeDataDic[craze->PortIdx] = std::move(craze);

@@ -25,6 +25,16 @@ std::filesystem::path WriteEven(const TemporaryDirectory& folder, int size, std:
     return folder.Path / "even.png";
 }
 
+/// A square picture file, "stripes.png", of columns of red between clear ones.
+void WriteStripes(const TemporaryDirectory& folder, int size) {
+    Bitmap stripes = Bitmap::Blank(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; x += 2)
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, stripes.Pixels.begin() + 4 * (y * size + x));
+    }
+    WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
+}
+
 TEST(RichTextTest, ReadsColourTagsAndLeavesAllElseAsWritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"a<color=#FF0000>b</color>c", "abc"},
@@ -176,16 +186,11 @@ TEST(RendererTest, APageReadBeforeThereIsARendererShowsAllOfItsRowsWhereReadAtTh
 }
 
 TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOnceDrawnLarger) {
-    // Columns of red between clear ones: shrunk to half, each pixel is red at half its opacity, which over black is
-    // half red; weighing the colours alike would darken it to a quarter.
+    // Shrunk to half, each pixel of the stripes is red at half its opacity, which over black is half red; weighing the
+    // colours alike would darken it to a quarter.
     constexpr int Size = 16;
-    Bitmap stripes = Bitmap::Blank(Size, Size);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; x += 2)
-            std::ranges::copy(std::array<std::uint8_t, 4>{255, 0, 0, 255}, stripes.Pixels.begin() + 4 * (y * Size + x));
-    }
     const TemporaryDirectory folder;
-    WriteFile(folder.Path / "stripes.png", stripes.EncodePng());
+    WriteStripes(folder, Size);
     Window window({.Offscreen = true});
     // A picture of a texel a unit, and one baked at two a unit, which shows all of its detail at half a pixel a
     // texel: drawn at the same size, both ask for the page at half. A wash baked at a texel for eight units, drawn
@@ -231,6 +236,33 @@ TEST(RendererTest, APageIsDecodedAtTheSizeItsPicturesAreDrawnAndReadAgainWholeOn
     }
 }
 
+TEST(RendererTest, APageDrawnBeyondItsSizeIsReadAgainWholeOnlyWhereThatIsMoreThanAFifthLarger) {
+    // The stripes blur in a copy at any smaller size.
+    constexpr int Size = 32;
+    const TemporaryDirectory folder;
+    WriteStripes(folder, Size);
+    Window window({.Offscreen = true});
+    // At 28 thirty-seconds the whole page is less than a fifth larger; at 26, more.
+    for (const auto& [readAt, readAgain] : {std::pair{0.875f, false}, std::pair{0.8125f, true}}) {
+        const auto page = Texture::FromFile(folder.Path / "stripes.png");
+        const auto draw = [&](float scale) {
+            DrawList list;
+            list.SetDetail(scale);
+            list.AddQuad(page, {scale, 0, 0, scale, 0, 0}, {0, 0, Size, Size}, {0, 0, 1, 1}, Color::White(), 1);
+            return window.GetRenderer().Snapshot(list, Size, Size);
+        };
+        draw(readAt);
+        // Twice its size: the copy that it has is drawn while a larger one is read, on a thread of its own.
+        const Bitmap first = draw(2);
+        Bitmap later = first;
+        for (int frame = 0; frame < 50 && later.Pixels == first.Pixels; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            later = draw(2);
+        }
+        EXPECT_EQ(later.Pixels != first.Pixels, readAgain) << readAt;
+    }
+}
+
 TEST(RendererTest, APictureMadeInMemoryThatNeverChangesShowsItsPixelsWhetherKeptInBlocksOrNot) {
     // Of a size that is no multiple of a block's, red on the left and blue on the right.
     constexpr int Width = 10, Height = 6;
@@ -257,8 +289,8 @@ TEST(RendererTest, APictureMadeInMemoryThatNeverChangesShowsItsPixelsWhetherKept
 }
 
 TEST(RendererTest, APageWithSmallerCopiesDrawnSmallShowsItsColourInBlocksAndInTexels) {
-    // The driver makes the smaller copies of a page of four bytes a texel; those of a page in blocks come with its
-    // rows. Drawn at a quarter of a page decoded whole, either shows the copy at a quarter.
+    // The smaller copies come with the page's rows, in blocks or at four bytes a texel. Drawn at a quarter of a page
+    // decoded whole, either shows the copy at a quarter.
     constexpr int Size = 32;
     constexpr std::array<std::uint8_t, 4> Colour{200, 100, 50, 255};
     const TemporaryDirectory folder;

@@ -116,6 +116,32 @@ TEST_F(ChatJourney, ABlockedPlayerIsHeardAgainOnlyOnceUnblocked) {
     Play().Until(Label{"Sorry for the noise"});
 }
 
+TEST_F(ChatJourney, TheNewestLineStaysInViewWhenTheWindowChanges) {
+    EnterTown("Marco");
+    OtherPlayer lucia(Server(), "Lucia");
+    lucia.EnterChat();
+    OpenChat();
+    for (int line = 1; line <= 12; ++line)
+        lucia.Say(Format("Line {0}", line));
+    Play().Until(
+        [] {
+            const auto& lines = SocketManager::Instance().FilterChatDatas;
+            return !lines.empty() && lines.back()->Messages == "Line 12";
+        },
+        "her lines");
+    // The player's own line brings the list to its end.
+    Send("Slow down, Lucia");
+    Play().Until(Label{"Slow down, Lucia"});
+    // Taller, then shorter again: the list changes its height both ways.
+    for (const auto& [width, height] : {std::pair{1200, 900}, {1600, 900}}) {
+        Play().Resize(width, height);
+        Play().Settle();
+        const Rect view = UIChatting::Instance()->GetNode().Find("ScrollChat/Viewport")->WorldRect();
+        const Rect newest = RowOf(UserDataManager::Instance().UserID).GetNode().WorldRect();
+        EXPECT_NEAR(newest.Y, view.Y, 1) << width << "x" << height;
+    }
+}
+
 TEST_F(ChatJourney, TheTickerShowsOthersLinesOverTheTownForAWhile) {
     EnterTown("Marco");
     OtherPlayer lucia(Server(), "Lucia");

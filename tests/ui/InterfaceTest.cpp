@@ -68,6 +68,20 @@ struct InterfaceTest : MainSceneTest {
         };
     }
 
+    /// A timed notice of that many rewards of gold, of 701, 702 and on, and its list.
+    static RecycleScrollRect& OpenGoldRewards(int count) {
+        PopupData rewards("rewards");
+        std::vector<ItemData> gold;
+        for (int i = 1; i <= count; ++i)
+            gold.emplace_back(GoodsType::Gold, 700 + i);
+        rewards.PopupObject = gold;
+        return *PopupManager::Instance()
+                    .Open<PopupTime>(rewards)
+                    ->GetNode()
+                    .Find("ScrollRewards")
+                    ->Get<RecycleScrollRect>();
+    }
+
     std::vector<std::string> answers;
 };
 
@@ -177,14 +191,24 @@ TEST_F(InterfaceTest, AShortCentredListStandsInTheMiddleOfItsView) {
     EXPECT_EQ(list.GetListItemPos(0), Vec2(0));
 }
 
+TEST_F(InterfaceTest, ANoticeWidensUntilEveryRewardShowsWhole) {
+    RecycleScrollRect& list = OpenGoldRewards(6);
+    play.Frames(2);
+    const Rect view = list.Viewport().WorldRect();
+    int shown = 0;
+    for (const UIItemListItem* row : list.Rows<UIItemListItem>()) {
+        if (!row->GetNode().ActiveSelf())
+            continue;
+        ++shown;
+        const Rect cell = row->GetNode().WorldRect();
+        EXPECT_GE(cell.Min().x, view.Min().x - 0.01f);
+        EXPECT_LE(cell.Max().x, view.Max().x + 0.01f);
+    }
+    EXPECT_EQ(shown, 6);
+}
+
 TEST_F(InterfaceTest, ANoticeWithMoreRewardsThanItsWidthScrollsThemInsideItsMargins) {
-    PopupData rewards("rewards");
-    std::vector<ItemData> many;
-    for (int i = 1; i <= 12; ++i)
-        many.emplace_back(GoodsType::Gold, 700 + i);
-    rewards.PopupObject = many;
-    Node& popup = PopupManager::Instance().Open<PopupTime>(rewards)->GetNode();
-    RecycleScrollRect& list = *popup.Find("ScrollRewards")->Get<RecycleScrollRect>();
+    RecycleScrollRect& list = OpenGoldRewards(12);
     EXPECT_EQ(list.contentAnchor, ContentAnchor::Left);
     EXPECT_TRUE(list.Elastic);
     EXPECT_EQ(list.Content().Pivot(), Vec2(0, 1));

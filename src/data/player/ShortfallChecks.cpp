@@ -72,7 +72,7 @@ void UserDataManager::CheckUserGoodsResult(PopupResult result, const std::any& g
     PopupManager::Instance().CloseAll();
     auto& screens = UIManager::Instance();
     if (!dynamic_cast<UIMarket*>(screens.GetUIBaseNow()))
-        screens.OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
+        screens.OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
     if (UIMarket* market = UIMarket::Instance()) {
         market->ToggleMarketList.at(MarketGoodsTab)->SetIsOn(true);
         dynamic_cast<UIMarketContenGoods&>(*market->marketContentList.at(MarketGoodsTab))

@@ -28,6 +28,8 @@ public:
     std::string ProductPriceString() const;
     /// The store's price without its currency; 0 when it gives none.
     double ProductPrice() const;
+    /// Whether the platform's store sells it, rather than the game for goods.
+    bool InStore() const { return ProductID != NotInStore; }
 
     int Idx;
     ItemData NeedItem;
@@ -43,6 +45,9 @@ public:
     DateTime BuyEndTime;
 
 private:
+    /// The product id of a row that the store does not sell.
+    static constexpr std::string_view NotInStore = "0";
+
     mutable std::string productPriceString;
     mutable double productPrice = 0;
 };

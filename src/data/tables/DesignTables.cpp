@@ -424,7 +424,6 @@ void DesignTables::LoadPopupShopsTableData(const Rows& rows) {
 }
 
 void DesignTables::LoadShopProductIdsTableData(const Rows& rows) {
-    constexpr std::string_view NotInStore = "0";
     auto& store = InAppManager::Instance();
     store.RemoveAllProductIDs();
     rows.Each([&](JsonDecoder& row) {
@@ -432,7 +431,7 @@ void DesignTables::LoadShopProductIdsTableData(const Rows& rows) {
         if (!shop || row.To<int>() != PlatformManager::Instance().MarketId)
             return;
         shop->SetProductId(row.To<std::string>());
-        if (shop->ProductID != NotInStore)
+        if (shop->InStore())
             store.AddProductID(shop->ProductID);
     });
     store.InitPlugin();

@@ -42,7 +42,6 @@ namespace engine {
     CALL(GenFramebuffers)                                                                                              \
     CALL(GenTextures)                                                                                                  \
     CALL(GenVertexArrays)                                                                                              \
-    CALL(GenerateMipmap)                                                                                               \
     CALL(GetError)                                                                                                     \
     CALL(GetProgramInfoLog)                                                                                            \
     CALL(GetString)                                                                                                    \

@@ -174,15 +174,116 @@ private:
     std::vector<std::uint8_t> emitted_;
 };
 
-/// Reads a PNG file of that size a strip of rows at a time, so that no more than a strip of its pixels is ever in
-/// memory beside what takes them, and hands on its rows at the size asked for. False when it is not a PNG of that size
-/// that can be read row by row, or when the sink stopped it.
+/// Hands rows to what takes them on a thread of its own, a batch at a time, so that the next rows are decoded while
+/// these are shrunk and packed: decoding the world's page and shrinking it had taken about as long each, one after the
+/// other, and the town's first frame waited for both.
+class RowsBeside {
+public:
+    using Taker = std::function<bool(const std::uint8_t* row)>;
+
+    RowsBeside(std::size_t rowBytes, Taker take) : rowBytes_(rowBytes), take_(std::move(take)) {
+        filling_.reserve(rowBytes_ * BatchRows);
+        taker_ = std::thread([this] { Take(); });
+    }
+    RowsBeside(const RowsBeside&) = delete;
+    RowsBeside& operator=(const RowsBeside&) = delete;
+    ~RowsBeside() {
+        {
+            const std::scoped_lock lock(lock_);
+            stopped_ = true;
+        }
+        changed_.notify_all();
+        taker_.join();
+    }
+
+    /// False once the taker has stopped taking rows.
+    bool Give(const std::uint8_t* row) {
+        filling_.insert(filling_.end(), row, row + rowBytes_);
+        return filling_.size() < rowBytes_ * BatchRows || Send();
+    }
+
+    /// Waits until every row given has been taken. False when the taker stopped.
+    bool Finish() {
+        if (!filling_.empty() && !Send())
+            return false;
+        std::unique_lock lock(lock_);
+        ended_ = true;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return stopped_ || (batches_.empty() && !taking_); });
+        return !refused_;
+    }
+
+private:
+    static constexpr std::size_t BatchRows = 16;
+    static constexpr std::size_t MostBatches = 2;
+
+    bool Send() {
+        std::unique_lock lock(lock_);
+        changed_.wait(lock, [this] { return stopped_ || batches_.size() < MostBatches; });
+        if (stopped_)
+            return false;
+        batches_.push_back(std::move(filling_));
+        changed_.notify_all();
+        if (spare_.empty()) {
+            filling_ = {};
+            filling_.reserve(rowBytes_ * BatchRows);
+        } else {
+            filling_ = std::move(spare_.back());
+            spare_.pop_back();
+            filling_.clear();
+        }
+        return true;
+    }
+
+    void Take() {
+        std::unique_lock lock(lock_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopped_ || ended_ || !batches_.empty(); });
+            if (stopped_ || batches_.empty())
+                return;
+            std::vector<std::uint8_t> batch = std::move(batches_.front());
+            batches_.pop_front();
+            taking_ = true;
+            lock.unlock();
+            changed_.notify_all();
+            bool going = true;
+            for (std::size_t at = 0; going && at < batch.size(); at += rowBytes_)
+                going = take_(batch.data() + at);
+            lock.lock();
+            taking_ = false;
+            spare_.push_back(std::move(batch));
+            if (!going) {
+                refused_ = stopped_ = true;
+                changed_.notify_all();
+                return;
+            }
+            changed_.notify_all();
+        }
+    }
+
+    std::size_t rowBytes_;
+    Taker take_;
+    std::vector<std::uint8_t> filling_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<std::vector<std::uint8_t>> batches_;
+    std::vector<std::vector<std::uint8_t>> spare_;
+    bool taking_ = false, ended_ = false, stopped_ = false, refused_ = false;
+    std::thread taker_;
+};
+
+/// Reads a PNG file of that size a strip of rows at a time, so that no more than a few batches of its rows are ever in
+/// memory beside what takes them, and hands on its rows at the size asked for, shrunk and packed on a thread beside
+/// the one that decodes them. False when it is not a PNG of that size that can be read row by row, or when the sink
+/// stopped it.
 bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
     const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::vector<std::uint8_t> pixels;
     std::optional<Shrinker> shrinker;
+    // Goes before the shrinker that it hands rows to.
+    std::optional<RowsBeside> beside;
     volatile bool whole = false;
     // Nothing below owns memory that a jump out of the reader would skip, but for the two above, which live outside it.
     if (info && setjmp(png_jmpbuf(png)) == 0) {
@@ -202,12 +303,13 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
         if (readable && png_get_rowbytes(png, info) == row) {
             pixels.resize(row);
             shrinker.emplace(width, height, size.x, size.y, sink);
+            beside.emplace(row, [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
             bool going = true;
             for (int y = 0; y < height && going; ++y) {
                 png_read_row(png, pixels.data(), nullptr);
-                going = shrinker->Take(pixels.data());
+                going = beside->Give(pixels.data());
             }
-            whole = going;
+            whole = going && beside->Finish();
         }
     }
     png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
@@ -359,8 +461,10 @@ SDL_Point LevelSize(SDL_Point size, int level) {
 }
 
 /// Turns the rows of a page, at its size, into the pieces that the driver is handed: those of the page and, where it
-/// is kept in blocks with its smaller copies, which the driver cannot make from blocks, those of each copy as well,
-/// each shrunk from the one before it as its rows come.
+/// is kept with its smaller copies, those of each copy as well, each shrunk from the one before it as its rows come.
+/// The driver cannot make them from blocks, and making them from texels it compiles a program of its own for it on
+/// the thread that next waits for it: the main thread, in the first frame of a panned town after its world's page
+/// was read again larger, which then took 66 to 70 ms.
 class Pieces {
 public:
     using Sink = std::function<bool(PagePiece)>;
@@ -370,7 +474,7 @@ public:
     Pieces(SDL_Point size, PageKeeping keeping, Sink sink, Room room = {})
         : blocks_(keeping.Blocks), sink_(std::move(sink)), room_(std::move(room)) {
         widths_.push_back(size.x);
-        if (!keeping.Blocks || !keeping.SmallerCopies)
+        if (!keeping.SmallerCopies)
             return;
         for (int level = 1; level < LevelCount(size); ++level) {
             const SDL_Point before = LevelSize(size, level - 1), here = LevelSize(size, level);
@@ -419,16 +523,10 @@ StripSink PutInto(const DriverPage& target) {
     return [pieces](int y, int rows, const std::uint8_t* pixels) { return (*pieces)(y, rows, pixels); };
 }
 
-bool FillInStrips(const DriverPage& target, const Texture& texture, const std::filesystem::path& file) {
-    return ReadInStrips(texture.Width(), texture.Height(), target.Size, file, PutInto(target));
-}
-
-/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: it makes them
-/// itself from four bytes a texel, and those of blocks came with the page's rows.
-void MakeMipmaps(const DriverPage& page) {
+/// Has the driver draw from the page's smaller copies where it is drawn small, once they are all in: they came with
+/// the page's rows.
+void DrawSmallFromCopies(const DriverPage& page) {
     calls.BindTexture(GL_TEXTURE_2D, page.Name);
-    if (!page.Keeping.Blocks)
-        calls.GenerateMipmap(GL_TEXTURE_2D);
     calls.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -787,7 +885,7 @@ void Renderer::TakeArrivals(const DrawList& list) {
         if (!arrival.Whole)
             Fill(*arrival.Target, *arrival.Page, Decode(arrival.Page->file_), arrival.Page->file_);
         if (arrival.Page->Mipmaps)
-            MakeMipmaps(*arrival.Target);
+            DrawSmallFromCopies(*arrival.Target);
         if (arrival.Replacement) {
             Adopt(*arrival.Page, std::move(arrival.Replacement), arrival.Scale);
             invalid_ = true;
@@ -882,8 +980,10 @@ void Renderer::MakeFrame(int width, int height, bool inWindow) {
 bool Renderer::Render(const DrawList& list, int width, int height, bool stays, bool inWindow) {
     if (!frameMade_ || frameWidth_ != width || frameHeight_ != height || inWindow_ != inWindow)
         MakeFrame(width, height, inWindow);
-    TakeArrivals(list);
+    // The pages that the list draws for the first time are read on threads of their own, and finished with those
+    // already on their way: the driver is handed each strip as the next is decoded.
     UploadNewPages(list);
+    TakeArrivals(list);
     // A page written to may show differently where nothing moved: where its triangles read what was written, as
     // when a text is typed a letter at a time and its glyphs are painted into a page of glyphs.
     std::vector<std::pair<const Texture*, std::vector<Rect>>> writtenPages;
@@ -1185,15 +1285,20 @@ void Renderer::DrawRuns(const DrawList& list, int width, int height) {
 }
 
 void Renderer::UploadNewPages(const DrawList& list) {
-    std::vector<Texture*> blanks, files;
+    std::vector<Texture*> blanks;
+    std::vector<std::shared_ptr<Texture>> files;
     for (const DrawList::Batch& batch : list.Batches()) {
         Texture* page = batch.Page.get();
-        auto& kind = page && page->file_.empty() ? blanks : files;
-        if (page && !HasMade(*page) && std::ranges::find(kind, page) == kind.end())
-            kind.push_back(page);
-        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile.
+        if (page && !HasMade(*page)) {
+            if (page->file_.empty() && std::ranges::find(blanks, page) == blanks.end())
+                blanks.push_back(page);
+            else if (!page->file_.empty() && std::ranges::find(files, batch.Page) == files.end())
+                files.push_back(batch.Page);
+        }
+        // Drawn larger than it was decoded for, as when the camera comes closer: read again, larger, meanwhile. A
+        // picture drawn beyond its own size gains no more than its whole size: within a fifth of that, it stays.
         else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
-                 page->drawnScale_ > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
+                 std::min(page->drawnScale_, 1.0f) > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
     }
     for (Texture* page : blanks) {
@@ -1201,14 +1306,8 @@ void Renderer::UploadNewPages(const DrawList& list) {
         if (const DriverPage& made = *Create(*page); !made.Keeping.Blocks)
             Clear(made);
     }
-    // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
-    for (Texture* page : files) {
-        const DriverPage& made = *Create(*page);
-        if (!FillInStrips(made, *page, page->file_))
-            Fill(made, *page, Decode(page->file_), page->file_);
-        if (page->Mipmaps)
-            MakeMipmaps(made);
-    }
+    for (const auto& page : files)
+        StartReading(page, false);
 }
 
 bool Renderer::HasMade(const Texture& texture) const {

@@ -101,7 +101,8 @@ private:
     void TakeArrivals(const DrawList& list);
     /// Whether the texture's uploaded copy is one that this renderer made.
     bool HasMade(const Texture& texture) const;
-    /// Makes the textures that the list draws for the first time, and fills them from their files or with transparency.
+    /// Makes the textures that the list draws for the first time: fills them with transparency, or starts reading them
+    /// from their files on threads of their own, to be finished in the same frame with what else is on its way.
     void UploadNewPages(const DrawList& list);
     /// Starts reading a picture file on a thread of its own, at the size it is drawn, into a new copy: the page's own,
     /// or one that replaces it once it is in.

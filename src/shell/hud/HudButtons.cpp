@@ -46,7 +46,7 @@ constexpr std::string_view ApplicationName = "Tessara";
 
 void OnClickMarket() {
     UIManager::CancelPlacement();
-    UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", "Market"));
+    UIManager::Instance().OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
 }
 
 void OpenMarketAt(MarketTab tab) {
@@ -79,7 +79,7 @@ void OnClickTrade() {
     UIManager::CancelPlacement();
     NetManager::Instance().ShipCrazeTrade([](const Json& reply) {
         UserDataManager::Instance().RecvServerData(reply);
-        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", UITradeMap::Folder));
     });
 }
 

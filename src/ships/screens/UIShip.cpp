@@ -13,7 +13,7 @@ namespace game {
 REGISTER_COMPONENT(UIShip);
 
 UIShip* UIShip::OpenOn(ShipTab tab) {
-    UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
+    UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", UIShip::Folder));
     UIShip* screen = Instance();
     if (screen)
         screen->SetTab(tab);

@@ -13,9 +13,12 @@ class UIMyShipListItem;
 enum class ShipTab { Shop, Management, Storage };
 
 /// The harbour's screen: the shipyard, the docks and the ship storage, each on a tab, with the player's goods. Open
-/// it with the path "Ship"; "targetShipData" names a ship for the docks' page to select.
+/// it with the path `Folder`; "targetShipData" names a ship for the docks' page to select.
 class UIShip : public UISingleton<UIShip> {
 public:
+    /// The folder of its template, and of the ship's warehouse.
+    static constexpr std::string_view Folder = "Ship";
+
     /// Opens the screen on that tab.
     static UIShip* OpenOn(ShipTab tab);
 

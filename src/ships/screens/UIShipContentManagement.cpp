@@ -296,7 +296,7 @@ void UIShipContentManagement::OnClickCommand() {
     case TimeKind::InProgress:
         if (ship->TimeKindComplete())
             return PopupNormal::Tell(TextData::GetText(TextCategory::Trade, 14));
-        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", UITradeMap::Folder));
         if (UITradeMap* map = UITradeMap::Instance())
             map->RefreshTradeRoot(ship);
         return;
@@ -304,7 +304,7 @@ void UIShipContentManagement::OnClickCommand() {
         return Screen().SetTab(ShipTab::Management);
     default:
         Screen().SelectShipIndex = ship->Idx;
-        UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", "Ship", "targetShipData", ship));
+        UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", UIShip::Folder, "targetShipData", ship));
         return;
     }
 }

@@ -45,7 +45,7 @@ void OpenExchange(Handle<Building> building) {
 
 void OnPort() {
     if (AtHome() && StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
-        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", "Ship"));
+        UIManager::Instance().OpenUI<UIShip>(UIManager::Hash("path", UIShip::Folder));
 }
 
 void OnShip(Ship& ship) {

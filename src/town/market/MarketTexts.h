@@ -30,6 +30,8 @@ inline std::string DevLevelName(int level) {
     return TextData::GetItemTypeText(ItemType::DevLvNm, level);
 }
 
+/// The player's level is below what the row asks.
+inline constexpr int LevelTooLowText = 24;
 inline constexpr int NoneText = 74;
 inline constexpr int LimitReachedText = 71;
 

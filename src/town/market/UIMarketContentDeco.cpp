@@ -12,7 +12,6 @@ namespace {
 
 using namespace market_texts;
 
-constexpr int LevelTooLowText = 24;
 constexpr int TryAnotherText = 76;
 
 } // namespace

@@ -3,10 +3,14 @@
 #include "engine/canvas/Layout.h"
 #include "ui/lists/UIItemListItem.h"
 
+#include <algorithm>
+
 namespace game {
 namespace {
 constexpr float ShownSeconds = 1.5f;
-}
+/// Room kept free at each side of the window when the panel widens for its rewards.
+constexpr float WindowMargin = 80;
+} // namespace
 
 REGISTER_COMPONENT(PopupTime);
 
@@ -26,8 +30,19 @@ void PopupTime::Open() {
 }
 
 void PopupTime::RefreshRewards() {
+    auto rewards = Attached<std::vector<ItemData>>(PopupData.PopupObject);
     Layout::Rebuild(GetNode());
-    UIItemListItem::ShowRewards(*ScrollRewards, Attached<std::vector<ItemData>>(PopupData.PopupObject));
+    // The panel widens until every reward shows whole, as far as the window allows; beyond that they scroll.
+    const auto count = static_cast<float>(rewards.size());
+    const RecycleScrollRect& list = *ScrollRewards;
+    const float cells = list.cellSize.x * count + list.spacing.x * std::max(count - 1, 0.0f);
+    const float shortBy = cells - list.Viewport().Size().x;
+    if (shortBy > 0) {
+        const float room = GetNode().Size().x - 2 * WindowMargin;
+        Panel->SetSize({std::min(Panel->Size().x + shortBy, std::max(room, Panel->Size().x)), Panel->Size().y});
+        Layout::Rebuild(GetNode());
+    }
+    UIItemListItem::ShowRewards(*ScrollRewards, std::move(rewards));
 }
 
 } // namespace game

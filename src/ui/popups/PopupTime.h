@@ -19,6 +19,7 @@ private:
     Bound<Text> TxtRewardMsg{this, "TxtRewardMsg"};
     Bound<CustomButton> BtnClose{this, "BtnClose"};
     Bound<RecycleScrollRect> ScrollRewards{this, "ScrollRewards"};
+    Bound<Node> Panel{this, "Scale"};
 };
 
 } // namespace game

@@ -42,7 +42,7 @@ void UIBattleShipInfo::Init(Ship& ship) {
 
     const std::shared_ptr<ShipData>& own = BattleManager::Instance().TargetShipData;
     FitName(data.BattleTeamType == BattleTeamType::Ally && own ? own->NotColorShipName() : data.GetPrefixShipName());
-    TxtShipName->SetText(ShipData::SetColor(TxtShipName->GetText(), data.ShipLukIdx, false));
+    TxtShipName->SetText(ShipData::SetColor(TxtShipName->GetText(), data.ShipLukIdx, true));
 
     const bool ally = data.BattleTeamType == BattleTeamType::Ally;
     GetNode().SetPivot(ally ? AllyPivot : EnemyPivot);

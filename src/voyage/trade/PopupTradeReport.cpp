@@ -1,6 +1,7 @@
 #include "voyage/trade/PopupTradeReport.h"
 
 #include "core/JsonDecode.h"
+#include "core/JsonKey.h"
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
@@ -86,7 +87,7 @@ void PopupTradeReport::Open() {
     const auto seen = UserDataManager::Instance().GetUserAdData(ADKind::TradeGold);
     rewardValeTxt->SetText(Format("+{0}%", ad ? ad->RewardValue : 0));
     BtnRward->GetNode().SetActive(ad && (seen ? seen->ShowCnt : 0) < ad->DailyCnt);
-    if (const Json* gold = recvData.Find("TradeGold"))
+    if (const Json* gold = recvData.Find(JsonKey::TradeGold))
         TradeGold = JsonDecode::To<int>(*gold);
 }
 
@@ -110,13 +111,13 @@ void PopupTradeReport::ShowMessage() {
     const auto port = TableDataManager::Instance().GetPortTableData(ship.TradePortIdx);
     std::int64_t specialty = 0;
     std::vector<std::pair<int, std::int64_t>> others;
-    if (const Json* items = recvData.Find("user_ship_items"); items && items->IsMap()) {
+    if (const Json* items = recvData.Find(JsonKey::user_ship_items); items && items->IsMap()) {
         for (const auto& [key, slots] : items->Members()) {
             if (KeyIndex(key) != ship.Idx || !slots.IsMap())
                 continue;
             for (const auto& [slot, record] : slots.Members()) {
-                const int idx = JsonDecode::To<int>("ItIdx", record);
-                const std::int64_t count = JsonDecode::To<std::int64_t>("ItNum", record);
+                const int idx = JsonDecode::To<int>(JsonKey::ItIdx, record);
+                const std::int64_t count = JsonDecode::To<std::int64_t>(JsonKey::ItNum, record);
                 if (idx < 1)
                     continue;
                 if (port && idx == port->SpecialtiesIdx)
@@ -138,13 +139,13 @@ void PopupTradeReport::ShowMessage() {
 }
 
 void PopupTradeReport::ShowTradeEvent(std::int64_t proceeds) {
-    const Json* index = recvData.Find("TrdEvtIdx");
+    const Json* index = recvData.Find(JsonKey::TrdEvtIdx);
     if (!index)
         return;
     const auto event = TableDataManager::Instance().GetTradeEventTableData(JsonDecode::To<int>(*index));
     if (!event)
         return;
-    const auto value = static_cast<std::int64_t>(JsonDecode::To<int>("TrdEvResult", recvData));
+    const auto value = static_cast<std::int64_t>(JsonDecode::To<int>(JsonKey::TrdEvResult, recvData));
     TxtReportMsg->SetText(TxtReportMsg->GetText() + "\n" +
                           Format(TextData::GetItemTypeText(ItemType::TradeEvent, event->Idx), value));
     if (event->TradeEventKind != TradeEventKind::RewardGold)

@@ -170,7 +170,7 @@ void PopupTradeShipView::OnClickViewRoot() {
     Close();
     UIBase* top = UIManager::Instance().GetUIBaseNow();
     if (!top || top->Name != "UITradeMap")
-        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade"));
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", UITradeMap::Folder));
     if (UITradeMap* map = UITradeMap::Instance(); map && ship)
         map->RefreshTradeRoot(ship);
 }

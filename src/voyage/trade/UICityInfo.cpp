@@ -9,6 +9,7 @@
 #include "ui/popups/PopupNormal.h"
 #include "voyage/PortData.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
 #include "voyage/trade/UITradeMenu.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void UICityInfo::OnClickTrade() {
         return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 90));
     const int port = portIdx;
     UIManager::Instance().CloseUI();
-    UIManager::Instance().OpenUI<UITradeMenu>(UIManager::Hash("path", "Trade", "selectPortIdx", port));
+    UIManager::Instance().OpenUI<UITradeMenu>(UIManager::Hash("path", UITradeMap::Folder, "selectPortIdx", port));
 }
 
 } // namespace game

@@ -76,7 +76,7 @@ void UITradeMap::Init() {
     BtnCityInfo->AddOnPointClick([this] { OnClickCityInfo(); });
     BtnViewPrice->AddOnPointClick([this] { OnClickViewPrice(); });
     BtnViewPriceAll->AddOnPointClick(
-        [] { UIManager::Instance().OpenUI<UIViewPriceAll>(UIManager::Hash("path", "Trade")); });
+        [] { UIManager::Instance().OpenUI<UIViewPriceAll>(UIManager::Hash("path", UITradeMap::Folder)); });
     BtnSailingList->AddOnPointClick([this] { OpenSailingList(!isSailingListOpen, FoldSeconds); });
     ScrollMap->OnZoom = [this](float steps) { Zoom(steps); };
     portRows = TableDataManager::Instance().GetPortTableDataList();
@@ -430,13 +430,13 @@ void UITradeMap::OnClickTrade() {
     if (ShipManager::Instance().GetShipDataList(TimeKind::Wait).empty())
         return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 90));
     UIManager::Instance().OpenUI<UITradeMenu>(
-        UIManager::Hash("path", "Trade", "selectPortIdx", targetPortIdx, "targetShipData", targetShipData));
+        UIManager::Hash("path", UITradeMap::Folder, "selectPortIdx", targetPortIdx, "targetShipData", targetShipData));
 }
 
 void UITradeMap::OnClickCityInfo() {
     if (targetPortItem)
         UIManager::Instance().OpenUI<UICityInfo>(
-            UIManager::Hash("path", "Trade", "portTableData", targetPortItem->PortTableData));
+            UIManager::Hash("path", UITradeMap::Folder, "portTableData", targetPortItem->PortTableData));
 }
 
 void UITradeMap::OnClickViewPrice() {

@@ -24,6 +24,9 @@ public:
 /// with the ports that prefer each product, and the commands for the chosen port.
 class UITradeMap : public UISingleton<UITradeMap> {
 public:
+    /// The folder of its template, and of the other screens of the chart.
+    static constexpr std::string_view Folder = "Trade";
+
     /// A story's steps move its parts.
     friend class StoryManager;
 

@@ -11,6 +11,7 @@
 #include "data/rows/ShipTableData.h"
 #include "net/NetManager.h"
 #include "ships/ShipManager.h"
+#include "ships/screens/UIShip.h"
 #include "town/storage/UIStorageListItem.h"
 #include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
@@ -55,7 +56,7 @@ void UITradeMenu::Init() {
     BtnSail->AddOnPointClick([this] { OnClickSailing(0); });
     BtnSafeSail->AddOnPointClick([this] { OnClickSailing(1); });
     BtnChangeItem->AddOnPointClick([this] {
-        UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", "Ship", "targetShipData", shipData));
+        UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", UIShip::Folder, "targetShipData", shipData));
     });
     BtnPrev->AddOnPointClick([this] { OnClickArrow(-1); });
     BtnNext->AddOnPointClick([this] { OnClickArrow(+1); });

@@ -17,6 +17,7 @@
 #include "voyage/CrazeTradeData.h"
 #include "voyage/PortData.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
 #include "voyage/trade/UITradeMenu.h"
 #include "voyage/trade/UIViewPriceAll.h"
 
@@ -33,7 +34,7 @@ void UIViewPrice::Init() {
     BtnClose->AddOnPointClick([this] { OnClickCloseUI(); });
     BtnAllPrice->AddOnPointClick([] {
         UIManager::Instance().CloseUI();
-        UIManager::Instance().OpenUI<UIViewPriceAll>(UIManager::Hash("path", "Trade"));
+        UIManager::Instance().OpenUI<UIViewPriceAll>(UIManager::Hash("path", UITradeMap::Folder));
     });
     BtnTrade->AddOnPointClick([this] { OnClickTrade(); });
     BtnTip->AddOnPointClick([this] { ShowTip(true); });
@@ -128,7 +129,7 @@ void UIViewPrice::OnClickTrade() {
     const ShipDataPtr ship = targetShipData;
     UIManager::Instance().CloseUI();
     UIManager::Instance().OpenUI<UITradeMenu>(
-        UIManager::Hash("path", "Trade", "selectPortIdx", port, "targetShipData", ship));
+        UIManager::Hash("path", UITradeMap::Folder, "selectPortIdx", port, "targetShipData", ship));
 }
 
 } // namespace game

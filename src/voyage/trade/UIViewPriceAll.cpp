@@ -10,6 +10,7 @@
 #include "ui/popups/PopupNormal.h"
 #include "voyage/PortData.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/UITradeMap.h"
 #include "voyage/trade/UITradeMenu.h"
 #include "voyage/trade/UIViewPrice.h"
 #include "voyage/trade/UIViewPriceListItem.h"
@@ -47,10 +48,11 @@ void UIViewPriceAll::OnClickViewPriceItem(const RowPtr<PortTableData>& row) {
         return PopupNormal::Tell(Format(TextData::GetText(TextCategory::Trade, 6),
                                         TextData::GetItemTypeText(ItemType::DevLvNm, row->OpenDevLevel)));
     if (TradeManager::Instance().GetCrazeTradeData(row->Idx))
-        return UIManager::Instance().OpenUI<UIViewPrice>(UIManager::Hash("path", "Trade", "selectPortIdx", row->Idx));
+        return UIManager::Instance().OpenUI<UIViewPrice>(
+            UIManager::Hash("path", UITradeMap::Folder, "selectPortIdx", row->Idx));
     if (ShipManager::Instance().GetShipDataList(TimeKind::Wait).empty())
         return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 90));
-    UIManager::Instance().OpenUI<UITradeMenu>(UIManager::Hash("path", "Trade", "selectPortIdx", row->Idx));
+    UIManager::Instance().OpenUI<UITradeMenu>(UIManager::Hash("path", UITradeMap::Folder, "selectPortIdx", row->Idx));
 }
 
 } // namespace game

@@ -299,7 +299,7 @@ void UIWarehouse::OnClickTrade() {
         return;
     NetManager::Instance().ShipCrazeTrade([ship](const Json& reply) {
         UserDataManager::Instance().RecvServerData(reply);
-        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", "Trade", "shipData", ship));
+        UIManager::Instance().OpenUI<UITradeMap>(UIManager::Hash("path", UITradeMap::Folder, "shipData", ship));
     });
 }
 
