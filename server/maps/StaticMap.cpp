@@ -144,12 +144,12 @@ std::string Png(const std::vector<std::uint8_t>& rgb, int width, int height) {
     return bytes;
 }
 
-/// The finest shorelines follow the coast in steps of about six seconds of arc, which show as stairs once a step spans
-/// several pixels.
-constexpr double ShoreStepDegrees = 1.0 / 600;
+char ResolutionFor(int zoom) {
+    return zoom >= 10 ? 'f' : zoom >= 7 ? 'i' : zoom >= 4 ? 'l' : 'c';
+}
 
-/// Rounds the land off at the size of the shorelines' steps, where they span several pixels, so that the coast is drawn
-/// as a line rather than as stairs: the share of land around each pixel decides it.
+} // namespace
+
 void SmoothShores(std::vector<float>& land, int width, int height, double degreesPerPixel) {
     const int radius = static_cast<int>(0.75 * ShoreStepDegrees / degreesPerPixel);
     if (radius < 2)
@@ -158,12 +158,6 @@ void SmoothShores(std::vector<float>& land, int width, int height, double degree
     for (std::size_t i = 0; i < land.size(); ++i)
         land[i] = share[i] > 0.5f ? 1.0f : 0.0f;
 }
-
-char ResolutionFor(int zoom) {
-    return zoom >= 10 ? 'f' : zoom >= 7 ? 'i' : zoom >= 4 ? 'l' : 'c';
-}
-
-} // namespace
 
 std::optional<std::string> DrawStaticMap(Coastlines& coastlines, const MapView& view) {
     ShoreBins* bins = coastlines.Bins(ResolutionFor(view.Zoom));

@@ -160,7 +160,7 @@ void Main::EnterState() {
         break;
     case MainState::Title:
         DebugManager::Instance().set_DebugCheckType(DebugCheckType::PassServerCheck);
-        UIManager::Instance().OpenUI<UITitle>(UIManager::Hash("path", "Title"));
+        UIManager::Instance().OpenUI<UITitle>(UIManager::Hash("path", UITitle::Folder));
         BringInInterface();
         TitleManager::Instance().Init();
         break;
@@ -225,7 +225,7 @@ void Main::SetBuildMode(const RowPtr<BuildingBaseData>& row) {
         UIManager& ui = UIManager::Instance();
         ui.Hud->PlayFadeEffect(false);
         ui.BuildingState->PlayFadeEffect(false);
-        ui.OpenUI<UIBuildEdit>(UIManager::Hash("path", "Building"));
+        ui.OpenUI<UIBuildEdit>(UIManager::Hash("path", UIBuildEdit::Folder));
     } else if (!buildings.CheckCreateBuilding(row)) {
         return;
     }

@@ -10,7 +10,6 @@
 #include "data/ItemType.h"
 #include "data/QuestTextData.h"
 #include "engine/resources/Resources.h"
-#include "ui/PopupManager.h"
 #include "ui/popups/PopupNormal.h"
 
 namespace game {
@@ -204,7 +203,7 @@ bool TextData::checkNickStr(std::string_view text, int min, int max) {
         return true;
     const std::string reason = fits ? GetText(TextCategory::Common, NameCharactersText)
                                     : Format(GetText(TextCategory::Common, NameLengthText), min, max);
-    PopupManager::Instance().Open<PopupNormal>(PopupData(reason));
+    PopupNormal::Tell(reason);
     return false;
 }
 

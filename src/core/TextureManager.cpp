@@ -55,8 +55,13 @@ void TextureManager::CheckUrl(WebSpriteData webSpriteData) {
 Routine TextureManager::LoadTexture(WebSpriteData webSpriteData) {
     const std::filesystem::path cacheFile = CachePath(webSpriteData);
     isLoading = true;
-    std::optional<Bitmap> picture = Bitmap::Decode(ReadFile(cacheFile).value_or(""));
-    if (picture) {
+    // Drawn from the file that keeps it, a picture is decoded only once it is drawn, at the size that it is drawn and
+    // in blocks, and no copy of its pixels waits here meanwhile: one that is never opened costs nothing.
+    std::shared_ptr<Texture> texture;
+    if (Bitmap::Decode(ReadFile(cacheFile).value_or("")))
+        texture = Texture::FromFile(cacheFile);
+    std::optional<Bitmap> picture;
+    if (texture) {
         co_await NextFrame();
     } else {
         // The client itself refuses every scheme but http and https.
@@ -64,17 +69,20 @@ Routine TextureManager::LoadTexture(WebSpriteData webSpriteData) {
         co_await download->Finished();
         if (!download->Failed())
             picture = Bitmap::Decode(download->Body);
-        if (picture)
-            FileSave(cacheFile, download->Body);
-        else
+        if (picture && FileSave(cacheFile, download->Body))
+            texture = Texture::FromFile(cacheFile);
+        else if (!picture)
             MyDebug::LogError(download->Failed() ? download->Error : "Not a picture: " + webSpriteData.Url);
     }
     isLoading = false;
 
-    if (picture && webSpriteData.ComDel) {
-        auto texture = std::make_shared<Texture>(std::move(*picture));
+    if (!texture && picture) {
+        texture = std::make_shared<Texture>(std::move(*picture));
         // Shown as it came, and kept in blocks as the pictures from files are.
         texture->Unchanging = true;
+    }
+    picture.reset();
+    if (texture && webSpriteData.ComDel) {
         webSpriteData.Sprite = Sprite::FromTexture(std::move(texture));
         webSpriteData.ComDel(webSpriteData.Url, webSpriteData.Sprite);
     }

@@ -14,13 +14,9 @@ namespace game {
 namespace {
 
 using namespace shop_texts;
+using market_texts::RedIf;
 
 constexpr int ChooseFirstText = 38;
-constexpr std::string_view Red = "FF0000FF";
-
-std::string RedIf(bool red, const std::string& text) {
-    return red ? TextData::GetColorText(Red, text) : text;
-}
 
 } // namespace
 

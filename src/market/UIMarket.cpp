@@ -4,6 +4,7 @@
 #include "core/Sound_Script.h"
 #include "data/UserDataManager.h"
 #include "market/InAppManager.h"
+#include "market/UIMarketContenGoods.h"
 #include "story/StoryManager.h"
 #include "ui/UIManager.h"
 
@@ -23,6 +24,14 @@ void UIMarket::GoTo(MarketTab tab) {
         screens.OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
     if (UIMarket* market = Instance())
         market->ToggleMarketList.at(static_cast<int>(tab))->SetIsOn(true);
+}
+
+void UIMarket::GoToGoods(int goodsToggle) {
+    GoTo(MarketTab::Goods);
+    if (const UIMarket* market = Instance()) {
+        const auto& page = market->marketContentList.at(static_cast<int>(MarketTab::Goods));
+        dynamic_cast<UIMarketContenGoods&>(*page).ToggleGoodsList.at(goodsToggle)->SetIsOn(true);
+    }
 }
 
 PopupResultDel UIMarket::GoToOnYes(MarketTab tab) {

@@ -19,6 +19,8 @@ public:
     static void GoTo(MarketTab tab);
     /// A popup's callback that does so on Yes.
     static PopupResultDel GoToOnYes(MarketTab tab);
+    /// Goes to the goods tab with one of its toggles on: 0 diamonds, 1 gold, 2 lucky coins.
+    static void GoToGoods(int goodsToggle);
 
     void Init() override;
     void Close() override;

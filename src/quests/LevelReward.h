@@ -9,7 +9,8 @@ namespace game {
 
 class UIRewardListItem;
 
-/// The ladder of rewards by player level. Each rung that is reached can be claimed once. Open it with the path "Quest".
+/// The ladder of rewards by player level. Each rung that is reached can be claimed once. Open it with the path
+/// `UIQuest::Folder`.
 class LevelReward : public UIBase {
 public:
     void Init() override;

@@ -42,7 +42,7 @@ void LuckyDraw::SetData() {
 }
 
 void LuckyDraw::OnClickAction() {
-    UIManager::Instance().OpenUI<UILuckyDraw>(UIManager::Hash("path", "MiniGame"));
+    UIManager::Instance().OpenUI<UILuckyDraw>(UIManager::Hash("path", UILuckyDraw::Folder));
 }
 
 void UILuckyDrawNotice::set_Data() {

@@ -12,6 +12,7 @@
 #include "quests/PopupQuestResult.h"
 #include "quests/UIAttendanceCheck.h"
 #include "quests/UIEvAttendanceCheck.h"
+#include "quests/UIQuest.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipData.h"
 #include "ships/ShipManager.h"
@@ -283,7 +284,7 @@ void QuestManager::CheckAttendance() {
         return;
     const bool tutorialDone = UserDataManager::Instance().GetUserGoods(GoodsType::TutoBit)->HasBit(FirstTutorialBit);
     if (attendanceData && !attendanceData->RewradFlag && !attendanceData->ClaimSent && tutorialDone) {
-        UIManager::Instance().OpenUI<UIAttendanceCheck>(UIManager::Hash("path", "Quest"));
+        UIManager::Instance().OpenUI<UIAttendanceCheck>(UIManager::Hash("path", UIQuest::Folder));
         return;
     }
     get_PossibleRewardEvAttendData();
@@ -293,7 +294,7 @@ EvAttendDataPtr QuestManager::get_PossibleRewardEvAttendData() {
     for (const auto& [idx, event] : m_EvAttendDataDic) {
         if (!event->ClaimSent && event->bPossibleReward()) {
             UIManager::Instance().OpenUI<UIEvAttendanceCheck>(
-                UIManager::Hash("path", "Quest", "EvtAtdIdx", event->evAttendIndex));
+                UIManager::Hash("path", UIQuest::Folder, "EvtAtdIdx", event->evAttendIndex));
             return event;
         }
     }

@@ -231,11 +231,11 @@ void UILuckyDraw::OnClickUserHelpLukItem(UIUserLukHelpListItem& row) {
     const int limit = Const(ConstValueKind::FriendLukHelpCnt);
     const int given = friends.GetFriendHelpInfoCnt(FriendHelpKind::Luk);
     if (given >= limit) {
-        PopupManager::Instance().Open<PopupNormal>(game::PopupData(TextData::GetText(TextCategory::Friend, 902)));
+        PopupNormal::Tell(TextData::GetText(TextCategory::Friend, 902));
         return;
     }
     if (friends.CheckFriendHelp(FriendHelpKind::Luk, user.OtherUserData->UserID)) {
-        PopupManager::Instance().Open<PopupNormal>(game::PopupData(TextData::GetErrorCodeText(809)));
+        PopupNormal::Tell(TextData::GetErrorCodeText(809));
         return;
     }
     const std::string question =

@@ -17,9 +17,12 @@ class UserLukHelpData;
 
 /// The lucky draw: a prize for lucky coins, for free once friends have filled every slot, or after an ad. In a
 /// friend's town the player fills one of the friend's slots instead. The server picks the prize; this finds it by
-/// comparing the counts, rolls the ball and shows it. Open it with the path "MiniGame".
+/// comparing the counts, rolls the ball and shows it. Open it with the path `Folder`.
 class UILuckyDraw : public UISingleton<UILuckyDraw> {
 public:
+    /// The folder of its template, and of the lucky spin.
+    static constexpr std::string_view Folder = "MiniGame";
+
     NAMED_ENUM(DrawKind, None, Coins, Free, Ad);
 
     void Init() override;

@@ -12,7 +12,8 @@
 namespace game {
 
 /// The roulette of a lucky spin. The server has decided the rate already; the wheel is laid out so that it always
-/// comes to rest on it. Open it with the path "MiniGame", the gains as "itemList" and the rate as "rewardRate".
+/// comes to rest on it. Open it with the path `UILuckyDraw::Folder`, the gains as "itemList" and the rate as
+/// "rewardRate".
 class UILuckySpin : public UISingleton<UILuckySpin> {
 public:
     void Init() override;

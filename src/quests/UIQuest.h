@@ -11,9 +11,12 @@ namespace game {
 class UIQuestListItem;
 class UIQuestMsgListItem;
 
-/// The quests in progress: the list on the left, the chosen quest on the right. Open it with the path "Quest".
+/// The quests in progress: the list on the left, the chosen quest on the right. Open it with the path `Folder`.
 class UIQuest : public UISingleton<UIQuest> {
 public:
+    /// The folder of its template, and of the level rewards and the attendance screens.
+    static constexpr std::string_view Folder = "Quest";
+
     void Init() override;
     void Close() override;
 

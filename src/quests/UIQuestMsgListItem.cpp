@@ -29,7 +29,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 IconBox{110, 110};
-constexpr int AllFriendLists = 7;
 
 void OpenShip(ShipTab tab, int shipRow) {
     if (!StoryManager::instance().Chk_QuestClear(StoryManager::HarbourTutorial))
@@ -46,7 +45,7 @@ void OpenTradeMap(int port) {
 }
 
 void OpenFriends(FriendTabType tab) {
-    NetManager::Instance().GetFriendList(AllFriendLists, [tab](const Json& reply) {
+    NetManager::Instance().GetFriendList(static_cast<int>(GetFriendFlags::All), [tab](const Json& reply) {
         FriendManager::Instance().Init();
         UserDataManager::Instance().RecvServerData(reply);
         UIManager::Instance().OpenUI<UIFriend2>(UIManager::Hash("path", UIFriend2::Folder));

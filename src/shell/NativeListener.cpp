@@ -16,8 +16,6 @@ namespace game {
 namespace {
 
 constexpr int VisitEventKind = 1;
-/// Friends, and invitations both ways.
-constexpr int AllFriendLists = 7;
 
 void RecvPostState(const Json& reply) {
     UserDataManager::Instance().RecvServerData(reply);
@@ -81,7 +79,7 @@ void NativeListener::setWebViewClose() {
     }
     if (m_buser_friends) {
         MyDebug::Log("update buser_friends");
-        net.GetFriendList(AllFriendLists, RecvFriendLists);
+        net.GetFriendList(static_cast<int>(GetFriendFlags::All), RecvFriendLists);
     }
 }
 

@@ -33,9 +33,6 @@
 namespace game {
 namespace {
 
-/// Friends, without invitations.
-constexpr int FriendListFlag = 1;
-
 void Restart() {
     Main::Instance().ApplicationRestart();
 }
@@ -99,7 +96,8 @@ void TitleManager::RunStep() {
     case TitleState::UserInfo:
         return Require(net.GetUserInfos(Receiver(&TitleManager::RecvUserInfo)));
     case TitleState::UserFriendInfo:
-        return Require(net.GetFriendList(FriendListFlag, Receiver(&TitleManager::RecvFriendList)));
+        return Require(
+            net.GetFriendList(static_cast<int>(GetFriendFlags::My), Receiver(&TitleManager::RecvFriendList)));
     case TitleState::GetImgNotices:
         return Require(net.GetImgNotices(Receiver(&TitleManager::RecvImgNotices)));
     case TitleState::MoveTown:
@@ -147,7 +145,7 @@ void TitleManager::CheckAgreeProvision() {
     if (NativeBinding::getCountry() != "kr" || Preferences::Get().HasKey(Define::IsAgreeProvision))
         SetState(TitleState::PlatformInit);
     else
-        UIManager::Instance().OpenUI<UIProvision>(UIManager::Hash("path", "Title"));
+        UIManager::Instance().OpenUI<UIProvision>(UIManager::Hash("path", UITitle::Folder));
 }
 
 void TitleManager::PlatformInitDel(bool success, const std::string& text) {

@@ -3,7 +3,6 @@
 #include "core/Define.h"
 #include "core/Main.h"
 #include "core/ResourceManager.h"
-#include "core/TextData.h"
 #include "core/Util.h"
 #include "data/UserDataManager.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +17,6 @@
 #include "ui/PopupManager.h"
 #include "ui/UIManager.h"
 #include "ui/motion/TransManager.h"
-#include "ui/popups/PopupNormal.h"
 #include "voyage/BattleManager.h"
 #include "voyage/TradeManager.h"
 #include "voyage/battle/UIBattle.h"
@@ -202,14 +200,7 @@ void Ship::OnClickShipAction() {
     }
     if (ships.empty() || ShipManager::Instance().GetEmptyDockyardCnt() >= std::ssize(ships))
         return CollectVoyage();
-    const std::string message =
-        Format("{0}\n({1})", Format(TextData::GetText(TextCategory::Trade, 56), ships.back().ItemName()),
-               TextData::GetText(TextCategory::Trade, 58));
-    PopupManager::Instance().Open<PopupNormal>(
-        PopupData(PopupType::Two, message, WhileAlive([this](PopupResult result, const std::any&) {
-                      if (result == PopupResult::Yes)
-                          CollectVoyage();
-                  })));
+    ShipManager::AskToSellWithoutDock(ships.back(), WhileAlive([this] { CollectVoyage(); }));
 }
 
 void Ship::CollectVoyage() {

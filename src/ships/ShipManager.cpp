@@ -1,16 +1,12 @@
 #include "ships/ShipManager.h"
 
-#include "core/Define.h"
 #include "core/JsonDecode.h"
 #include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/ResourceManager.h"
-#include "core/TextData.h"
-#include "data/TableDataManager.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
 #include "data/player/UserRecords.h"
-#include "data/rows/ShipTableData.h"
 #include "net/NetManager.h"
 #include "shell/hud/UIHud.h"
 #include "ships/Port.h"
@@ -19,10 +15,7 @@
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
-#include "town/market/MarketTexts.h"
-#include "ui/PopupManager.h"
 #include "ui/UIManager.h"
-#include "ui/popups/PopupNormal.h"
 #include "voyage/BattleManager.h"
 #include "voyage/CrazeTradeData.h"
 #include "voyage/TradeManager.h"
@@ -48,14 +41,6 @@ int KeyOf(const std::string& name) {
 void RefreshPirateButton() {
     if (UIHud* hud = UIManager::Instance().Hud)
         hud->RefreshPirateAppearance();
-}
-
-void OneButtonPopup(std::string message) {
-    PopupManager::Instance().Open<PopupNormal>(PopupData(PopupType::One, std::move(message)));
-}
-
-std::string ShipText(int idx) {
-    return TextData::GetText(TextCategory::Ship, idx);
 }
 
 } // namespace
@@ -283,142 +268,6 @@ void ShipManager::ClearNew() {
 bool ShipManager::isNewShip(bool bStorage) const {
     const auto& table = bStorage ? storageShipDataDic : ShipDataDic;
     return std::ranges::any_of(table, [](const auto& entry) { return entry.second->bNew; });
-}
-
-// Docks and storage slots.
-
-int ShipManager::GetEmptyDockyardCnt() const {
-    const std::int64_t docks = UserDataManager::Instance().GetUserGoods(GoodsType::PortOpenSlot)->Cnt;
-    return static_cast<int>(docks - std::ssize(ShipDataDic));
-}
-
-bool ShipManager::CheckEmptyDockyard(std::function<void()> action) {
-    // More ships than docks, which the server should never allow, counts as no dock free.
-    if (GetEmptyDockyardCnt() > 0)
-        return false;
-    OpenFullPopup(std::move(action));
-    return true;
-}
-
-bool ShipManager::CheckEmptyAll(std::function<void()> action) {
-    if (GetEmptyDockyardCnt() > 0 || GetShipStorageHaveCnt() < Define::ShipStorageSlotMax)
-        return false;
-    OpenFullPopup(std::move(action));
-    return true;
-}
-
-void ShipManager::OpenFullPopup(std::function<void()> action) const {
-    auto& user = UserDataManager::Instance();
-    const std::int64_t docks = user.GetUserGoods(GoodsType::PortOpenSlot)->Cnt;
-    const int devLevel = static_cast<int>(user.GetUserGoods(GoodsType::DevLevel)->Cnt);
-    const bool canBuy = docks < TableDataManager::Instance().GetPortOpenSlotMax(devLevel);
-    const std::string message = TextData::AppendFormat(TextData::Formats[1], ShipText(61), ShipText(canBuy ? 98 : 99));
-    if (!canBuy)
-        return OneButtonPopup(message);
-    PopupManager::Instance().Open<PopupNormal>(
-        PopupData(PopupType::Two, message, [action = std::move(action)](PopupResult result, const std::any&) {
-            if (result == PopupResult::Yes && action)
-                action();
-        }));
-}
-
-void ShipManager::BuyShipPort(std::function<void()> action) {
-    PopupData data;
-    data.PopupResultDel = [action = std::move(action)](PopupResult result, const std::any& param) {
-        if (result != PopupResult::Yes)
-            return;
-        const auto* goods = std::any_cast<int>(&param);
-        if (!goods)
-            return;
-        NetManager::Instance().BuyShipPort(*goods, [action](const Json& reply) {
-            UserDataManager::Instance().RecvServerData(reply);
-            Instance().RefreshPort();
-            if (action)
-                action();
-        });
-    };
-    PopupManager::Instance().Open("PopupAddPortSlot", std::move(data));
-}
-
-int ShipManager::ShipStorageCnt() const {
-    const std::int64_t owned = UserDataManager::Instance().GetUserGoods(GoodsType::ShipStorageCnt)->Cnt;
-    return static_cast<int>(std::max<std::int64_t>(owned, Define::ShipStorageSlotMin));
-}
-
-int ShipManager::GetShipStorageHaveCnt() const {
-    return static_cast<int>(
-        std::ranges::count_if(storageShipDataDic, [](const auto& entry) { return entry.second->TableIdx > 0; }));
-}
-
-int ShipManager::GetEmptyShipStorageCnt() const {
-    return ShipStorageCnt() - GetShipStorageHaveCnt();
-}
-
-void ShipManager::BuyShipStorage(std::function<void()> action) {
-    PopupData data;
-    data.PopupResultDel = [action = std::move(action)](PopupResult result, const std::any&) {
-        if (result != PopupResult::Yes)
-            return;
-        NetManager::Instance().UpgradeShipStorage([action](const Json& reply) {
-            UserDataManager::Instance().RecvServerData(reply);
-            Instance().RefreshPort();
-            if (action)
-                action();
-        });
-    };
-    PopupManager::Instance().Open("PopupAddShipStorageSlot", std::move(data));
-}
-
-// The fleet's rules.
-
-bool ShipManager::CheckMakeShip(const ShipPriceTableData& price, std::function<void()> buyDock) {
-    if (UserDataManager::Instance().GetUserGoods(GoodsType::UserLevel)->Cnt < price.UnlockLevel) {
-        OneButtonPopup(market_texts::Market(market_texts::LevelTooLowText));
-        return false;
-    }
-    if (CheckEmptyDockyard(std::move(buyDock)))
-        return false;
-    if (GetBuildShipData()) {
-        OneButtonPopup(ShipText(89));
-        return false;
-    }
-    return true;
-}
-
-bool ShipManager::CheckSetStorage(const ShipData& ship) const {
-    if (ship.TimeKind != TimeKind::Wait) {
-        OneButtonPopup(ShipText(115));
-        return false;
-    }
-    if (GetShipItemCnt(ship.Idx) > 0) {
-        OneButtonPopup(ShipText(116));
-        return false;
-    }
-    if (GetEmptyShipStorageCnt() <= 0) {
-        OneButtonPopup(ShipText(113));
-        return false;
-    }
-    return CheckRemoveShip();
-}
-
-bool ShipManager::CheckRemoveShip() const {
-    if (ShipDataDic.size() > 1)
-        return true;
-    OneButtonPopup(TextData::AppendFormat(TextData::Formats[17], ShipText(69), ShipText(70)));
-    return false;
-}
-
-bool ShipManager::CheckTakeStorageShip() const {
-    if (GetEmptyDockyardCnt() > 0)
-        return true;
-    OneButtonPopup(ShipText(114));
-    return false;
-}
-
-void ShipManager::ShipRepair(const ShipDataPtr& ship, PopupData popupData) {
-    if (ship->ShipTableData && ship->Durability == ship->ShipTableData->Durability)
-        return OneButtonPopup(ShipText(30));
-    PopupManager::Instance().Open("PopupShipRepair", std::move(popupData));
 }
 
 // Cargo.

@@ -86,6 +86,8 @@ public:
     bool CheckTakeStorageShip() const;
     /// A popup when the ship needs no repair; else the repair popup with the caller's data.
     void ShipRepair(const ShipDataPtr& ship, PopupData popupData);
+    /// Asks whether a won ship that finds no free dock is to be sold for gold instead; `sell` runs on Yes.
+    static void AskToSellWithoutDock(const ItemData& ship, std::function<void()> sell);
 
     // Cargo.
 

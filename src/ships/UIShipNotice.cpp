@@ -1,6 +1,5 @@
 #include "ships/UIShipNotice.h"
 
-#include "core/TextData.h"
 #include "data/UserDataManager.h"
 #include "net/NetManager.h"
 #include "ships/Ship.h"
@@ -8,7 +7,6 @@
 #include "ships/popups/PopupCreateShipComplete.h"
 #include "town/WorldUIManager.h"
 #include "ui/PopupManager.h"
-#include "ui/popups/PopupNormal.h"
 #include "voyage/BattleManager.h"
 
 namespace game {
@@ -104,14 +102,7 @@ void UIShipNotice::OnClickNotice(CustomButton& button, int index) {
         return;
     if (ShipManager::Instance().GetEmptyDockyardCnt() > 0)
         return TakeRewardShip(index);
-    const std::string message =
-        Format("{0}\n({1})", Format(TextData::GetText(TextCategory::Trade, 56), rewards[index - 1].ItemName()),
-               TextData::GetText(TextCategory::Trade, 58));
-    PopupManager::Instance().Open<PopupNormal>(
-        PopupData(PopupType::Two, message, WhileAlive([this, index](PopupResult result, const std::any&) {
-                      if (result == PopupResult::Yes)
-                          SellRewardShip(index);
-                  })));
+    ShipManager::AskToSellWithoutDock(rewards[index - 1], WhileAlive([this, index] { SellRewardShip(index); }));
 }
 
 void UIShipNotice::SellRewardShip(int index) {

@@ -22,8 +22,6 @@ namespace {
 
 constexpr float CellWidth = 300;
 constexpr int QuilletRecommendation = 20001;
-/// The tutorial that the ladder's story records when it ends.
-constexpr int PeerageTutorial = 15;
 
 RankingManager& Ranking() {
     return RankingManager::Instance();
@@ -73,10 +71,8 @@ void UIPeerageListItem::RefreshRewardState() {
 
 void UIPeerage::Init() {
     UIBase::Init();
-    // The ladder's story plays until the player has read it to its end, which records its tutorial.
-    StoryManager& story = StoryManager::instance();
-    if (Ranking().RewardRankIdx == 0 && !story.Chk_BoolTutoBit(PeerageTutorial))
-        story.StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, "FIRST_MEMBER_JOIN_15");
+    if (Ranking().RewardRankIdx == 0)
+        StoryManager::instance().StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, "FIRST_MEMBER_JOIN_15");
     BtnClose->AddOnPointClick([this] { OnClickCloseUI(); });
     BtnHelp->AddOnPointClick([] {
         PopupData help(TextData::GetHelpText(HelpText::Peerage));

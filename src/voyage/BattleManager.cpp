@@ -170,7 +170,7 @@ Ship* BattleManager::GetShipData(BattleTeamType team, int battleShipIdx) const {
 }
 
 void BattleManager::StepReady() {
-    UIManager::Instance().OpenUI<UIBattle>(UIManager::Hash("path", "Battle"));
+    UIManager::Instance().OpenUI<UIBattle>(UIManager::Hash("path", UIBattle::Folder));
     if (SeaLeftObj) {
         SeaLeftObj->SetLocalPosition(SeaLeftStart);
         TransAni::position(*SeaLeftObj).set(true, SeaLeftEnd, SailSeconds, TransType::easeOutElastic, SeaDelay);

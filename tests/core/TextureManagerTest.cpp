@@ -49,11 +49,18 @@ TEST_F(TextureManagerTest, DownloadsOnceForEachVersionAndAgainWhenTheFileIsDamag
     AwaitAnswers(3);
     EXPECT_EQ(Web.Requests().size(), 2u);
 
-    WriteFile(CacheFile(3, Picture), Png.substr(0, 20));
-    Ask(3, Picture);
-    AwaitAnswers(4);
-    EXPECT_EQ(Web.Requests().size(), 3u);
-    EXPECT_EQ(ReadFile(CacheFile(3, Picture)), Png);
+    // Cut in its header or in its pixels, or with a byte of its pixels changed.
+    std::string changed = Png;
+    changed[changed.size() / 2] ^= 0x10;
+    const std::string damaged[] = {Png.substr(0, 20), Png.substr(0, Png.size() - 20), changed};
+    for (std::size_t i = 0; i < std::size(damaged); ++i) {
+        Web.Answer(Png);
+        WriteFile(CacheFile(3, Picture), damaged[i]);
+        Ask(3, Picture);
+        AwaitAnswers(4 + i);
+        EXPECT_EQ(Web.Requests().size(), 3 + i) << i;
+        EXPECT_EQ(ReadFile(CacheFile(3, Picture)), Png) << i;
+    }
 }
 
 TEST_F(TextureManagerTest, AFailureIsNotAnsweredOrCachedAndTheQueueGoesOn) {

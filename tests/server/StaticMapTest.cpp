@@ -42,6 +42,37 @@ TEST(Shorelines, TellTheSeaTheLandAndItsLakes) {
     }
 }
 
+TEST(Shorelines, AreRoundedOffWhereTheirStepsSpanSeveralPixels) {
+    // Land above a staircase of steps ten pixels high and wide.
+    constexpr int Side = 120, Step = 10;
+    std::vector<float> stairs(Side * Side);
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x)
+            stairs[y * Side + x] = x / Step > y / Step ? 1.0f : 0.0f;
+    }
+    // Where the coast leaves the water on each row, and how far it moves from one row to the next.
+    const auto largestJump = [](const std::vector<float>& land) {
+        int largest = 0, before = -1;
+        for (int y = Step; y < Side - Step; ++y) {
+            int x = 0;
+            while (x < Side && land[y * Side + x] < 0.5f)
+                ++x;
+            if (before >= 0)
+                largest = std::max(largest, std::abs(x - before));
+            before = x;
+        }
+        return largest;
+    };
+    ASSERT_EQ(largestJump(stairs), Step);
+
+    std::vector<float> far = stairs;
+    SmoothShores(far, Side, Side, ShoreStepDegrees);
+    EXPECT_EQ(far, stairs) << "steps of a pixel are left alone";
+    std::vector<float> near = stairs;
+    SmoothShores(near, Side, Side, ShoreStepDegrees / Step);
+    EXPECT_LE(largestJump(near), 3);
+}
+
 TEST_F(StaticMap, AnswersOnlyTheRightKeyAndSoundQueries) {
     const auto get = [this](const std::string& query) {
         return TestClient(server_->Port()).Download("/maps/api/staticmap?" + query);

@@ -17,9 +17,12 @@ from .store import digest
 # Atlases that are drawn together share their pages, so that they batch. Any other atlas has pages of its own. The
 # ships have theirs apart from the battle's pictures: a town draws the ships at their berths alone, and a page is
 # decoded whole, so sharing would keep the battle's pictures in memory in every town for a few batches in a battle.
+# The characters' portraits are drawn by the interface alone: on the world's page, kept at four bytes a texel with its
+# smaller copies, they had cost it a tenth of its size, and the HUD's portrait had that page read again larger in a
+# town that came up at its widest zoom.
 SHARED_PAGES = {
-    "World": ("Build", "Deco", "Char", "MapTile"),
-    "Interface": ("UI_New", "MarketIcon", "ItemShop", "Medal", "Chat"),
+    "World": ("Build", "Deco", "MapTile"),
+    "Interface": ("UI_New", "MarketIcon", "ItemShop", "Medal", "Chat", "Char"),
 }
 PAGE_LIMIT = 4096
 EXTRUSION = 1

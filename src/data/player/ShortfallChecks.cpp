@@ -5,12 +5,11 @@
 #include "data/TableDataManager.h"
 #include "data/rows/StorageTableData.h"
 #include "market/UIMarket.h"
-#include "market/UIMarketContenGoods.h"
 #include "town/BuildingManager.h"
 #include "town/GridManager.h"
+#include "town/market/MarketTexts.h"
 #include "town/storage/UIStorage.h"
 #include "ui/PopupManager.h"
-#include "ui/UIManager.h"
 #include "ui/popups/PopupNormal.h"
 
 namespace game {
@@ -19,11 +18,9 @@ namespace {
 
 constexpr int NotEnoughText = 13;
 constexpr int OkText = 24;
-constexpr int GoToMarketText = 30;
 constexpr int GoToStorageText = 184;
 constexpr int StorageFullText = 8;
 
-constexpr int MarketGoodsTab = 5;
 /// In the order of the goods tab's toggles.
 constexpr std::array MarketGoods{GoodsType::Dia, GoodsType::Gold, GoodsType::LuckyCoin};
 
@@ -32,8 +29,8 @@ std::string NotEnough(const ItemData& item) {
 }
 
 PopupData OfferMarket(const ItemData& goods, PopupResultDel onResult) {
-    const auto question =
-        Format(TextData::Formats[14], NotEnough(goods), TextData::GetText(TextCategory::Common, GoToMarketText));
+    const auto question = Format(TextData::Formats[14], NotEnough(goods),
+                                 TextData::GetText(TextCategory::Common, market_texts::GoToMarketText));
     PopupData popup(PopupType::Two, question, onResult ? std::move(onResult) : UserDataManager::CheckUserGoodsResult);
     popup.PopupObject = goods.Goods();
     return popup;
@@ -70,15 +67,7 @@ void UserDataManager::CheckUserGoodsResult(PopupResult result, const std::any& g
     const auto toggle = lacking == MarketGoods.end() ? 0 : lacking - MarketGoods.begin();
 
     PopupManager::Instance().CloseAll();
-    auto& screens = UIManager::Instance();
-    if (!dynamic_cast<UIMarket*>(screens.GetUIBaseNow()))
-        screens.OpenUI<UIMarket>(UIManager::Hash("path", UIMarket::Folder));
-    if (UIMarket* market = UIMarket::Instance()) {
-        market->ToggleMarketList.at(MarketGoodsTab)->SetIsOn(true);
-        dynamic_cast<UIMarketContenGoods&>(*market->marketContentList.at(MarketGoodsTab))
-            .ToggleGoodsList.at(toggle)
-            ->SetIsOn(true);
-    }
+    UIMarket::GoToGoods(static_cast<int>(toggle));
 }
 
 bool UserDataManager::CheckUserItem(int idx, std::int64_t need, bool alert) {

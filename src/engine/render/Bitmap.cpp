@@ -4,6 +4,7 @@
 #include "engine/render/Surface.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <stb/stb_image.h>
 #include <stdexcept>
 
@@ -41,6 +42,21 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
         std::max(width, height) > LargestSide)
         return std::nullopt;
 
+    // A PNG is decoded straight into the bitmap's pixels: through a surface, its pixels were made twice over for a
+    // moment, the surface's and the copy, 7 MiB for a picture of the town's news.
+    if (bytes.starts_with("\x89PNG")) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+            return std::nullopt;
+        image.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap = Blank(static_cast<int>(image.width), static_cast<int>(image.height));
+        const bool read = png_image_finish_read(&image, nullptr, bitmap.Pixels.data(), 0, nullptr) != 0;
+        png_image_free(&image);
+        if (!read)
+            return std::nullopt;
+        return bitmap;
+    }
     const SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), length), 1));
     if (!decoded)
         return std::nullopt;

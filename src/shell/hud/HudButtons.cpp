@@ -8,7 +8,6 @@
 #include "market/ADManager.h"
 #include "market/PopupPackageShop.h"
 #include "market/UIMarket.h"
-#include "market/UIMarketContenGoods.h"
 #include "net/NetManager.h"
 #include "platform/Permissions.h"
 #include "quests/LevelReward.h"
@@ -54,12 +53,9 @@ void OpenMarketAt(MarketTab tab) {
     UIMarket::GoTo(tab);
 }
 
-void OnClickMarketGoods(int goodsTab) {
-    OpenMarketAt(MarketTab::Goods);
-    if (const UIMarket* market = UIMarket::Instance()) {
-        const auto& page = market->marketContentList.at(static_cast<int>(MarketTab::Goods));
-        dynamic_cast<UIMarketContenGoods&>(*page).ToggleGoodsList.at(goodsTab)->SetIsOn(true);
-    }
+void OnClickMarketGoods(int goodsToggle) {
+    OnClickMarket();
+    UIMarket::GoToGoods(goodsToggle);
 }
 
 void OnClickInvestIp() {
@@ -96,14 +92,14 @@ void OnClickFriend() {
 }
 
 void OnClickLevelReward() {
-    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", "Quest"));
+    UIManager::Instance().OpenUI<LevelReward>(UIManager::Hash("path", UIQuest::Folder));
 }
 
 void OnClickQuest() {
     if (QuestManager::Instance().GetQuestDataList().empty())
         PopupNormal::Tell(TextData::GetText(TextCategory::Quest, 10));
     else
-        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", "Quest"));
+        UIManager::Instance().OpenUI<UIQuest>(UIManager::Hash("path", UIQuest::Folder));
 }
 
 void OnClickPost() {
@@ -117,7 +113,7 @@ void OnClickChat() {
 }
 
 void OnClickOption() {
-    UIManager::Instance().OpenUI<UIOption>(UIManager::Hash("path", "Option"));
+    UIManager::Instance().OpenUI<UIOption>(UIManager::Hash("path", UIOption::Folder));
 }
 
 void OnClickQuillet() {

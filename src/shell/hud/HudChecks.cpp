@@ -14,6 +14,7 @@
 #include "shell/ThirdPartyManager.h"
 #include "shell/hud/UIHud.h"
 #include "shell/hud/UIImgNotice.h"
+#include "shell/options/UIOption.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
 #include "town/overlays/UIBuildingHelpNotice.h"
@@ -115,7 +116,7 @@ void UIHud::CheckNoticePop() {
     if (!TableDataManager::Instance().CheckNoticeData() || preferences.GetInt(key) != 0)
         return;
     if (!std::exchange(Main::Instance().CheckNoticePopOpen, true))
-        UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", "Option"));
+        UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", UIOption::Folder));
 }
 
 void UIHud::CheckPopupPackage() {

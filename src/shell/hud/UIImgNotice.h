@@ -20,7 +20,7 @@ public:
     void OnWheel(float) override {}
 };
 
-/// The server's running notices, as a strip of pictures that pages by itself. Open it with the path "Option".
+/// The server's running notices, as a strip of pictures that pages by itself. Open it with the path `UIOption::Folder`.
 class UIImgNotice : public UISingleton<UIImgNotice> {
 public:
     /// The saved setting with the day of the month on which the player does not want to see the notices again.

@@ -6,9 +6,12 @@
 
 namespace game {
 
-/// The options' four tab pages; its "path" is "Option". Every choice is saved at once, by the manager that owns it.
+/// The options' four tab pages; its "path" is `Folder`. Every choice is saved at once, by the manager that owns it.
 class UIOption : public UISingleton<UIOption> {
 public:
+    /// The folder of its template, and of the picture notices.
+    static constexpr std::string_view Folder = "Option";
+
     enum class OptionKind { Account, System, Notice, Language, Max };
 
     void Init() override;

@@ -22,6 +22,7 @@
 #include "shell/options/PopupLogout.h"
 #include "shell/options/PopupNickChangeConfirm.h"
 #include "shell/options/PopupThumbnailChange.h"
+#include "shell/options/UIOption.h"
 #include "shell/title/NicknameRefusal.h"
 #include "shell/title/PopupInputNickName.h"
 #include "story/StoryManager.h"
@@ -32,7 +33,6 @@
 namespace game {
 namespace {
 
-constexpr int ForbiddenWord = 103;
 constexpr int NicknameTaken = 107;
 
 std::string CommonText(int index) {
@@ -90,7 +90,7 @@ void OnClickCustomer() {
 }
 
 void OnClickNotice() {
-    UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", "Option"));
+    UIManager::Instance().OpenUI<UIImgNotice>(UIManager::Hash("path", UIOption::Folder));
 }
 
 void OnClickGDPR() {
@@ -227,7 +227,7 @@ void UIOptionContentAccount::RecvSetMemberJoinResult(const Json& reply) {
     const int code = JsonDecode::To<int>(JsonKey::ResultCode, reply);
     if (code == NicknameTaken)
         TellAndAskAgain(Format("{0}\n\n{1}", code, TextData::GetErrorCodeText(code)));
-    else if (code == ForbiddenWord)
+    else if (code == ForbiddenWordCode)
         TellAndAskAgain(NicknameRefusalText(reply));
 }
 

@@ -6,13 +6,9 @@
 #include "engine/canvas/Text.h"
 
 namespace game {
-namespace {
-constexpr int ForbiddenWord = 103;
-}
-
 std::string NicknameRefusalText(const Json& reply) {
     const int code = JsonDecode::To<int>(JsonKey::ResultCode, reply);
-    if (code != ForbiddenWord)
+    if (code != ForbiddenWordCode)
         return Format(TextData::Formats[24], TextData::GetErrorCodeText(code), code);
     const auto word = JsonDecode::To<std::string>(JsonKey::DebugMsg, reply);
     return Format(TextData::GetText(TextCategory::Common, 175), Text::Escape(word));

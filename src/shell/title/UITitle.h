@@ -7,6 +7,9 @@ namespace game {
 /// The screen of the whole title sequence: it is either loading, or waits for the player to start.
 class UITitle : public UISingleton<UITitle> {
 public:
+    /// The folder of its template, and of the terms screen.
+    static constexpr std::string_view Folder = "Title";
+
     void Open() override;
     void Init() override;
     bool CheckDeviceBack() override;

@@ -9,6 +9,7 @@
 #include "data/UserDataManager.h"
 #include "data/rows/BuildingTableData.h"
 #include "net/NetManager.h"
+#include "quests/UILuckyDraw.h"
 #include "quests/UILuckySpin.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
@@ -85,7 +86,8 @@ void Building::RecvLucSpinServerData(const Json& reply) {
     user.RecvServerData(reply);
     if (IsAlive())
         UpdateActiveState();
-    UIManager::Instance().OpenUI<UILuckySpin>(UIManager::Hash("path", "MiniGame", "itemList", gains, "rewardRate",
+    UIManager::Instance().OpenUI<UILuckySpin>(UIManager::Hash("path", UILuckyDraw::Folder, "itemList", gains,
+                                                              "rewardRate",
                                                               JsonDecode::To<int>(JsonKey::LukRouletNum, reply)));
 }
 

@@ -11,6 +11,8 @@ class BuildingData;
 /// The screen of edit mode: the stored buildings, the footprint view, and the offers to store or sell every copy.
 class UIBuildEdit : public UISingleton<UIBuildEdit> {
 public:
+    static constexpr std::string_view Folder = "Building";
+
     void Open() override;
     void Init() override;
     void Refresh() override;

@@ -39,7 +39,7 @@ void OpenExchange(Handle<Building> building) {
         if (AtHome())
             BuildingManager::Instance().SetSelectBuilding(building, false);
         UserDataManager::Instance().RecvServerData(reply);
-        UIManager::Instance().OpenUI<UIExchange>(UIManager::Hash("path", "Exchange"));
+        UIManager::Instance().OpenUI<UIExchange>(UIManager::Hash("path", UIExchange::Folder));
     });
 }
 

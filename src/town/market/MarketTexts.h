@@ -32,6 +32,8 @@ inline std::string DevLevelName(int level) {
 
 /// The player's level is below what the row asks.
 inline constexpr int LevelTooLowText = 24;
+/// In the common texts: the question that offers the market.
+inline constexpr int GoToMarketText = 30;
 inline constexpr int NoneText = 74;
 inline constexpr int LimitReachedText = 71;
 

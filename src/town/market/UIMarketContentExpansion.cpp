@@ -16,7 +16,6 @@ namespace {
 
 using namespace market_texts;
 
-constexpr int GoToMarketText = 30;
 constexpr int AlreadyOwnedText = 45;
 constexpr int RankTooLowText = 46;
 constexpr int DecosRaiseRankText = 47;

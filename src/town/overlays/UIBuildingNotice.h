@@ -89,7 +89,6 @@ private:
     /// Hands it a balloon, or takes its balloon back, and brings the balloon up to date.
     void Present(bool inView);
     void GiveBackBalloon();
-    static void Reorder(State& state);
 
     std::size_t slot_ = Unused;
 };

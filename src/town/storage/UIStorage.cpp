@@ -30,7 +30,7 @@ void UIStorage::OpenOnBuilding() {
     BuildingManager& buildings = BuildingManager::Instance();
     if (Building* storage = buildings.GetBuilding(ItemType::Etc_Builds, static_cast<int>(EtcBuildingType::Storage))) {
         // In this order: opening cancels a placement, and does away with whatever is selected then.
-        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", "Storage"));
+        UIManager::Instance().OpenUI<UIStorage>(UIManager::Hash("path", UIStorage::Folder));
         buildings.SetSelectBuilding(storage, false);
     }
 }

@@ -12,6 +12,8 @@ class ItemData;
 /// The storage building: the products in stock, selling them off, and its upgrade.
 class UIStorage : public UISingleton<UIStorage> {
 public:
+    static constexpr std::string_view Folder = "Storage";
+
     /// Opens the screen and selects the building, if that stands on the land on show.
     static void OpenOnBuilding();
 

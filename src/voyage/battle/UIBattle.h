@@ -12,6 +12,8 @@ namespace game {
 /// of the ships' widgets and the numbers that float over them.
 class UIBattle : public UISingleton<UIBattle> {
 public:
+    static constexpr std::string_view Folder = "Battle";
+
     void Open() override;
     void Init() override;
     /// The back key offers the escape, and never closes the screen.

@@ -13,6 +13,8 @@ class ExchangeItemData;
 /// takes listings back and upgrades the building; in a town visited, the player buys from that town's listings.
 class UIExchange : public UISingleton<UIExchange> {
 public:
+    static constexpr std::string_view Folder = "Exchange";
+
     using ListingPtr = std::shared_ptr<ExchangeItemData>;
 
     void Init() override;

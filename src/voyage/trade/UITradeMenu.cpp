@@ -21,7 +21,6 @@
 
 namespace game {
 namespace {
-constexpr std::string_view Red = "FF0000FF";
 constexpr float ShipPictureSize = 200;
 } // namespace
 
@@ -119,8 +118,8 @@ void UITradeMenu::RefreshSailingInfo() {
     std::string durability = Format("{0} / {1} ({2:0.#}%)", ship.Durability, fullDurability, share * 100);
     SliderDurability->SetValue(share);
     if (fullDurability >= 2 * ship.Durability) {
-        speed = TextData::GetColorText(Red, speed);
-        durability = TextData::GetColorText(Red, durability);
+        speed = TextData::GetColorText(TextData::ColorCodes[1], speed);
+        durability = TextData::GetColorText(TextData::ColorCodes[1], durability);
     }
     TxtInfoList[2]->SetText(speed);
     TxtInfoList[3]->SetText(durability);
@@ -144,7 +143,8 @@ void UITradeMenu::RefreshSailingInfo() {
             Format("{0}(+{1})", proceeds, Format(TextData::GetText(TextCategory::Ship, 53), proceeds - cost)));
     else if (proceeds != 0)
         TxtInfoList[5]->SetText(TextData::GetColorText(
-            Red, Format("{0}({1})", proceeds, Format(TextData::GetText(TextCategory::Ship, 54), proceeds - cost))));
+            TextData::ColorCodes[1],
+            Format("{0}({1})", proceeds, Format(TextData::GetText(TextCategory::Ship, 54), proceeds - cost))));
     else
         TxtInfoList[5]->SetText(Format("{0}", 0));
     TxtInfoList[6]->SetText(TimeManager::GetTimeText(trade.GetTradeTimeSpan(portIdx, ship.GetSpeed()), false));
