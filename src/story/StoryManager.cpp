@@ -21,6 +21,7 @@
 #include "town/Building.h"
 #include "town/InputManager.h"
 #include "ui/PopupManager.h"
+#include "ui/UIBase.h"
 #include "ui/UIManager.h"
 #include "ui/motion/TransManager.h"
 
@@ -138,8 +139,14 @@ void StoryManager::Update() {
     if (!isPlay())
         return;
     check_NextDelayCheck();
-    if (isPlay() && subData())
-        UpdateStep();
+    if (!isPlay() || !subData())
+        return;
+    // A screen that opened over a step of the town or of the HUD, such as the market that a popup's answer opened
+    // before the story's lock, hides what the step waits for, and its own buttons are locked: the step is waited for
+    // as one whose target never showed, and the story ends after a while and gives the player the buttons back.
+    if (IsStepUnderScreen() && MissedTooLong(subData()->IntBtnIdx()))
+        return EndStory();
+    UpdateStep();
 }
 
 void StoryManager::NextCheck() {
@@ -350,6 +357,22 @@ bool StoryManager::MissedTooLong(int key) {
         return false;
     m_nBtnErrorTime = 0;
     return true;
+}
+
+bool StoryManager::IsStepUnderScreen() const {
+    const UIBase* screen = UIManager::Instance().ScreenOverTown();
+    const StorySubData& current = *subData();
+    if (!screen)
+        return false;
+    if (current.kind() != STORYKIND::TUTO_BTN) {
+        return current.IsFunction(STORY_FUNC::BUILDING_TOUCH) || current.IsFunction(STORY_FUNC::TOUCH_SHIPYARD) ||
+               current.IsFunction(STORY_FUNC::TOUCH_PORT);
+    }
+    // A target that is missing or gone is waited for by the step itself.
+    const Node* target = TargetOf(current.IntBtnIdx());
+    const Node* popups = PopupManager::Instance().popupRectTr;
+    return target && target->ActiveInHierarchy() && !target->IsWithin(screen->GetNode()) &&
+           !(popups && target->IsWithin(*popups));
 }
 
 void StoryManager::make_touchAni() {

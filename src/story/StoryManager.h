@@ -126,6 +126,8 @@ private:
     bool find_TUTO_BTN();
     /// Counts the game time for which the step's target has been missing; true, and counting anew, once it is too long.
     bool MissedTooLong(int key);
+    /// Whether the step waits for a touch of the town, or of a button beside the screen on top, which hides both.
+    bool IsStepUnderScreen() const;
     /// Switches back on the buttons and toggles of the popups that the story switched off, for a step whose target
     /// lies elsewhere.
     void KeepPopupsAnswerable();

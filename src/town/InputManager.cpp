@@ -9,7 +9,6 @@
 #include "town/CameraManager.h"
 #include "town/GridManager.h"
 #include "town/WorldUIManager.h"
-#include "town/edit/UIBuildEdit.h"
 #include "town/input/TownTaps.h"
 #include "town/overlays/UIBuildingEditGauge.h"
 #include "town/panel/UIBuildingState.h"
@@ -81,8 +80,7 @@ void InputManager::Listen(bool listen) {
 }
 
 void InputManager::RefreshInputEnable() {
-    const UIBase* screen = UIManager::Instance().GetUIBaseNow();
-    const bool isCovered = screen && screen->Name != TypeName<UIBuildEdit>();
+    const bool isCovered = UIManager::Instance().ScreenOverTown() != nullptr;
     SetInputEnable(!isCovered && PopupManager::Instance().GetPopupCnt() == 0);
 }
 

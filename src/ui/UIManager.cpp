@@ -11,6 +11,7 @@
 #include "town/Building.h"
 #include "town/BuildingManager.h"
 #include "town/InputManager.h"
+#include "town/edit/UIBuildEdit.h"
 #include "town/panel/UIBuildingState.h"
 #include "ui/UIBase.h"
 
@@ -129,6 +130,11 @@ UIBase* UIManager::GetUIBase(std::string_view name) const {
 
 UIBase* UIManager::GetUIBaseNow() const {
     return uiStack.empty() ? nullptr : GetUIBase(uiStack.back());
+}
+
+UIBase* UIManager::ScreenOverTown() const {
+    UIBase* screen = GetUIBaseNow();
+    return screen && screen->Name != TypeName<UIBuildEdit>() ? screen : nullptr;
 }
 
 void UIManager::RefreshInfo() {

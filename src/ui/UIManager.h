@@ -51,6 +51,8 @@ public:
 
     UIBase* GetUIBase(std::string_view name) const;
     UIBase* GetUIBaseNow() const;
+    /// The top screen, unless it is the placement's, which leaves the town and the HUD in view and in reach.
+    UIBase* ScreenOverTown() const;
     int get_UIStackCount() const { return static_cast<int>(uiStack.size()); }
     /// Switches the town's input to suit the stack, and shows the HUD when the stack is empty.
     void RefreshInfo();

@@ -1,5 +1,7 @@
 #include "core/Main.h"
+#include "data/UserDataManager.h"
 #include "engine/resources/Resources.h"
+#include "market/UIMarket.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
 #include "story/UIStoryTalk.h"
@@ -43,6 +45,21 @@ TEST_F(WayToTown, ReadsAStorysTalkToItsEnd) {
 
     FindWayToTown();
     EXPECT_FALSE(story.isPlay());
+}
+
+/// A story that starts while a popup offers the market, answered yes, locks the market's buttons with the rest, and
+/// then waits for the hut or the HUD's button under it: the player is given the buttons back.
+TEST_F(WayToTown, LeadsOutOfAMarketThatOpenedOverAStoryOfTheTown) {
+    Found();
+    for (const char* story : {"FIRST_MEMBER_JOIN_3", "FIRST_MEMBER_JOIN_13"}) {
+        SCOPED_TRACE(story);
+        UserDataManager::Instance().CheckUserGoods(GoodsType::Dia, 1'000'000'000);
+        StoryManager::instance().StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, story);
+        Play().Tap("BtnYes");
+        Play().Until([] { return UIMarket::Instance() != nullptr; }, "the market");
+        FindWayToTown();
+        EXPECT_FALSE(StoryManager::instance().isPlay());
+    }
 }
 
 } // namespace

@@ -18,6 +18,12 @@ class FaultListener : public testing::EmptyTestEventListener {
 
 } // namespace
 
+/// A failed check of the standard library aborts the process; the address sanitizer then tells where, as it does for
+/// its own findings, so that a long round stopped that way names the line.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier): the sanitizer's own hook
+    return "handle_abort=1";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FaultListener);
