@@ -83,7 +83,7 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
-TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
+TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNextAsIsOneGivenUp) {
     const TemporaryDirectory folder;
     WriteFile(folder.Path / "green.png", Bitmap{1, 1, {0, 255, 0, 255}}.EncodePng());
     const auto page = Texture::FromFile(folder.Path / "green.png");
@@ -100,6 +100,11 @@ TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
         const Bitmap shot = window->GetRenderer().Snapshot(list, 4, 4);
         EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << (window == &first);
     }
+    page->GiveUp();
+    EXPECT_EQ(page->DecodedScale(), 0);
+    const Bitmap again = first.GetRenderer().Snapshot(list, 4, 4);
+    EXPECT_THAT(std::span(again.Pixels).first(3), testing::ElementsAre(0, 255, 0));
+    EXPECT_GT(page->DecodedScale(), 0);
 }
 
 TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamagedOneIsReported) {

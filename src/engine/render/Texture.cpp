@@ -47,6 +47,15 @@ std::shared_ptr<Texture> Texture::CloseCopy(int x, int y, int width, int height)
     return closeCopies_.emplace_back(std::move(copy));
 }
 
+void Texture::GiveUp() {
+    // A copy on its way is being written to.
+    if (file_.empty() || !arrived_)
+        return;
+    uploaded_.reset();
+    uploader_.reset();
+    arrived_ = false;
+}
+
 void Texture::Write(int x, int y, Bitmap pixels) {
     if (x < 0 || y < 0 || x + pixels.Width > width_ || y + pixels.Height > height_)
         throw std::out_of_range("writing outside a texture");

@@ -37,6 +37,9 @@ public:
     /// has one rather than the whole page read again larger. The same copy for the same rectangle; null for a page
     /// that is not from a file, or that has as many copies as it keeps.
     std::shared_ptr<Texture> CloseCopy(int x, int y, int width, int height);
+    /// Gives up the renderer's copy of a picture from a file once it is all in, as of a page that is not drawn again
+    /// for a long while: it is read again if it is drawn again.
+    void GiveUp();
     /// Whether what the renderer reads of it from its file is all in: until then, a close copy is not drawn from.
     bool Arrived() const { return arrived_; }
     /// The share of its size at which the renderer's copy was decoded, or 0 before there is one.
