@@ -229,9 +229,15 @@ void StoryManager::start_SHIP_ITEM_CNT_DRAG() {
 }
 
 void StoryManager::update_SHIP_ITEM_CNT_DRAG() {
-    const auto* count = dynamic_cast<const PopupItemCnt*>(PopupManager::Instance().GetFirstPopupBase());
+    const PopupManager& popups = PopupManager::Instance();
+    const auto* count = dynamic_cast<const PopupItemCnt*>(popups.GetFirstPopupBase());
     if (count && count->curCnt >= count->maxCnt)
-        Next();
+        return Next();
+    // The player may close the count popup, which the step waits for, and the story has switched off the button that
+    // opened it: with no count popup left the step is waited for as one whose target has gone.
+    const bool isAsking = popups.popupRectTr && popups.popupRectTr->GetInChildren<PopupItemCnt>();
+    if (!isAsking && MissedTooLong(subData()->IntBtnIdx()))
+        EndStory();
 }
 
 void StoryManager::update_POPUP_ALL_CLOSE_CHK() {

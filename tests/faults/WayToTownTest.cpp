@@ -7,6 +7,7 @@
 #include "story/UIStoryTalk.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/BakedStory.h"
+#include "tests/support/Driver.h"
 
 namespace game {
 namespace {
@@ -60,6 +61,24 @@ TEST_F(WayToTown, LeadsOutOfAMarketThatOpenedOverAStoryOfTheTown) {
         FindWayToTown();
         EXPECT_FALSE(StoryManager::instance().isPlay());
     }
+}
+
+/// The sale's story waits for its count popup to be dragged to the whole catch, and the player may close that popup
+/// instead, whose button the story has switched off: the story ends after a while and gives the town back.
+TEST_F(WayToTown, LeadsOutOfASaleWhoseCountPopupWasClosed) {
+    Found();
+    StoryManager& story = StoryManager::instance();
+    story.StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, "FIRST_MEMBER_JOIN_4");
+    for (int steps = 0; !story.subData()->IsFunction(STORY_FUNC::SHIP_ITEM_CNT_DRAG); ++steps) {
+        ASSERT_LT(steps, 300) << "the story never asks how many";
+        if (const auto pointed = WhereTheStoryPoints())
+            player_.TapAt(Play(), *pointed);
+        player_.Pass(Play(), 5);
+        ASSERT_TRUE(story.isPlay());
+    }
+    Play().Tap("PopupItemCnt/BtnNo");
+    FindWayToTown();
+    EXPECT_FALSE(story.isPlay());
 }
 
 } // namespace
