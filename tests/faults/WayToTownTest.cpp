@@ -81,5 +81,27 @@ TEST_F(WayToTown, LeadsOutOfASaleWhoseCountPopupWasClosed) {
     EXPECT_FALSE(story.isPlay());
 }
 
+/// A story that waits for a tap on a building points at it even after the window changed its shape under the hand.
+TEST_F(WayToTown, PointsAtTheBuildingOfAStoryAfterTheWindowChanged) {
+    Found();
+    StoryManager& story = StoryManager::instance();
+    story.StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, "FIRST_MEMBER_JOIN_3");
+    for (int steps = 0; !story.subData()->IsFunction(STORY_FUNC::BUILDING_TOUCH); ++steps) {
+        ASSERT_LT(steps, 300) << "the story never asks for its building";
+        if (const auto pointed = WhereTheStoryPoints())
+            player_.TapAt(Play(), *pointed);
+        player_.Pass(Play(), 5);
+        ASSERT_TRUE(story.isPlay());
+    }
+    const int step = story.SubIdx;
+    Play().Resize(2056, 296);
+    Play().Wait(0.5);
+    const auto pointed = WhereTheStoryPoints();
+    ASSERT_TRUE(pointed);
+    player_.TapAt(Play(), *pointed);
+    player_.Pass(Play(), 5);
+    EXPECT_GT(story.SubIdx, step) << "the tap where the hand points reached the building";
+}
+
 } // namespace
 } // namespace game
