@@ -85,5 +85,32 @@ TEST(ChartNames, ANameGoesBelowItsPortWhereThereIsRoomAndAboveWhereThereIsNot) {
     EXPECT_EQ(above.Y, port.Max().y + ChartLabels::Gap);
 }
 
+TEST(ChartNames, AShipsTagMovesOffThePortsNamesThatItPasses) {
+    const Rect ship = Rect::Between({200, -224}, {248, -176});
+    const Vec2 tag(72, 16);
+    const Rect above = Rect::Between({188, -174}, {260, -158});
+    const Rect below = Rect::Between({188, -242}, {260, -226});
+    const Rect right = Rect::Between({250, -208}, {322, -192});
+    const struct {
+        std::vector<Rect> Names;
+        Rect Expected;
+        const char* Why;
+    } cases[] = {
+        {{}, above, "above the ship on open sea"},
+        {{Rect::Between({150, -170}, {215, -157})}, below, "below, off a name above"},
+        {{Rect::Between({150, -170}, {215, -157}), Rect::Between({230, -250}, {290, -230})},
+         right,
+         "beside, off names above and below"},
+        {{above, below, right, Rect::Between({190, -200}, {198, -196})},
+         Rect::Between({126, -208}, {198, -192}),
+         "the least covered, where every place covers a name"},
+    };
+    for (const auto& [names, expected, why] : cases) {
+        const Rect placed = ChartLabels::PlaceTag(ship, tag, names);
+        EXPECT_EQ(placed.Min(), expected.Min()) << why;
+        EXPECT_EQ(placed.Size(), tag) << why;
+    }
+}
+
 } // namespace
 } // namespace game

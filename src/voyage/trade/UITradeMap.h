@@ -83,6 +83,8 @@ private:
     std::vector<Handle<UIPortListItem>> portItems;
     std::vector<Handle<Image>> routeDots;
     std::vector<Handle<UITradeShipAniListItem>> shipItems;
+    /// Where the ports' names lie, in the chart's units.
+    std::vector<Rect> portNames;
     std::vector<ShipDataPtr> sailingShips;
     bool isSailingListOpen = false;
 

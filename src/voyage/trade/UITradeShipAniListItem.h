@@ -13,6 +13,8 @@ public:
     using Action = std::function<void(const ShipDataPtr&)>;
 
     void Init(ShipDataPtr ship, Action onClick, Action onComplete);
+    /// The ports' names on the chart, in its units, which the tag moves off as the ship passes them.
+    void GiveWayTo(std::vector<Rect> names) { portNames = std::move(names); }
     void SetShipPosition(float x, float y);
     /// Moves to where the ship is now.
     void RefreshPosition();
@@ -29,10 +31,12 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
     void SetAniState(int state);
+    void PlaceTag();
 
     Action onClick;
     Action onComplete;
     float updateTimer = 0;
+    std::vector<Rect> portNames;
 
     Bound<CustomButton> BtnShip{this, "BtnShip"};
     Bound<Node> ObjNamePlate{this, "ObjNamePlate"};
