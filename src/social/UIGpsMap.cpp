@@ -118,6 +118,15 @@ void UIGpsMap::FitMap(float zoom) {
     const Vec2 canvas = UIManager::Instance().RectTrCanvas->Size();
     const float fit = std::max(canvas.x, canvas.y);
     Util::ResizeImage(map, fit, fit);
+    // The picture is drawn for the window's shape when the map opens; a window made another shape since still finds
+    // its view covered.
+    Layout::Rebuild(*MapView);
+    const Vec2 view = MapView->Size();
+    const Vec2 picture = map.GetNode().Size();
+    if (picture.x > 0 && picture.y > 0) {
+        const float cover = std::max(view.x / picture.x, view.y / picture.y);
+        map.GetNode().SetLocalScale(std::max(map.GetNode().LocalScale().x, cover));
+    }
     zoomOutMin = map.GetNode().LocalScale().x;
     zoomOutMax = zoomOutMin * 2;
     const float scale = zoomOutMin * std::clamp(zoom, 1.f, 2.f);
