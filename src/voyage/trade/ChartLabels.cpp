@@ -70,10 +70,11 @@ std::vector<Rect> ChartLabels::Place(const std::vector<Label>& labels, const std
     return placed;
 }
 
-Rect ChartLabels::PlaceTag(const Rect& ship, Vec2 size, std::span<const Rect> names) {
+Rect ChartLabels::PlaceTag(const Rect& ship, Vec2 size, std::span<const Rect> names, std::span<const Rect> pictures) {
+    constexpr float NameWeight = 100;
     const Places at = Beside(ship, size);
     return FirstFree(std::array{at.Above, at.Below, at.Right, at.Left}, size,
-                     [names](const Rect& here) { return Covered(here, names); });
+                     [&](const Rect& here) { return NameWeight * Covered(here, names) + Covered(here, pictures); });
 }
 
 } // namespace game

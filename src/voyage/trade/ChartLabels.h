@@ -23,9 +23,10 @@ public:
     /// that covers least. Names placed earlier keep their place.
     static std::vector<Rect> Place(const std::vector<Label>& labels, const std::vector<Rect>& pictures);
 
-    /// Where a ship's tag goes as it sails: above the ship, else below it, right or left of it, wherever it covers none
-    /// of the ports' names, which stay readable; where all of those cover one, the place that covers least.
-    static Rect PlaceTag(const Rect& ship, Vec2 size, std::span<const Rect> names);
+    /// Where a ship's tag goes as it sails: above the ship, else below it, right or left of it, wherever it covers no
+    /// port's name and no port's picture; where each covers something, the place that covers least, a name counting
+    /// far more than a picture, so that the names stay readable.
+    static Rect PlaceTag(const Rect& ship, Vec2 size, std::span<const Rect> names, std::span<const Rect> pictures);
 
     /// Room between a picture and its name.
     static constexpr float Gap = 2;

@@ -133,6 +133,7 @@ void UITradeMap::LayOutPortNames() {
         named.push_back(item.Get());
     }
     portNames = ChartLabels::Place(labels, pictures);
+    portPictures = std::move(pictures);
     for (std::size_t i = 0; i < named.size(); ++i)
         named[i]->NamePlate().SetAnchoredPosition(portNames[i].Center());
 }
@@ -259,7 +260,7 @@ void UITradeMap::RefreshTradeShip() {
             marker->GetNode().SetLocalScale(1 / MapScale);
             shipItems.emplace_back(marker);
         }
-        shipItems[next]->GiveWayTo(portNames);
+        shipItems[next]->GiveWayTo(portNames, portPictures);
         shipItems[next++]->Init(ship, WhileAlive([this](const ShipDataPtr& s) { OnClickTradeShipAniItem(s); }),
                                 WhileAlive([this](const ShipDataPtr& s) { TradeCompleteDel(s); }));
     }

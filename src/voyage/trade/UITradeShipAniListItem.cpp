@@ -93,7 +93,8 @@ void UITradeShipAniListItem::PlaceTag() {
     const Vec2 half = marker.Size() * scale / 2.0f;
     Node& tag = *ObjNamePlate;
     Layout::Rebuild(tag);
-    const Rect place = ChartLabels::PlaceTag(Rect::Between(at - half, at + half), tag.Size() * scale, portNames);
+    const Rect place =
+        ChartLabels::PlaceTag(Rect::Between(at - half, at + half), tag.Size() * scale, portNames, portPictures);
     tag.SetAnchoredPosition((place.Center() - at) / scale);
 }
 

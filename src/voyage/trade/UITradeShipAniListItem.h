@@ -13,8 +13,11 @@ public:
     using Action = std::function<void(const ShipDataPtr&)>;
 
     void Init(ShipDataPtr ship, Action onClick, Action onComplete);
-    /// The ports' names on the chart, in its units, which the tag moves off as the ship passes them.
-    void GiveWayTo(std::vector<Rect> names) { portNames = std::move(names); }
+    /// The ports' names and pictures on the chart, in its units, which the tag moves off as the ship passes them.
+    void GiveWayTo(std::vector<Rect> names, std::vector<Rect> pictures) {
+        portNames = std::move(names);
+        portPictures = std::move(pictures);
+    }
     void SetShipPosition(float x, float y);
     /// Moves to where the ship is now.
     void RefreshPosition();
@@ -37,6 +40,7 @@ private:
     Action onComplete;
     float updateTimer = 0;
     std::vector<Rect> portNames;
+    std::vector<Rect> portPictures;
 
     Bound<CustomButton> BtnShip{this, "BtnShip"};
     Bound<Node> ObjNamePlate{this, "ObjNamePlate"};
