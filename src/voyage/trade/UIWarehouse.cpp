@@ -90,7 +90,7 @@ void UIWarehouse::RefreshInfo() {
     const ShipData& ship = *shipData;
     if (ship.ShipTableData)
         ImgShip->SetSprite(ship.ShipTableData->GetShipSprite());
-    TxtBottomTitle->SetText(ship.GetPrefixShipName(false, true));
+    TxtBottomTitle->SetText(ship.GetPrefixShipName(true, true));
     const bool docked = ship.TimeKind == TimeKind::Wait;
     BtnRepair->GetNode().SetActive(docked);
     BtnTreade->GetNode().SetActive(docked);
