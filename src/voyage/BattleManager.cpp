@@ -380,8 +380,9 @@ Widget& BattleManager::PoolWidget(std::vector<Handle<Widget>>& pool, std::size_t
 }
 
 void BattleManager::StepResult() {
+    // A reply that took the ship away leaves no result to show, nor a ship to flee with: the battle is over.
     if (!TargetShipData)
-        return;
+        return SetState(BattleState::End);
     if (TargetShipData->BattleResult == BattleResult::Lose) {
         PopupManager::Instance().Open<PopupBattleLose>(PopupData(
             PopupType::One, "", WhileAlive([this](PopupResult result, const std::any&) { OnBattleLose(result); })));

@@ -221,5 +221,20 @@ TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
     EXPECT_NE(dynamic_cast<PopupBattleLose*>(TopPopup()), lose);
 }
 
+/// A damaged reply to the fight can take the ship away: the battle has nobody to fight or flee for, and ends.
+TEST_F(BattleReplayTest, ABattleWhoseShipTheFightsReplyTookAwayEnds) {
+    OpenBattle({BattleShip(11), BattleShip(21)});
+    UIBattle::Instance()->OnClickBattleStart();
+    Await("ShipBattleStart");
+    Json reply = Ships({Sailing(1, 50, 40, 2).Set("SpTbIdx", 0)});
+    reply.Set("battle_logs", Json::List({Act(11, {Hit(21, 60, 40)})}));
+    Finish(reply.Dump());
+    ASSERT_FALSE(Fleet().GetShipData(1));
+    Pass(20);
+    EXPECT_EQ(Battle().BattleState, BattleState::End);
+    EXPECT_EQ(Main::Instance().State, MainState::Town);
+    EXPECT_EQ(UIBattle::Instance(), nullptr);
+}
+
 } // namespace
 } // namespace game
