@@ -177,10 +177,10 @@ std::string ShipData::GetPrefixShipColor(int lukIdx, bool dark) {
     return std::string(dark ? colors.Dark : colors.Normal);
 }
 
-std::string ShipData::GetGradeName() const {
+std::string ShipData::GetGradeName(bool dark) const {
     const int grade = ShipLukIdx / 10;
     const int text = grade >= 1 && grade <= 3 ? 74 + grade : 74;
-    return TextData::GetColorText(GetPrefixShipColor(ShipLukIdx, false), TextData::GetText(TextCategory::Ship, text));
+    return TextData::GetColorText(GetPrefixShipColor(ShipLukIdx, dark), TextData::GetText(TextCategory::Ship, text));
 }
 
 // Luck options, upgrades and prices.

@@ -67,8 +67,8 @@ public:
     static std::string SetColor(std::string_view text, int lukIdx, bool dark);
     /// Six hex digits, without "#".
     static std::string GetPrefixShipColor(int lukIdx, bool dark);
-    /// The grade's name, in its colour.
-    std::string GetGradeName() const;
+    /// The grade's name, in its colour: the dark shade is for light grounds.
+    std::string GetGradeName(bool dark) const;
     ShipGrade Grade() const { return static_cast<ShipGrade>(ShipLukIdx / 10); }
 
     // Luck options, upgrades and prices.

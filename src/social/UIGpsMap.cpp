@@ -9,6 +9,7 @@
 #include "data/TableDataManager.h"
 #include "data/UserData.h"
 #include "data/UserDataManager.h"
+#include "engine/canvas/Layout.h"
 #include "engine/host/Input.h"
 #include "engine/tween/Tween.h"
 #include "net/NetManager.h"
@@ -117,6 +118,15 @@ void UIGpsMap::FitMap(float zoom) {
     const Vec2 canvas = UIManager::Instance().RectTrCanvas->Size();
     const float fit = std::max(canvas.x, canvas.y);
     Util::ResizeImage(map, fit, fit);
+    // The picture is drawn for the window's shape when the map opens; a window made another shape since still finds
+    // its view covered.
+    Layout::Rebuild(*MapView);
+    const Vec2 view = MapView->Size();
+    const Vec2 picture = map.GetNode().Size();
+    if (picture.x > 0 && picture.y > 0) {
+        const float cover = std::max(view.x / picture.x, view.y / picture.y);
+        map.GetNode().SetLocalScale(std::max(map.GetNode().LocalScale().x, cover));
+    }
     zoomOutMin = map.GetNode().LocalScale().x;
     zoomOutMax = zoomOutMin * 2;
     const float scale = zoomOutMin * std::clamp(zoom, 1.f, 2.f);
@@ -160,6 +170,31 @@ void UIGpsMap::MapZoom(float increment) {
 void UIGpsMap::reset_ListItemSize(Vec3 scale) {
     for (UIAroundUserMapListItem* marker : aroundUserMapItemList)
         marker->GetNode().SetLocalScale(marker == m_pSelectUserInfoItem.Get() ? scale * SelectedScale : scale);
+    KeepMarkersInView();
+}
+
+// The map shows a band of its picture, and players lie all round: one beyond the band's edge waits at the edge, whole,
+// instead of hiding its pin under the header or past the window's side.
+void UIGpsMap::KeepMarkersInView() {
+    Node& map = ImgMap->GetNode();
+    Layout::Rebuild(map);
+    const Rect view = MapView->WorldRect();
+    for (UIAroundUserMapListItem* marker : aroundUserMapItemList) {
+        if (!marker->IsView())
+            continue;
+        marker->RefreshPosition();
+        Node& node = marker->GetNode();
+        Rect drawn = node.WorldRect();
+        for (const auto& child : node.Children()) {
+            if (child->ActiveSelf())
+                drawn = drawn.Union(child->WorldRect());
+        }
+        const Vec2 shift(std::max(view.X - drawn.X, 0.f) - std::max(drawn.Max().x - view.Max().x, 0.f),
+                         std::max(view.Y - drawn.Y, 0.f) - std::max(drawn.Max().y - view.Max().y, 0.f));
+        const Vec2 at(node.LocalPosition());
+        const Vec2 world = map.LocalToWorld()(at);
+        node.SetAnchoredPosition(node.AnchoredPosition() + map.WorldToLocal(world + shift) - at);
+    }
 }
 
 void UIGpsMap::RefreshAroundUser() {

@@ -45,6 +45,7 @@ private:
     Routine WaitForPosition();
     /// Scales the picture to cover the canvas, times the zoom, and the markers against it.
     void FitMap(float zoom);
+    void KeepMarkersInView();
     /// The first of the labels that fade when the list folds.
     Text* TxtViewScrollAroundUser() const;
     void OnClickViewScrollAroundUser();
@@ -63,6 +64,7 @@ private:
     RoutineHandle positionWait;
 
     Bound<CustomButton> BtnClose{this, "BtnClose"};
+    Bound<Node> MapView{this, "MapView"};
     Bound<Image> ImgMap{this, "ImgMap"};
     Bound<Text> TxtWaitMap{this, "TxtWaitMap"};
     Bound<CustomButton> BtnViewScrollAroundUser{this, "BtnViewScrollAroundUser"};

@@ -106,6 +106,17 @@ TEST_F(MapJourney, NearbyPlayersAreSeenZoomedVisitedAndAskedToBeFriends) {
     // Centre minus player, 1000 units a kilometre: the latitude gives x.
     const Vec2 lucias = MarkerOf(lucia.UserId)->GetNode().AnchoredPosition();
     EXPECT_NEAR(lucias.x, 1000 * GpsManager::GetGpsKm(43.5081f - 43.5101f, 0).x, 1);
+    // Those who lie beyond the band of the map on show wait at its edge, pin, badges and name.
+    const Rect shown = Map().GetNode().Find("MapView")->WorldRect();
+    const Rect view = Rect::Between(shown.Min() - 1.0f, shown.Max() + 1.0f);
+    for (const UIAroundUserMapListItem* marker : Map().Markers()) {
+        for (const Graphic* part : marker->GetNode().GetAllInChildren<Graphic>()) {
+            if (part->GetNode().ActiveInHierarchy()) {
+                EXPECT_EQ(view.Union(part->GetNode().WorldRect()), view)
+                    << marker->aroundUserData->Nickname << " is cut off by the view's edge";
+            }
+        }
+    }
 
     Play().Wheel(50);
     Play().Wait(0.2);

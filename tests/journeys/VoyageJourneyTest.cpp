@@ -113,7 +113,16 @@ struct VoyageJourney : GameTest {
     void SailTo(int portIdx, std::string_view portName, bool safe) {
         Play().Tap("BtnTreade");
         UntilOnTop("UITradeMap");
+        const auto tallestName = [] {
+            float tallest = 0;
+            for (const auto& plate : UITradeMap::Instance()->GetNode().Find("NameLayer")->Children())
+                tallest = std::max(tallest, plate->WorldRect().Height);
+            return tallest;
+        };
+        const float before = tallestName();
         Play().Tap(drive::Label{std::string(portName)});
+        Play().Settle();
+        EXPECT_NEAR(tallestName(), before, 1) << "a tapped name keeps its size on the chart";
         ASSERT_EQ(UITradeMap::Instance()->TargetPortIdx(), portIdx);
         EXPECT_GT(UITradeMap::Instance()->RouteDotCount(), 5) << "the route to " << portName << " is drawn";
         Play().Tap("BtnTrade");

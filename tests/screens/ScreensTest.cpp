@@ -28,6 +28,7 @@
 #include "server/frame/Call.h"
 #include "server/social/Rankings.h"
 #include "server/state/Store.h"
+#include "shell/hud/PopupHelp.h"
 #include "shell/hud/UIHud.h"
 #include "ships/ShipLukOptionData.h"
 #include "ships/ShipManager.h"
@@ -260,6 +261,12 @@ protected:
             {"mailed-rewards", Popup("PopupPostReward", rewards, TextData::GetText(TextCategory::Common, 113))},
             {"review", Popup("PopupReview")},
             {"help", Popup("PopupHelp", {}, message)},
+            {"help-peerage",
+             [] {
+                 PopupData help(TextData::GetHelpText(HelpText::Peerage));
+                 help.Title = TextData::GetText(TextCategory::Common, 110);
+                 PopupManager::Instance().Open<PopupHelp>(std::move(help));
+             }},
             {"server-notice",
              [=] {
                  URLData::SelectServerData->Msg = message;

@@ -102,7 +102,7 @@ TEST_F(Store, DurabilityBelowHalfHalvesTheSpeedAndNamesTakeTheirGradesColour) {
     };
     for (const Case& test : {Case{0, "FFFFFF", 74}, Case{12, "6EE120", 75}, Case{33, "CC62C2", 77}}) {
         ShipData ship(Docked(1).Set("SpLukIdx", test.LukIdx), false);
-        EXPECT_EQ(ship.GetGradeName(),
+        EXPECT_EQ(ship.GetGradeName(false),
                   TextData::GetColorText(test.Colour, TextData::GetText(TextCategory::Ship, test.GradeText)));
         const std::string type = TextData::GetItemTypeText(ItemType::Ships, Sloop);
         const std::string prefix =

@@ -85,5 +85,37 @@ TEST(ChartNames, ANameGoesBelowItsPortWhereThereIsRoomAndAboveWhereThereIsNot) {
     EXPECT_EQ(above.Y, port.Max().y + ChartLabels::Gap);
 }
 
+TEST(ChartNames, AShipsTagMovesOffThePortsNamesThatItPassesAndThenOffTheirPictures) {
+    const Rect ship = Rect::Between({200, -224}, {248, -176});
+    const Vec2 tag(72, 16);
+    const Rect above = Rect::Between({188, -174}, {260, -158});
+    const Rect below = Rect::Between({188, -242}, {260, -226});
+    const Rect right = Rect::Between({250, -208}, {322, -192});
+    const Rect left = Rect::Between({126, -208}, {198, -192});
+    const Rect nameAbove = Rect::Between({150, -170}, {215, -157});
+    const Rect nameBelow = Rect::Between({230, -250}, {290, -230});
+    const struct {
+        std::vector<Rect> Names;
+        std::vector<Rect> Pictures;
+        Rect Expected;
+        const char* Why;
+    } cases[] = {
+        {{}, {}, above, "above the ship on open sea"},
+        {{nameAbove}, {}, below, "below, off a name above"},
+        {{nameAbove, nameBelow}, {}, right, "beside, off names above and below"},
+        {{nameAbove, nameBelow}, {Rect::Between({300, -215}, {330, -191})}, left, "off a port's picture as well"},
+        {{above, below, right}, {left}, left, "over a picture rather than a name"},
+        {{above, below, right, Rect::Between({190, -200}, {198, -196})},
+         {},
+         left,
+         "the least covered, where every place covers a name"},
+    };
+    for (const auto& [names, pictures, expected, why] : cases) {
+        const Rect placed = ChartLabels::PlaceTag(ship, tag, names, pictures);
+        EXPECT_EQ(placed.Min(), expected.Min()) << why;
+        EXPECT_EQ(placed.Size(), tag) << why;
+    }
+}
+
 } // namespace
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/ScrollView.h"
 #include "ui/PopupBase.h"
 
 namespace game {
@@ -10,6 +11,9 @@ public:
     void Open() override;
 
 private:
+    void FitWell();
+
+    Bound<ScrollView> ScrollMsg{this, "ScrollMsg"};
     Bound<Text> TxtTitle{this, "TxtTitle"};
     Bound<Text> TxtMsg{this, "TxtMsg"};
     Bound<CustomButton> BtnClose{this, "BtnClose"};

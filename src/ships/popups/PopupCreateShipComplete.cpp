@@ -39,8 +39,8 @@ void PopupCreateShipComplete::Open() {
     TxtOk->SetText(ship->bStorage ? TextData::GetText(TextCategory::Ship, 119)
                                   : TextData::GetText(TextCategory::Trade, 34));
     TxtTitle->SetText(TextData::GetText(TextCategory::Ship, ship->bStorage ? 118 : 64));
-    TxtGrade->SetText(ship->GetGradeName());
-    TxtShipName->SetText(ship->GetPrefixShipName(false, true));
+    TxtGrade->SetText(ship->GetGradeName(true));
+    TxtShipName->SetText(ship->GetPrefixShipName(true, true));
     ImgShip->SetSprite(ship->ShipTableData->GetShipSprite());
     ImgShip->SetNativeSize();
 

@@ -15,7 +15,7 @@ void PopupShipInfo::Open() {
         return;
 
     // A visitor sees what the type is, never what its owner has made of it.
-    ShowShipFacts(GetNode(), ship->GetPrefixShipName(false, UserDataManager::Instance().UserMode), *ship->ShipTableData,
+    ShowShipFacts(GetNode(), ship->GetPrefixShipName(true, UserDataManager::Instance().UserMode), *ship->ShipTableData,
                   TypeFacts(*ship->ShipTableData));
 }
 

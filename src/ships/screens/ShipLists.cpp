@@ -31,7 +31,7 @@ std::array<std::string, 5> InfoLines(const ShipData& ship) {
     const auto options = ShipManager::Instance().GetShipLukOptionData(ship.Idx, ship.bStorage);
     const float speed = static_cast<float>(ship.Speed) / 100;
     std::array<std::string, 5> lines;
-    lines[0] = ship.GetGradeName();
+    lines[0] = ship.GetGradeName(true);
     lines[1] = options->GetOptionPer(ShipOptionPercentType::MaxLoad) > 0
                    ? Format("{0} (+{1})", ship.MaxLoad, ship.GetAddLukValue(ShipOptionPercentType::MaxLoad))
                    : Format("{0}", ship.MaxLoad);

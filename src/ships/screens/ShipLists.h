@@ -13,7 +13,8 @@ bool StorageOrder(const ShipDataPtr& a, const ShipDataPtr& b);
 void AppendPlaceholders(std::vector<ShipDataPtr>& list, std::int64_t owned, int most, bool inStorage);
 /// A real ship, not a placeholder.
 bool IsShip(const ShipDataPtr& ship);
-/// Grade, hold, speed, luck and repair discount, the last empty when the ship has none.
+/// Grade (in the shade for its light plate), hold, speed, luck and repair discount, the last empty when the ship has
+/// none.
 std::array<std::string, 5> InfoLines(const ShipData& ship);
 
 } // namespace game::ship_lists

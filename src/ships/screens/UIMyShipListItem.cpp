@@ -106,7 +106,7 @@ void UIMyShipListItem::ShowShip() {
     if (myShipState_ == MyShipState::AddSlot)
         return;
     if (ship.TimeKind == TimeKind::InProgress && ship.ShipTableData) {
-        title.SetText(ship.GetPrefixShipName(false, true));
+        title.SetText(ship.GetPrefixShipName(true, true));
         message.SetText(TextData::GetText(TextCategory::Ship, ship.CheckBattle()        ? 102
                                                               : ship.TimeKindComplete() ? 23
                                                                                         : 46));
@@ -149,7 +149,7 @@ void UIMyShipListItem::ShowLuckBadge() {
 }
 
 void UIMyShipListItem::RefreshShipName() {
-    TxtTitleList[contentIndex]->SetText(shipData_->GetPrefixShipName(false, true));
+    TxtTitleList[contentIndex]->SetText(shipData_->GetPrefixShipName(true, true));
 }
 
 void UIMyShipListItem::SetSelect(bool selected) {

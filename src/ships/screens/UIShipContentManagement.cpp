@@ -185,7 +185,7 @@ void UIShipContentManagement::RefreshShipInfo() {
             RefreshImmediateCompletePrice();
             UpdateTimer();
         }
-        TxtShipName->SetText(ship.GetPrefixShipName(false, true));
+        TxtShipName->SetText(ship.GetPrefixShipName(true, true));
         break;
     case TimeKind::InBuild:
         ObjBuildShipPlace->SetActive(true);
@@ -240,7 +240,7 @@ void UIShipContentManagement::RefreshWaitInfo() {
 }
 
 void UIShipContentManagement::RefreshShipName() {
-    TxtShipName->SetText(targetShipData->GetPrefixShipName(false, true));
+    TxtShipName->SetText(targetShipData->GetPrefixShipName(true, true));
 }
 
 void UIShipContentManagement::RefreshImmediateCompletePrice() {

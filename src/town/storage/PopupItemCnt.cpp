@@ -95,8 +95,8 @@ void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
     ImgRecvItem->SetSprite(product.GetSprite());
     TxtRecvMsg->SetText(product.ItemName());
     ImgRecvPrice->SetActive(false);
-    TxtSendTitle->SetText(isLoading ? StorageName() : ship.GetPrefixShipName(false, true));
-    TxtRecvTitle->SetText(isLoading ? ship.GetPrefixShipName(false, true) : StorageName());
+    TxtSendTitle->SetText(isLoading ? StorageName() : ship.GetPrefixShipName(true, true));
+    TxtRecvTitle->SetText(isLoading ? ship.GetPrefixShipName(true, true) : StorageName());
 
     const auto storage = TableDataManager::Instance().GetStorageTableData(BuildingManager::Instance().UserStorageLevel);
     const std::int64_t recvCurCnt =

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "engine/Math.h"
 
+#include <span>
 #include <vector>
 
 namespace game {
@@ -21,6 +22,11 @@ public:
     /// (where a name is looked for first), above, right, left, then the four corners; where none is free, the place
     /// that covers least. Names placed earlier keep their place.
     static std::vector<Rect> Place(const std::vector<Label>& labels, const std::vector<Rect>& pictures);
+
+    /// Where a ship's tag goes as it sails: above the ship, else below it, right or left of it, wherever it covers no
+    /// port's name and no port's picture; where each covers something, the place that covers least, a name counting
+    /// far more than a picture, so that the names stay readable.
+    static Rect PlaceTag(const Rect& ship, Vec2 size, std::span<const Rect> names, std::span<const Rect> pictures);
 
     /// Room between a picture and its name.
     static constexpr float Gap = 2;

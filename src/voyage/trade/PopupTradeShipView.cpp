@@ -75,7 +75,7 @@ void PopupTradeShipView::RefreshInfo() {
         ImgShip->SetSprite(ship.ShipTableData->GetShipSprite());
         ImgShip->SetNativeSize();
     }
-    TxtShipName->SetText(ship.GetPrefixShipName(false, true));
+    TxtShipName->SetText(ship.GetPrefixShipName(true, true));
     const auto cargo = ShipManager::Instance().GetShipItemList(ship.Idx, ship.TradePortIdx);
     TxtExpectedEarnings->SetText(Format(
         TextData::CommaFormat, TradeManager::Instance().GetTradeProceed(cargo, ship.TradePortIdx, ship.QuotedPer)));

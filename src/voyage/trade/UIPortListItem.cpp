@@ -45,7 +45,7 @@ void UIPortListItem::Init(RowPtr<game::PortTableData> row, Action action) {
                            ? ResourceManager::Instance().GetSprite(AtlasName::UI_New, pirates ? "battle_29" : "home_3")
                            : port.GetPortSprite());
     ImgIcon->SetNativeSize();
-    BtnName->GetNode().SetActive(!IsLock);
+    NamePlateNode->SetActive(!IsLock);
     if (!IsLock) {
         TxtName->SetText(TextData::GetItemTypeText(ItemType::Ports, port.Idx));
         ImgNamePlate->Color = pirates ? PiratePlate : PlainPlate;

@@ -17,7 +17,7 @@ public:
     /// The rectangle that the picture covers, in the units of the layer the item lies in.
     Rect PictureArea() const;
     /// The plate with the name, which the chart lays out in a layer of its own.
-    Node& NamePlate() const { return BtnName->GetNode(); }
+    Node& NamePlate() const { return *NamePlateNode; }
 
     RowPtr<game::PortTableData> PortTableData;
     /// Below the development level that opens it.
@@ -34,6 +34,7 @@ private:
     Bound<Image> ImgIcon{this, "ImgIcon"};
     Bound<CustomButton> BtnName{this, "BtnName"};
     Bound<Image> ImgNamePlate{this, "BtnName"};
+    Bound<Node> NamePlateNode{this, "NamePlate"};
     Bound<Text> TxtName{this, "TxtName"};
     Bound<Node> ObjCraze{this, "ObjCraze"};
 };

@@ -24,7 +24,7 @@ void UISailingShipListItem::Init(ShipDataPtr ship, Action tap) {
     SetActive(true);
     ShipData = std::move(ship);
     onClick = std::move(tap);
-    TxtName->SetText(ShipData->GetPrefixShipName(false, true));
+    TxtName->SetText(ShipData->GetPrefixShipName(true, true));
     RefreshState();
 }
 

@@ -132,9 +132,10 @@ void UITradeMap::LayOutPortNames() {
         labels.push_back({item->PictureArea(), plate.Size() * Vec2(plate.LocalScale())});
         named.push_back(item.Get());
     }
-    const std::vector<Rect> places = ChartLabels::Place(labels, pictures);
+    portNames = ChartLabels::Place(labels, pictures);
+    portPictures = std::move(pictures);
     for (std::size_t i = 0; i < named.size(); ++i)
-        named[i]->NamePlate().SetAnchoredPosition(places[i].Center());
+        named[i]->NamePlate().SetAnchoredPosition(portNames[i].Center());
 }
 
 UIPortListItem* UITradeMap::FindPortItem(int portIdx) const {
@@ -259,6 +260,7 @@ void UITradeMap::RefreshTradeShip() {
             marker->GetNode().SetLocalScale(1 / MapScale);
             shipItems.emplace_back(marker);
         }
+        shipItems[next]->GiveWayTo(portNames, portPictures);
         shipItems[next++]->Init(ship, WhileAlive([this](const ShipDataPtr& s) { OnClickTradeShipAniItem(s); }),
                                 WhileAlive([this](const ShipDataPtr& s) { TradeCompleteDel(s); }));
     }

@@ -83,6 +83,9 @@ private:
     std::vector<Handle<UIPortListItem>> portItems;
     std::vector<Handle<Image>> routeDots;
     std::vector<Handle<UITradeShipAniListItem>> shipItems;
+    /// Where the ports' names and pictures lie, in the chart's units.
+    std::vector<Rect> portNames;
+    std::vector<Rect> portPictures;
     std::vector<ShipDataPtr> sailingShips;
     bool isSailingListOpen = false;
 

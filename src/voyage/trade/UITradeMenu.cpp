@@ -109,7 +109,7 @@ void UITradeMenu::RefreshSailingInfo() {
         ImgShip->SetNativeSize();
         Util::ResizeImage(*ImgShip, ShipPictureSize, ShipPictureSize, false);
     }
-    TxtInfoList[0]->SetText(ship.GetPrefixShipName(false, true));
+    TxtInfoList[0]->SetText(ship.GetPrefixShipName(true, true));
     TxtInfoList[1]->SetText(Format("{0}/{1}", itemCnt, ship.MaxLoad));
     std::string speed = Format("{0}", ship.SpeedFloat());
     const float share =

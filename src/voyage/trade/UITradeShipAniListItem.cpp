@@ -4,6 +4,7 @@
 #include "core/ResourceManager.h"
 #include "engine/canvas/Layout.h"
 #include "voyage/TradeManager.h"
+#include "voyage/trade/ChartLabels.h"
 
 #include <cmath>
 #include <numbers>
@@ -73,6 +74,7 @@ void UITradeShipAniListItem::RefreshPosition() {
     const TradeManager& trade = TradeManager::Instance();
     const Vec2 at = trade.GetTradeShipPosition(ShipData->TradePortIdx, trade.GetTradeTimeRange(*ShipData), true);
     SetShipPosition(at.x, at.y);
+    PlaceTag();
     const bool battle = ShipData->CheckBattle();
     ImgBattle->GetNode().SetActive(battle);
     ImgSailing->GetNode().SetActive(!battle);
@@ -81,6 +83,19 @@ void UITradeShipAniListItem::RefreshPosition() {
         if (const Action complete = onComplete)
             complete(ShipData);
     }
+}
+
+void UITradeShipAniListItem::PlaceTag() {
+    // The marker's own units are the chart's, scaled about its middle.
+    const Node& marker = GetNode();
+    const Vec2 at = marker.AnchoredPosition();
+    const float scale = marker.LocalScale().x;
+    const Vec2 half = marker.Size() * scale / 2.0f;
+    Node& tag = *ObjNamePlate;
+    Layout::Rebuild(tag);
+    const Rect place =
+        ChartLabels::PlaceTag(Rect::Between(at - half, at + half), tag.Size() * scale, portNames, portPictures);
+    tag.SetAnchoredPosition((place.Center() - at) / scale);
 }
 
 int UITradeShipAniListItem::HeadingState(Vec2 from, Vec2 to) {

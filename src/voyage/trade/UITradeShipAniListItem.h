@@ -13,6 +13,11 @@ public:
     using Action = std::function<void(const ShipDataPtr&)>;
 
     void Init(ShipDataPtr ship, Action onClick, Action onComplete);
+    /// The ports' names and pictures on the chart, in its units, which the tag moves off as the ship passes them.
+    void GiveWayTo(std::vector<Rect> names, std::vector<Rect> pictures) {
+        portNames = std::move(names);
+        portPictures = std::move(pictures);
+    }
     void SetShipPosition(float x, float y);
     /// Moves to where the ship is now.
     void RefreshPosition();
@@ -29,10 +34,13 @@ private:
     void OnCreate() override;
     void LateUpdate() override;
     void SetAniState(int state);
+    void PlaceTag();
 
     Action onClick;
     Action onComplete;
     float updateTimer = 0;
+    std::vector<Rect> portNames;
+    std::vector<Rect> portPictures;
 
     Bound<CustomButton> BtnShip{this, "BtnShip"};
     Bound<Node> ObjNamePlate{this, "ObjNamePlate"};
