@@ -72,6 +72,9 @@ void StoryManager::Func_Init() {
     if (FuncUpdateLst.empty()) {
         FuncUpdateLst = {
             {STORY_FUNC::NET_WAIT, &StoryManager::update_NET_WAIT},
+            {STORY_FUNC::BUILDING_TOUCH, &StoryManager::update_TOUCH_HAND},
+            {STORY_FUNC::TOUCH_SHIPYARD, &StoryManager::update_TOUCH_HAND},
+            {STORY_FUNC::TOUCH_PORT, &StoryManager::update_TOUCH_HAND},
             {STORY_FUNC::SHIP_ITEM_CNT_DRAG, &StoryManager::update_SHIP_ITEM_CNT_DRAG},
             {STORY_FUNC::POPUP_ALL_CLOSE_CHK, &StoryManager::update_POPUP_ALL_CLOSE_CHK},
             {STORY_FUNC::CHK_MYCITY, &StoryManager::update_CHK_MYCITY},
@@ -117,8 +120,9 @@ void StoryManager::start_BUILDING_TOUCH() {
     make_touchAni();
     if (!touchAni)
         return;
+    handAim_ = TutoTouchAni::GameCameraPos(*SelectBuilding);
     TransAni::position(*touchAni->DragObject).set(true, HandOverBuilding, HandMoveSeconds);
-    TransAni::position(touchAni->GetNode()).set(false, TutoTouchAni::GameCameraPos(*SelectBuilding), HandMoveSeconds);
+    TransAni::position(touchAni->GetNode()).set(false, handAim_, HandMoveSeconds);
     touchAni->TouchFlow();
 }
 
@@ -164,13 +168,44 @@ void StoryManager::start_CHK_MENU_LIST_OPEN() {
 }
 
 void StoryManager::start_TOUCH_SHIPYARD() {
-    const Shipyard* shipyard = BuildingManager::Instance().Shipyard.Get();
-    Touch_BUilding(shipyard ? &shipyard->GetNode() : nullptr);
+    Touch_BUilding(TouchTarget());
 }
 
 void StoryManager::start_TOUCH_PORT() {
-    const Port* port = Scene::Get().Find<Port>();
-    Touch_BUilding(port ? &port->GetNode() : nullptr);
+    Touch_BUilding(TouchTarget());
+}
+
+Node* StoryManager::TouchTarget() const {
+    const StorySubData* current = subData();
+    if (!current)
+        return nullptr;
+    if (current->IsFunction(STORY_FUNC::BUILDING_TOUCH))
+        return SelectBuilding.Get();
+    if (current->IsFunction(STORY_FUNC::TOUCH_SHIPYARD)) {
+        Shipyard* shipyard = BuildingManager::Instance().Shipyard.Get();
+        return shipyard ? &shipyard->GetNode() : nullptr;
+    }
+    if (current->IsFunction(STORY_FUNC::TOUCH_PORT)) {
+        Port* port = Scene::Get().Find<Port>();
+        return port ? &port->GetNode() : nullptr;
+    }
+    return nullptr;
+}
+
+void StoryManager::update_TOUCH_HAND() {
+    // The town moves under the hand, by a drag or a new shape of the window: the hand follows its object, or it would
+    // point at ground that takes no tap, or beside the window.
+    const Node* target = TouchTarget();
+    if (!touchAni || !target)
+        return;
+    const Vec3 aim = TutoTouchAni::GameCameraPos(*target);
+    if (glm::distance(aim, handAim_) < 1)
+        return;
+    handAim_ = aim;
+    TransAni::position(touchAni->GetNode()).set(false, aim, HandMoveSeconds, [hand = touchAni](Trans&) {
+        if (hand)
+            hand->TouchFlow();
+    });
 }
 
 void StoryManager::Touch_BUilding(Node* obj) {
@@ -179,12 +214,12 @@ void StoryManager::Touch_BUilding(Node* obj) {
     make_touchAni();
     if (!touchAni || !obj)
         return;
+    handAim_ = TutoTouchAni::GameCameraPos(*obj);
     TransAni::position(*touchAni->DragObject).set(true, HandOverBuilding, HandMoveSeconds);
-    TransAni::position(touchAni->GetNode())
-        .set(false, TutoTouchAni::GameCameraPos(*obj), HandToHarbourSeconds, [hand = touchAni](Trans&) {
-            if (hand)
-                hand->TouchFlow();
-        });
+    TransAni::position(touchAni->GetNode()).set(false, handAim_, HandToHarbourSeconds, [hand = touchAni](Trans&) {
+        if (hand)
+            hand->TouchFlow();
+    });
 }
 
 void StoryManager::start_MAP_ZOOM() {
@@ -229,9 +264,15 @@ void StoryManager::start_SHIP_ITEM_CNT_DRAG() {
 }
 
 void StoryManager::update_SHIP_ITEM_CNT_DRAG() {
-    const auto* count = dynamic_cast<const PopupItemCnt*>(PopupManager::Instance().GetFirstPopupBase());
+    const PopupManager& popups = PopupManager::Instance();
+    const auto* count = dynamic_cast<const PopupItemCnt*>(popups.GetFirstPopupBase());
     if (count && count->curCnt >= count->maxCnt)
-        Next();
+        return Next();
+    // The player may close the count popup, which the step waits for, and the story has switched off the button that
+    // opened it: with no count popup left the step is waited for as one whose target has gone.
+    const bool isAsking = popups.popupRectTr && popups.popupRectTr->GetInChildren<PopupItemCnt>();
+    if (!isAsking && MissedTooLong(subData()->IntBtnIdx()))
+        EndStory();
 }
 
 void StoryManager::update_POPUP_ALL_CLOSE_CHK() {

@@ -179,6 +179,9 @@ private:
     void start_MAP_ZOOM();
     void start_TOUCH_PORT();
     void Touch_BUilding(Node* obj);
+    /// The town object whose tap the step waits for: its building, the shipyard or the dock; null for other steps.
+    Node* TouchTarget() const;
+    void update_TOUCH_HAND();
     void start_DECO_SHOP_SCROLL();
     void start_CHECK_QUEST();
     void start_SHIP_ITEM_CNT_DRAG();
@@ -212,6 +215,8 @@ private:
     std::map<STORY_FUNC, Handler> FuncStartLst;
     std::map<STORY_FUNC, Handler> FuncUpdateLst;
     Vec3 BuildSaveTilePos{0};
+    /// Where on the interface the hand was last sent for the town object that the step waits for.
+    Vec3 handAim_{0};
     bool m_BuildStateLock = false;
     std::string m_sTutoKey;
     std::optional<StoryGroupData> mainGroup;

@@ -7,6 +7,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/host/Screen.h"
 #include "engine/resources/Resources.h"
@@ -199,6 +200,10 @@ void StoryManager::set_TutoBtn() {
     if (!touchAni || !target)
         return;
     tutoBtnStep_ = stepSerial_;
+    // A list that the player scrolled before the story may show only an edge of the target, and the hand would point
+    // beside it, where a tap reaches nothing: the list brings the target into view, as the story's lock keeps it.
+    if (ScrollView* list = target->Parent() ? target->Parent()->GetInParents<ScrollView>() : nullptr)
+        list->ScrollTo(*target);
     TutoTouchAni& hand = *touchAni;
     TransManager::instance().Delete(*hand.ScaleObject);
     TransAni::position(*hand.DragObject).set(true, step()->pos(), HandMoveSeconds);

@@ -233,13 +233,16 @@ bool RichTown::TapFirstOf(std::initializer_list<const char*> names) {
     return false;
 }
 
-void RichTown::StepTowardsTown() {
-    // A story that is under way shows the way on: where its hand shows, the fingertip, the pivot of its picture,
-    // points, since the middle of the picture may lie beside a small target; and a tap reads on in its talk.
+std::optional<Vec2> RichTown::WhereTheStoryPoints() {
+    // Where the hand shows, the fingertip, the pivot of its picture, points, since the middle of the picture may lie
+    // beside a small target; and a tap reads on in the talk.
     const TutoTouchAni* hand = Scene::Get().Root().GetInChildren<TutoTouchAni>();
     const bool handShows = hand && hand->ScaleObject && drive::AimAt(*hand->ScaleObject).Point;
-    const auto pointed =
-        handShows ? std::optional(Vec2(hand->ScaleObject->Position())) : drive::AimAt("TapCatcher").Point;
+    return handShows ? std::optional(Vec2(hand->ScaleObject->Position())) : drive::AimAt("TapCatcher").Point;
+}
+
+void RichTown::StepTowardsTown() {
+    const auto pointed = WhereTheStoryPoints();
     if (NetManager::Instance().IsConnecting() && PopupManager::Instance().GetPopupCnt() == 0) {
         // A player waits for the reply.
     } else if (pointed && dice_.OneIn(2)) {

@@ -34,6 +34,8 @@ protected:
     void FindWayToTown();
     /// One try of that.
     void StepTowardsTown();
+    /// Where a story under way shows the way on: the fingertip of its hand, or the catcher that reads its talk on.
+    static std::optional<engine::Vec2> WhereTheStoryPoints();
     /// The town is on show, with nothing over it, and takes input.
     static bool IsInOpenTown();
 

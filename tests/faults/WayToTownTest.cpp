@@ -7,11 +7,29 @@
 #include "story/UIStoryTalk.h"
 #include "tests/faults/RichTown.h"
 #include "tests/support/BakedStory.h"
+#include "tests/support/Driver.h"
 
 namespace game {
 namespace {
 
-class WayToTown : public RichTown {};
+class WayToTown : public RichTown {
+protected:
+    /// Starts a story and plays it as it shows the way, tapping where it points, up to its step of that function.
+    void PlayStoryUpTo(std::string_view key, STORY_FUNC function) {
+        StoryManager& story = StoryManager::instance();
+        story.StartStory(STORY_START_POINT::FIRST_MEMBER_JOIN, key);
+        for (int steps = 0; story.isPlay() && !story.subData()->IsFunction(function); ++steps) {
+            ASSERT_LT(steps, 300) << "the story holds";
+            TapWhereTheStoryPoints();
+        }
+        ASSERT_TRUE(story.isPlay());
+    }
+    void TapWhereTheStoryPoints() {
+        if (const auto pointed = WhereTheStoryPoints())
+            player_.TapAt(Play(), *pointed);
+        player_.Pass(Play(), 5);
+    }
+};
 
 /// The rounds come back to the town from wherever play has left them, as a player would.
 TEST_F(WayToTown, LeadsThroughAStoryThatPointsAtATabAndOutOfABattle) {
@@ -60,6 +78,28 @@ TEST_F(WayToTown, LeadsOutOfAMarketThatOpenedOverAStoryOfTheTown) {
         FindWayToTown();
         EXPECT_FALSE(StoryManager::instance().isPlay());
     }
+}
+
+/// The sale's story waits for its count popup to be dragged to the whole catch, and the player may close that popup
+/// instead, whose button the story has switched off: the story ends after a while and gives the town back.
+TEST_F(WayToTown, LeadsOutOfASaleWhoseCountPopupWasClosed) {
+    Found();
+    ASSERT_NO_FATAL_FAILURE(PlayStoryUpTo("FIRST_MEMBER_JOIN_4", STORY_FUNC::SHIP_ITEM_CNT_DRAG));
+    Play().Tap("PopupItemCnt/BtnNo");
+    FindWayToTown();
+    EXPECT_FALSE(StoryManager::instance().isPlay());
+}
+
+/// A story that waits for a tap on a building points at it even after the window changed its shape under the hand.
+TEST_F(WayToTown, PointsAtTheBuildingOfAStoryAfterTheWindowChanged) {
+    Found();
+    ASSERT_NO_FATAL_FAILURE(PlayStoryUpTo("FIRST_MEMBER_JOIN_3", STORY_FUNC::BUILDING_TOUCH));
+    const int step = StoryManager::instance().SubIdx;
+    Play().Resize(2056, 296);
+    Play().Wait(0.5);
+    ASSERT_TRUE(WhereTheStoryPoints()) << "the hand shows";
+    TapWhereTheStoryPoints();
+    EXPECT_GT(StoryManager::instance().SubIdx, step) << "the tap where the hand points reached the building";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "tests/support/ScriptedTown.h"
 #include "town/BuildingManager.h"
 #include "ui/UIManager.h"
+#include "voyage/trade/UIWarehouse.h"
 
 namespace game {
 namespace {
@@ -182,6 +183,41 @@ TEST_F(HarbourScreens, AnUpgradePreviewsItsStepAndOnlyALuckyOneShowsTheBonus) {
     Click(upgrade->GetNode(), "BtnOk");
     Answer("ShipUpgrade", upgraded(11));
     ASSERT_TRUE(Top<PopupShipUpgradeLuckyBonus>());
+}
+
+/// A reply may take a ship away while a list, a popup or the warehouse still shows it: what remains of them asks
+/// nothing of the ship.
+TEST_F(HarbourScreens, WhatStillShowsAShipThatARepliesTookAwayAsksNothingOfIt) {
+    EnterHarbour(3, {Docked(1), Docked(2), Docked(3)});
+    Give("user_goods", GoodsType::Gold, 900'000);
+    const auto takeAway = [](int idx) { return Section("user_ships", {Docked(idx).Set("SpTbIdx", 0)}); };
+    const auto chooseAnUpgrade = [] {
+        if (auto* upgrade = Top<PopupShipUpgrade>())
+            Choose(*upgrade, "ToggleUpgrade1");
+    };
+
+    // The docks list still holds the ship's record when its upgrade is asked for.
+    const ShipDataPtr held = Fleet().GetShipData(1);
+    User().RecvServerData(takeAway(1));
+    UIMyShipListItem::Upgrade(held);
+    chooseAnUpgrade();
+    EXPECT_FALSE(Top<PopupShipUpgrade>());
+
+    // The upgrade's own reply takes the ship away.
+    UIMyShipListItem::Upgrade(Fleet().GetShipData(2));
+    chooseAnUpgrade();
+    Click(TopPopup()->GetNode(), "BtnOk");
+    Answer("ShipUpgrade", takeAway(2));
+    chooseAnUpgrade();
+    EXPECT_FALSE(Top<PopupShipUpgrade>());
+
+    // The warehouse, opened for the last ship as it goes, has none to repair or to load.
+    const ShipDataPtr last = Fleet().GetShipData(3);
+    User().RecvServerData(takeAway(3));
+    UIManager::Instance().OpenUI<UIWarehouse>(UIManager::Hash("path", UIShip::Folder, "targetShipData", last));
+    ASSERT_TRUE(UIWarehouse::Instance());
+    Click(UIWarehouse::Instance()->GetNode(), "BtnRepair");
+    EXPECT_EQ(TopPopup(), nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/UserDataManager.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Input.h"
 #include "engine/resources/TemplateLibrary.h"
@@ -244,6 +245,32 @@ TEST_F(StoryTest, ATargetThatNeverShowsOrGoesAwayEndsTheStoryAfterFiveSeconds) {
         EXPECT_FALSE(Story().isPlay());
         EXPECT_TRUE(screen.BtnGo->Enabled());
     }
+}
+
+TEST_F(StoryTest, ATargetScrolledOutOfItsListsViewIsBroughtBackForTheHand) {
+    Resources::Get().Templates().Add("Prefabs/UI/SampleList", R"(
+        <Screen class="SampleScreen"><Button name="BtnGo" text="Go"/><Button name="BtnOther" text="Other"/>
+          <ScrollView name="List" size="400" padding="0" gap="0" inset="0">
+            <Repeat count="20"><Button name="Row$i" height="100"/></Repeat>
+          </ScrollView></Screen>)");
+    UIManager::Instance().OpenUI("SampleList", {});
+    play.Frames(2);
+    ScrollView& list = *Scene::Get().Root().GetInChildren<ScrollView>();
+    // A player has scrolled the list before the story, so that only the foot of its first row shows.
+    list.Content().SetAnchoredPosition(list.Content().AnchoredPosition() + Vec2(0, 80));
+    play.Frames(1);
+    const auto inView = [&] {
+        const Rect view = list.Viewport().WorldRect(), row = Scene::Get().Root().Find("Row0")->WorldRect();
+        return view.Intersection(row).Height > row.Height - 0.5f;
+    };
+    ASSERT_FALSE(inView());
+
+    Give("LISTED", {{STORYKIND::TUTO_BTN, 0, 0, 0, "Row0"}, {STORYKIND::DELAY_TIME, 0, 0, 0, "", 0, 30}});
+    Story().StartStory(STORY_START_POINT::NONE, "LISTED");
+    play.Wait(0.5);
+    EXPECT_TRUE(inView());
+    play.Tap(Vec2(Story().Hand()->ScaleObject->Position()));
+    EXPECT_EQ(Story().SubIdx, 1) << "the hand points at the row";
 }
 
 TEST_F(StoryTest, TheTalkBoxHidesTheSpeakerTypesTheLineAndMovesOnAtTheSecondTap) {

@@ -61,8 +61,10 @@ void PopupShipUpgrade::Open() {
         }
     }
     InitToggleUpgrade();
+    // A reply may take the ship away, before the popup opens from a list that still shows it or while it is open:
+    // there is nothing left to upgrade, and a choice would describe no ship.
     if (!targetShipData)
-        return;
+        return Close();
     RefreshUpgradeInfo();
     RefreshUpgradeDesc();
     UserDataManager& user = UserDataManager::Instance();

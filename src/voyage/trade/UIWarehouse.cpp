@@ -170,6 +170,9 @@ void UIWarehouse::MoveItem(int itemIdx, int count) {
 }
 
 bool UIWarehouse::RefuseAtSea() const {
+    // Without a ship, which a reply can leave the docks, there is nothing to load, unload or repair.
+    if (!shipData)
+        return true;
     if (shipData->TimeKind != TimeKind::InProgress)
         return false;
     PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 91));
@@ -281,9 +284,11 @@ void UIWarehouse::OnClickRepair() {
     UIMyShipListItem::Repair(shipData, WhileAlive([this, idx] {
                                  if (UIShip* screen = UIShip::Instance(); screen && screen->IsActive())
                                      screen->Refresh();
-                                 shipData = ShipManager::Instance().GetShipData(idx);
-                                 if (!shipData)
+                                 // A reply that took the ship away leaves the screen its last record.
+                                 const ShipDataPtr repaired = ShipManager::Instance().GetShipData(idx);
+                                 if (!repaired)
                                      return;
+                                 shipData = repaired;
                                  for (ShipDataPtr& entry : shipDataList) {
                                      if (entry->Idx == idx)
                                          entry = shipData;
