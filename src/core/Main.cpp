@@ -214,6 +214,9 @@ void Main::InitTown() {
     NotificationManager::Instance().Init();
     ADManager::Instance().Init();
     SetState(MainState::Town);
+    // Nothing of the title is drawn in the town: its page (1.5 MiB at 1280 x 720) is read again if the title comes
+    // back.
+    ResourceManager::PutAway("Title");
     UITradeMap::BringInChart();
     BattleManager::Instance().chk_BattleShipData();
     ADManager::Instance().LoadAdMobRV();

@@ -86,6 +86,13 @@ void ResourceManager::BringIn(AtlasName atlasName, std::optional<float> scale) {
     }
 }
 
+void ResourceManager::PutAway(std::string_view atlasName) {
+    if (const auto atlas = Resources::Get().LoadAtlas(atlasName)) {
+        for (const auto& page : atlas->Pages())
+            page->GiveUp();
+    }
+}
+
 std::string ResourceManager::LoadLocalText(LanguageCode languageCode, std::string_view fileName) {
     return LoadLocalText(Format("{0}/{1}", languageCode, fileName));
 }

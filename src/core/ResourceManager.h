@@ -43,6 +43,9 @@ public:
     /// Has the atlas's pages read in ahead of their first drawing, while frames go on: for a canvas of `scale` screen
     /// pixels to a unit, or whole when the scale is not known yet.
     static void BringIn(AtlasName atlasName, std::optional<float> scale = std::nullopt);
+    /// Gives up the driver's copies of the pages of an atlas that is not drawn for a long while, as the title's once
+    /// the town is up: they are read again if they are drawn again.
+    static void PutAway(std::string_view atlasName);
 
     /// Empty when there is no such file.
     static std::string LoadLocalText(LanguageCode languageCode, std::string_view fileName);

@@ -14,6 +14,7 @@
 #include "ships/Shipyard.h"
 #include "story/StoryManager.h"
 #include "town/BuildingManager.h"
+#include "town/CameraManager.h"
 #include "town/GridManager.h"
 #include "ui/UIManager.h"
 #include "voyage/BattleManager.h"
@@ -474,6 +475,8 @@ void ShipManager::SetWaitBattleShip(const ShipDataPtr& target) {
             return;
         ship = WaitBattleShipDic.begin()->second;
     }
+    // The fight's page is read while its set-up is asked for and the battle comes up, rather than in its first frame.
+    ResourceManager::BringIn(AtlasName::Battle, CameraManager::BattlePixelsPerUnit());
     if (ship->BattleResult == BattleResult::Setting) {
         BattleManager::Instance().SetShipData(ship);
         Main::Instance().SetState(MainState::Battle);

@@ -33,6 +33,11 @@ std::string ZoomKey() {
     return Util::GetSaveKey(isTessara ? JsonKey::CameraZoomSizeTessaraKey : JsonKey::CameraZoomSizeLidoKey);
 }
 
+/// The battle camera's half-height that shows the whole battle in a window of that size.
+float BattleFit(Vec2 screen) {
+    return std::min(BattleViewWidth * screen.y / screen.x, BattleWaterHeight) / 2;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(CameraManager);
@@ -78,11 +83,15 @@ void CameraManager::FitPanLimits() {
     TouchCamera->BoundaryMax = {middle + half, top};
 }
 
+float CameraManager::BattlePixelsPerUnit() {
+    const Vec2 screen = glm::max(Screen::Get().Size(), Vec2(1));
+    return screen.y / (2 * BattleFit(screen));
+}
+
 void CameraManager::FitBattleCamera() {
     const Vec2 screen = glm::max(Screen::Get().Size(), Vec2(1));
     battleScreen_ = screen;
-    const float fit = std::min(BattleViewWidth * screen.y / screen.x, BattleWaterHeight) / 2;
-    BattleCamera->OrthographicSize = std::max(fit, fleetHalfHeight_);
+    BattleCamera->OrthographicSize = std::max(BattleFit(screen), fleetHalfHeight_);
 }
 
 void CameraManager::LateUpdate() {

@@ -19,6 +19,8 @@ public:
     float get_CameraZoomSize() const;
     void MoveMainCamera(Vec3 movePos);
     Vec3 GetCameraCenterPos() const;
+    /// The battle camera's pixels to a unit as a battle opens in a window of the screen's size.
+    static float BattlePixelsPerUnit();
     /// The colliders at a point of the world, front to back.
     static std::vector<Handle<PolygonCollider>> GetRaycastHit2Ds(Vec2 worldPoint);
 

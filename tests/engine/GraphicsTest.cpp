@@ -83,7 +83,7 @@ TEST(RendererTest, TheNewPagesOfAFrameEachShowTheirOwnPixelsAndADamagedFileIsRep
     EXPECT_THAT(Faults::Take(), testing::ElementsAre(testing::HasSubstr("damaged.png")));
 }
 
-TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
+TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNextAsIsOneGivenUp) {
     const TemporaryDirectory folder;
     WriteFile(folder.Path / "green.png", Bitmap{1, 1, {0, 255, 0, 255}}.EncodePng());
     const auto page = Texture::FromFile(folder.Path / "green.png");
@@ -100,6 +100,11 @@ TEST(RendererTest, APageFromAFileDrawnByAGoneRendererIsReadAgainByTheNext) {
         const Bitmap shot = window->GetRenderer().Snapshot(list, 4, 4);
         EXPECT_THAT(std::span(shot.Pixels).first(3), testing::ElementsAre(0, 255, 0)) << (window == &first);
     }
+    page->GiveUp();
+    EXPECT_EQ(page->DecodedScale(), 0);
+    const Bitmap again = first.GetRenderer().Snapshot(list, 4, 4);
+    EXPECT_THAT(std::span(again.Pixels).first(3), testing::ElementsAre(0, 255, 0));
+    EXPECT_GT(page->DecodedScale(), 0);
 }
 
 TEST(RendererTest, APageReadAheadShowsAllOfItsRowsWhenFirstDrawnMidWayAndADamagedOneIsReported) {
@@ -260,6 +265,41 @@ TEST(RendererTest, APageDrawnBeyondItsSizeIsReadAgainWholeOnlyWhereThatIsMoreTha
             later = draw(2);
         }
         EXPECT_EQ(later.Pixels != first.Pixels, readAgain) << readAt;
+    }
+}
+
+TEST(RendererTest, ASmallPictureDrawnLargerThanItsPageWasDecodedForHasACloseCopyAndALargeOneThePageReadAgain) {
+    // Columns of red between clear ones, drawn texel for texel: sharp from a copy at the page's own size, half red from
+    // one at half its size.
+    constexpr int Size = 128;
+    const TemporaryDirectory folder;
+    WriteStripes(folder, Size);
+    Window window({.Offscreen = true});
+    // A picture of 8 x 8 texels is a small part of the page; one of 64 x 64 is not.
+    for (const auto& [texels, pageReadAgain] : {std::pair{8, false}, std::pair{64, true}}) {
+        const auto page = Texture::FromFile(folder.Path / "stripes.png");
+        const auto draw = [&](float scale, int units, Rect uv) {
+            DrawList list;
+            list.SetDetail(scale);
+            list.AddQuad(page, {scale, 0, 0, scale, 0, 0}, {0, 0, static_cast<float>(units), static_cast<float>(units)},
+                         uv, Color::White(), 1);
+            return window.GetRenderer().Snapshot(list, texels, texels);
+        };
+        draw(0.5f, Size, {0, 0, 1, 1});
+        ASSERT_EQ(page->DecodedScale(), 0.5f);
+        // From its 16th column and row, so that the copy starts on a red column.
+        const float from = 16.0f / Size, share = static_cast<float>(texels) / Size;
+        const auto red = [&](const Bitmap& shot, int x) { return shot.Pixels[4 * ((texels - 1) * texels + x)]; };
+        Bitmap shot = draw(1, texels, {from, from, share, share});
+        EXPECT_NEAR(red(shot, 0), 128, 2) << texels;
+        for (int frame = 0; frame < 200 && red(shot, 1) != 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            shot = draw(1, texels, {from, from, share, share});
+        }
+        EXPECT_EQ(red(shot, 0), 255) << texels;
+        EXPECT_EQ(red(shot, 1), 0) << texels;
+        EXPECT_EQ(red(shot, texels - 2), 255) << texels;
+        EXPECT_EQ(page->DecodedScale(), pageReadAgain ? 1.0f : 0.5f) << texels;
     }
 }
 

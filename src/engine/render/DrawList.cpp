@@ -3,7 +3,9 @@
 #include "engine/Bits.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -12,6 +14,14 @@ namespace {
 /// than its texels at every size, it shows nothing finer of its page. A hair over half, since the texels a unit are
 /// found from the fractions of the page that a picture covers.
 constexpr float WashTexelsPerUnit = 0.501f;
+
+/// A picture that covers no more than this share of its page is given a close copy of its own rectangle, rather than
+/// have the whole page read again, where it is drawn far larger than its page was decoded for: a notice's icon, which
+/// grows with the zoom, had the interface's page read again at thirty thirty-seconds beside the copy at twenty-two that
+/// went on being drawn, 10 MiB more at the biggest town's peak.
+constexpr float CloseCopyShare = 1.0f / 64;
+/// Texels of its page around a close copy's picture, so that its edges are filtered as they are on the page.
+constexpr int CloseCopyMargin = 2;
 
 /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
 constexpr std::size_t LookBack = 4;
@@ -90,14 +100,48 @@ void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Affine& toScr
 
 void DrawList::AddQuad(const std::shared_ptr<Texture>& page, const Quad& quad, float texelsPerUnit) {
     static constexpr int Indices[] = {0, 1, 2, 0, 2, 3};
-    if (!Add(page, quad.Corners, Indices, quad.Bounds) || !page || texelsPerUnit <= 0)
+    if (!page || texelsPerUnit <= 0) {
+        Add(page, quad.Corners, Indices, quad.Bounds);
         return;
+    }
     // A rectangle scaled up by its node, as a zoomed map is, shows more of its picture's detail; a picture baked at
     // two texels a unit shows all of its detail at half a pixel a texel. A page with smaller copies is the world's,
     // as large as pages come and decoded for its camera: a node that scales one of its pictures up in the interface,
     // as a popup shows a small decoration, draws it from that copy rather than have the whole page read for it.
     const float scale = quad.Scale * std::sqrt(std::abs(projection_.A * projection_.D - projection_.B * projection_.C));
-    page->DrawnAt((page->Mipmaps ? std::min(scale, detail_) : scale) / texelsPerUnit);
+    const float wanted = (page->Mipmaps ? std::min(scale, detail_) : scale) / texelsPerUnit;
+    const auto drawFrom = [&](const std::shared_ptr<Texture>& from, const std::array<Vertex, 4>& corners,
+                              Texture& asked) {
+        if (Add(from, corners, Indices, quad.Bounds))
+            asked.DrawnAt(wanted);
+    };
+    // A picture gains nothing drawn beyond its own size.
+    const float decoded = page->DecodedScale();
+    if (page->Mipmaps || decoded <= 0 || std::min(wanted, 1.0f) <= decoded * ScaleHeadroom)
+        return drawFrom(page, quad.Corners, *page);
+    const auto [lowU, highU] = std::ranges::minmax(quad.Corners | std::views::transform(&Vertex::U));
+    const auto [lowV, highV] = std::ranges::minmax(quad.Corners | std::views::transform(&Vertex::V));
+    const auto width = static_cast<float>(page->Width()), height = static_cast<float>(page->Height());
+    const int left = std::max(0, static_cast<int>(std::floor(lowU * width)) - CloseCopyMargin);
+    const int top = std::max(0, static_cast<int>(std::floor(lowV * height)) - CloseCopyMargin);
+    const int right = std::min(page->Width(), static_cast<int>(std::ceil(highU * width)) + CloseCopyMargin);
+    const int bottom = std::min(page->Height(), static_cast<int>(std::ceil(highV * height)) + CloseCopyMargin);
+    const std::shared_ptr<Texture> copy =
+        right > left && bottom > top &&
+                static_cast<float>(right - left) * static_cast<float>(bottom - top) <= CloseCopyShare * width * height
+            ? page->CloseCopy(left, top, right - left, bottom - top)
+            : nullptr;
+    if (!copy)
+        return drawFrom(page, quad.Corners, *page);
+    // Until the copy is in, the page's own is drawn, and is not read again for it.
+    if (!copy->Arrived())
+        return drawFrom(page, quad.Corners, *copy);
+    std::array<Vertex, 4> corners = quad.Corners;
+    for (Vertex& corner : corners) {
+        corner.U = (corner.U * width - static_cast<float>(left)) / static_cast<float>(right - left);
+        corner.V = (corner.V * height - static_cast<float>(top)) / static_cast<float>(bottom - top);
+    }
+    drawFrom(copy, corners, *copy);
 }
 
 void DrawList::AddTriangles(const std::shared_ptr<Texture>& page, std::span<const Vertex> vertices,

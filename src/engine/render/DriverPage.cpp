@@ -2,7 +2,6 @@
 
 #include "base/Faults.h"
 #include "engine/render/PageLevels.h"
-#include "engine/render/Texture.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -63,14 +62,14 @@ void Clear(const DriverPage& target) {
         PutTexels(target, {0, y, width, std::min(StripRows, height - y)}, transparent.data());
 }
 
-void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pixels,
+void Fill(const DriverPage& target, SDL_Point whole, const SDL_Rect& rectangle, const SurfacePtr& pixels,
           const std::filesystem::path& file) {
-    if (!pixels || pixels->w != texture.Width() || pixels->h != texture.Height())
+    if (!pixels || pixels->w != whole.x || pixels->h != whole.y)
         return Faults::Report(file.string(), "the picture cannot be read");
-    Shrinker shrinker(pixels->w, pixels->h, target.Size.x, target.Size.y, PutInto(target));
-    for (int y = 0; y < pixels->h; ++y)
+    Shrinker shrinker(rectangle.w, rectangle.h, target.Size.x, target.Size.y, PutInto(target));
+    for (int y = rectangle.y; y < rectangle.y + rectangle.h; ++y)
         shrinker.Take(static_cast<const std::uint8_t*>(pixels->pixels) +
-                      static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+                      static_cast<std::ptrdiff_t>(y) * pixels->pitch + std::ptrdiff_t{4} * rectangle.x);
 }
 
 } // namespace engine

@@ -12,8 +12,6 @@
 
 namespace engine {
 
-class Texture;
-
 /// A texture of the driver, and how it keeps its texels.
 struct DriverPage {
     unsigned Name = 0;
@@ -34,8 +32,8 @@ StripSink PutInto(const DriverPage& target);
 void DrawSmallFromCopies(const DriverPage& page);
 /// Clears a page a strip of rows at a time.
 void Clear(const DriverPage& target);
-/// From a picture decoded whole, at the target's size.
-void Fill(const DriverPage& target, const Texture& texture, const SurfacePtr& pixels,
+/// From a rectangle of a picture decoded whole, which must be of that size, at the target's size.
+void Fill(const DriverPage& target, SDL_Point whole, const SDL_Rect& rectangle, const SurfacePtr& pixels,
           const std::filesystem::path& file);
 
 } // namespace engine

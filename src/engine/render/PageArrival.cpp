@@ -22,10 +22,11 @@ PageArrival::~PageArrival() {
         Reader.join();
 }
 
-void PageArrival::StartReader(int width, int height, std::filesystem::path file, PageKeeping keeping) {
+void PageArrival::StartReader(int width, int height, SDL_Rect rectangle, std::filesystem::path file,
+                              PageKeeping keeping) {
     Keeping = keeping;
     // The reader packs what it reads, so that the driver is handed it as it keeps it.
-    Reader = std::thread([this, width, height, file = std::move(file)] {
+    Reader = std::thread([this, width, height, rectangle, file = std::move(file)] {
         const auto sink = [this](PagePiece piece) {
             std::unique_lock lock(Lock);
             Changed.wait(lock, [this] { return Stop || Strips.size() < Most; });
@@ -44,7 +45,7 @@ void PageArrival::StartReader(int width, int height, std::filesystem::path file,
             return spare;
         };
         Pieces pieces(Size, Keeping, sink, room);
-        const bool whole = ReadInStrips(width, height, Size, file, std::ref(pieces));
+        const bool whole = ReadInStrips(width, height, rectangle, Size, file, std::ref(pieces));
         const std::scoped_lock lock(Lock);
         Done = true;
         Whole = whole;

@@ -52,8 +52,9 @@ struct PageArrival {
     PageArrival& operator=(const PageArrival&) = delete;
     ~PageArrival();
 
-    /// Starts the reader of the page's file, a picture of that size, which packs what it reads as the page is kept.
-    void StartReader(int width, int height, std::filesystem::path file, PageKeeping keeping);
+    /// Starts the reader of the page's file, a picture of that size of which the page shows that rectangle, which packs
+    /// what it reads as the page is kept.
+    void StartReader(int width, int height, SDL_Rect rectangle, std::filesystem::path file, PageKeeping keeping);
 };
 
 } // namespace engine

@@ -31,7 +31,8 @@ SurfacePtr DecodePicture(const std::filesystem::path& file) {
     return pixels;
 }
 
-bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::path& file, const StripSink& sink) {
+bool ReadInStrips(int width, int height, const SDL_Rect& rectangle, SDL_Point size, const std::filesystem::path& file,
+                  const StripSink& sink) {
     const std::unique_ptr<FILE, int (*)(FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     png_structp png = in ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, StopReading, IgnoreWarning) : nullptr;
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -46,7 +47,9 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
         png_read_info(png, info);
         const bool readable = png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
                               std::cmp_equal(png_get_image_width(png, info), width) &&
-                              std::cmp_equal(png_get_image_height(png, info), height);
+                              std::cmp_equal(png_get_image_height(png, info), height) && rectangle.x >= 0 &&
+                              rectangle.y >= 0 && rectangle.w > 0 && rectangle.h > 0 &&
+                              rectangle.x + rectangle.w <= width && rectangle.y + rectangle.h <= height;
         if (readable) {
             png_set_expand(png);
             png_set_strip_16(png);
@@ -57,12 +60,15 @@ bool ReadInStrips(int width, int height, SDL_Point size, const std::filesystem::
         const std::size_t row = std::size_t{4} * width;
         if (readable && png_get_rowbytes(png, info) == row) {
             pixels.resize(row);
-            shrinker.emplace(width, height, size.x, size.y, sink);
-            beside.emplace(row, [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
+            shrinker.emplace(rectangle.w, rectangle.h, size.x, size.y, sink);
+            beside.emplace(std::size_t{4} * rectangle.w,
+                           [&shrinker](const std::uint8_t* taken) { return shrinker->Take(taken); });
+            const std::uint8_t* const within = pixels.data() + std::size_t{4} * rectangle.x;
             bool going = true;
-            for (int y = 0; y < height && going; ++y) {
+            for (int y = 0; y < rectangle.y + rectangle.h && going; ++y) {
                 png_read_row(png, pixels.data(), nullptr);
-                going = beside->Give(pixels.data());
+                if (y >= rectangle.y)
+                    going = beside->Give(within);
             }
             whole = going && beside->Finish();
         }

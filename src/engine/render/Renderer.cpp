@@ -30,7 +30,6 @@ namespace {
 /// drawn more than a fifth larger than it was decoded for. At eighths, the world's page of a town drawn at half a pixel
 /// a texel was decoded at five eighths: a fifth more than it shows, and 9 MiB more with its smaller copies.
 constexpr float ScaleSteps = 32;
-constexpr float ScaleHeadroom = 1.2f;
 
 /// Maps pixels of a frame of that size, y up from its bottom left, to the driver's coordinates.
 std::array<float, 9> PixelProjection(int width, int height) {
@@ -92,7 +91,7 @@ Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
     // Nothing takes its strips before there is a renderer, and the page is drawn soon after.
     arrival.Most = std::numeric_limits<std::size_t>::max();
     // As a driver that keeps pages in blocks would keep it; one that cannot has it read afresh.
-    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page, true));
+    arrival.StartReader(page->fileWidth_, page->fileHeight_, InFile(*page), page->file_, KeepingOf(*page, true));
 }
 
 Renderer::Ahead::Ahead(Ahead&&) noexcept = default;
@@ -138,6 +137,7 @@ bool Renderer::TakeAheadOf(const std::shared_ptr<Texture>& page) {
     if (read->Size.x != size.x || read->Size.y != size.y || read->Keeping != KeepingOf(*page))
         return false;
     read->Target = Create(*page);
+    page->arrived_ = false;
     arrivals_.push_back(std::move(read));
     return true;
 }
@@ -152,11 +152,12 @@ void Renderer::StartReading(const std::shared_ptr<Texture>& page, bool replacing
         arrival.Target = arrival.Replacement.get();
     } else {
         arrival.Target = Create(*page);
+        page->arrived_ = false;
     }
     arrival.Page = page;
     arrival.Size = SizeAt(*page, scale);
     arrival.Scale = scale;
-    arrival.StartReader(page->Width(), page->Height(), page->file_, KeepingOf(*page));
+    arrival.StartReader(page->fileWidth_, page->fileHeight_, InFile(*page), page->file_, KeepingOf(*page));
 }
 
 bool Renderer::Arriving(const Texture& page) const {
@@ -193,14 +194,17 @@ void Renderer::TakeArrivals(const DrawList& list) {
             continue;
         }
         // A picture that cannot be read in strips is decoded whole, which reports it if it cannot be read at all.
+        const Texture& page = *arrival.Page;
         if (!arrival.Whole)
-            Fill(*arrival.Target, *arrival.Page, DecodePicture(arrival.Page->file_), arrival.Page->file_);
+            Fill(*arrival.Target, {page.fileWidth_, page.fileHeight_}, InFile(page), DecodePicture(page.file_),
+                 page.file_);
         if (arrival.Page->Mipmaps)
             DrawSmallFromCopies(*arrival.Target);
         if (arrival.Replacement) {
             Adopt(*arrival.Page, std::move(arrival.Replacement), arrival.Scale);
             invalid_ = true;
         }
+        arrival.Page->arrived_ = true;
         next = arrivals_.erase(next);
     }
 }
@@ -484,6 +488,13 @@ void Renderer::UploadNewPages(const DrawList& list) {
         else if (page && !page->file_.empty() && page->decodedScale_ < 1 &&
                  std::min(page->drawnScale_, 1.0f) > page->decodedScale_ * ScaleHeadroom && !Arriving(*page))
             StartReading(batch.Page, true);
+        // Close copies of its pictures are read while the page itself goes on being drawn, and drawn once they are in.
+        if (page) {
+            for (const auto& copy : page->closeCopies_) {
+                if (!HasMade(*copy) && std::ranges::find(files, copy) == files.end())
+                    files.push_back(copy);
+            }
+        }
     }
     for (Texture* page : blanks) {
         // One kept in blocks is written whole at once.
@@ -504,6 +515,10 @@ float Renderer::WantedScale(const Texture& texture) {
     if (texture.file_.empty() || texture.drawnScale_ <= 0)
         return 1;
     return std::clamp(std::ceil(texture.drawnScale_ * ScaleSteps) / ScaleSteps, 1.0f / ScaleSteps, 1.0f);
+}
+
+SDL_Rect Renderer::InFile(const Texture& texture) {
+    return {texture.fileX_, texture.fileY_, texture.Width(), texture.Height()};
 }
 
 SDL_Point Renderer::SizeAt(const Texture& texture, float scale) {

@@ -113,6 +113,8 @@ private:
     /// The share of its size at which a picture is decoded: where it is drawn smaller, no more than it shows.
     static float WantedScale(const Texture& texture);
     static SDL_Point SizeAt(const Texture& texture, float scale);
+    /// The rectangle of its file that a picture from a file shows: the whole file, or a close copy's part of it.
+    static SDL_Rect InFile(const Texture& texture);
     /// How the driver keeps the texture's copy: a picture from a file in blocks, where it can.
     PageKeeping KeepingOf(const Texture& texture) const;
     /// The same, on a driver that does or does not keep pages in blocks.

@@ -11,6 +11,10 @@
 
 namespace engine {
 
+/// A picture from a file drawn more than a fifth larger than it was decoded for is read again larger: its whole page,
+/// or a close copy of its own rectangle where it is a small part of its page.
+constexpr float ScaleHeadroom = 1.2f;
+
 /// A picture to draw from. It needs no renderer to exist: its pixels move there when it is first drawn, and what was
 /// written to it is then given up. A picture from a file is read again by a renderer that needs it again.
 class Texture {
@@ -27,6 +31,19 @@ public:
 
     /// Replaces the pixels at (x, y) from the top left.
     void Write(int x, int y, Bitmap pixels);
+
+    /// A copy of a rectangle of a page from a file, in texels from its top left, read on its own at the size at which
+    /// it is drawn: a small picture drawn far larger than the rest of its page, as an icon that grows with the zoom,
+    /// has one rather than the whole page read again larger. The same copy for the same rectangle; null for a page
+    /// that is not from a file, or that has as many copies as it keeps.
+    std::shared_ptr<Texture> CloseCopy(int x, int y, int width, int height);
+    /// Gives up the renderer's copy of a picture from a file once it is all in, as of a page that is not drawn again
+    /// for a long while: it is read again if it is drawn again.
+    void GiveUp();
+    /// Whether what the renderer reads of it from its file is all in: until then, a close copy is not drawn from.
+    bool Arrived() const { return arrived_; }
+    /// The share of its size at which the renderer's copy was decoded, or 0 before there is one.
+    float DecodedScale() const { return uploaded_ ? decodedScale_ : 0; }
 
     /// Tells that it is drawn at that scale, in screen pixels to its own: a picture from a file is decoded no larger
     /// than the largest scale told, and again larger when a larger one is told. Untold, it is decoded whole.
@@ -60,6 +77,10 @@ private:
     /// The share of its size at which the renderer's copy was decoded.
     float decodedScale_ = 1;
     std::filesystem::path file_;
+    /// Where it is a close copy, the corner of its rectangle in the file; and the file's size.
+    int fileX_ = 0, fileY_ = 0, fileWidth_ = 0, fileHeight_ = 0;
+    std::vector<std::shared_ptr<Texture>> closeCopies_;
+    bool arrived_ = false;
     /// What was written since the renderer last took it.
     std::vector<Patch> patches_;
     /// The copy that a renderer made, and that renderer.
