@@ -2,6 +2,8 @@
 
 #include "base/Strings.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/world/SpriteRenderer.h"
 #include "shell/PlatformManager.h"
 
@@ -50,6 +52,13 @@ void ResizeImage(Image& image, float width, float height, bool flipX) {
 void ResizeSpriteRenderer(SpriteRenderer& renderer, float width, float height, bool flipX) {
     if (const SpritePtr& sprite = renderer.GetSprite())
         FitInto(renderer.GetNode(), sprite->Size, {width, height}, flipX);
+}
+
+void FitWellToList(Node& well, const ScrollView& list) {
+    Layout::Rebuild(well);
+    const float most = well.Size().y;
+    const float frame = most - list.Viewport().Size().y;
+    well.SetSize({well.Size().x, std::min(most, list.Content().Size().y + frame)});
 }
 
 } // namespace game::Util

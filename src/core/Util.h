@@ -4,6 +4,7 @@
 
 namespace engine {
 class Image;
+class ScrollView;
 class SpriteRenderer;
 } // namespace engine
 
@@ -31,5 +32,9 @@ std::string GetBase64String(std::string_view text);
 /// These scale a picture to fit a box, keeping its proportions. One without a size keeps its scale.
 void ResizeImage(Image& image, float width, float height, bool flipX = false);
 void ResizeSpriteRenderer(SpriteRenderer& renderer, float width, float height, bool flipX = false);
+
+/// Shrinks a well, whose template gives it the most height it may take, to what the list inside it holds; past that
+/// height the list scrolls. Once for each well, since it leaves the well at the height it gives.
+void FitWellToList(Node& well, const ScrollView& list);
 
 } // namespace game::Util

@@ -1,9 +1,7 @@
 #include "shell/hud/PopupHelp.h"
 
 #include "base/Strings.h"
-#include "engine/canvas/Layout.h"
-
-#include <algorithm>
+#include "core/Util.h"
 
 namespace game {
 
@@ -14,15 +12,7 @@ void PopupHelp::Open() {
     BtnClose->AddOnPointClick([this] { OnClickBack(); });
     TxtTitle->SetText(PopupData.Title);
     TxtMsg->SetText(ReplaceAll(PopupData.Msg, " ", "\u00A0"));
-    FitWell();
-}
-
-void PopupHelp::FitWell() {
-    Node& well = ScrollMsg->GetNode();
-    Layout::Rebuild(GetNode());
-    const float most = well.Size().y;
-    const float frame = most - ScrollMsg->Viewport().Size().y;
-    well.SetSize({well.Size().x, std::min(most, ScrollMsg->Content().Size().y + frame)});
+    Util::FitWellToList(ScrollMsg->GetNode(), *ScrollMsg);
 }
 
 } // namespace game

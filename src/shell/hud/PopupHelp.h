@@ -11,8 +11,6 @@ public:
     void Open() override;
 
 private:
-    void FitWell();
-
     Bound<ScrollView> ScrollMsg{this, "ScrollMsg"};
     Bound<Text> TxtTitle{this, "TxtTitle"};
     Bound<Text> TxtMsg{this, "TxtMsg"};

@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "core/TextData.h"
 #include "core/TimeManager.h"
+#include "core/Util.h"
 #include "data/ADKind.h"
 #include "data/TableDataManager.h"
 #include "data/UserDataManager.h"
@@ -99,6 +100,7 @@ void PopupTradeReport::RefreshReportList() {
                 row.Init(tradeReportType, *shipData, *reportDataList.at(i));
         },
         "Trade");
+    Util::FitWellToList(*ReportWell, *ScrollReport);
 }
 
 void PopupTradeReport::ShowMessage() {

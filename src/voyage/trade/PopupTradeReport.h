@@ -41,6 +41,7 @@ private:
     Bound<Node> GridCol{this, "GridCol"};
     BoundList<Text> TxtColList{this, "TxtHead"};
     Bound<RecycleScrollRect> ScrollReport{this, "ScrollReport"};
+    Bound<Node> ReportWell{this, "ReportWell"};
     Bound<Text> TxtTotalProfitsTitle{this, "TxtTotalProfitsTitle"};
     Bound<Text> TxtTotalProfits{this, "TxtTotalProfits"};
     Bound<Text> TxtReportMsg{this, "TxtReportMsg"};
