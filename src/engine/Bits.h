@@ -19,7 +19,9 @@ bool SameBits(std::span<const Value> a, std::span<const Value> b) {
 /// The same of two values.
 template <typename Value>
 bool SameValueBits(const Value& a, const Value& b) {
-    return SameBits(std::span<const Value>(&a, 1), std::span<const Value>(&b, 1));
+    static_assert(std::is_trivially_copyable_v<Value>);
+    // Of a size known here, which the compiler compares in place rather than calling out for it.
+    return std::memcmp(&a, &b, sizeof(Value)) == 0;
 }
 
 /// Where the driver takes an offset into a buffer in place of an address.

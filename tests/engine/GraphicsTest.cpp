@@ -587,6 +587,38 @@ TEST(DrawListTest, ChangesAreWhereTrianglesMovedOrBatchesDifferAndNoneInTheSameF
     EXPECT_THAT(most.size(), testing::AllOf(testing::Ge(3u), testing::Lt(8u)));
 }
 
+TEST(DrawListTest, GoingBackToAMarkForgetsWhatWasAddedSinceEvenToABatchFurtherBack) {
+    const auto land = std::make_shared<Texture>(4, 4), sea = std::make_shared<Texture>(4, 4);
+    const auto add = [](DrawList& list, const std::shared_ptr<Texture>& page, Rect place) {
+        list.AddQuad(page, {}, place, {0, 0, 1, 1}, Color::White());
+    };
+    const auto shape = [](const DrawList& list) {
+        std::vector<std::tuple<Texture*, std::size_t, std::size_t, Rect>> batches;
+        for (const DrawList::Batch& batch : list.Batches())
+            batches.emplace_back(batch.Page.get(), batch.Vertices.size(), batch.Indices.size(), batch.Bounds);
+        return batches;
+    };
+    DrawList list;
+    add(list, land, {0, 0, 10, 10});
+    add(list, sea, {50, 0, 10, 10});
+    const auto before = shape(list);
+    const DrawList::Mark mark = list.Here();
+    // Overlapping nothing of the sea, this joins the land's batch behind it; then the sea's, and a batch of its own.
+    add(list, land, {0, 50, 10, 10});
+    add(list, sea, {50, 50, 10, 10});
+    add(list, land, {55, 5, 10, 10});
+    ASSERT_EQ(list.Batches().size(), 3u);
+    list.Rewind(mark);
+    EXPECT_EQ(shape(list), before);
+
+    add(list, land, {0, 50, 10, 10});
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[0].Vertices.size(), 8u);
+    EXPECT_EQ(list.Batches()[0].Indices.back(), 7);
+    list.Rewind({});
+    EXPECT_TRUE(list.Batches().empty());
+}
+
 TEST(DrawListTest, AWrittenPageChangesOnlyWhereItsTrianglesReadWhatWasWrittenOrTheTexelBeside) {
     // A page of 100 x 100 texels; the quads read its columns 0 to 9, 50 to 59 and 11 to 20.
     const auto page = std::make_shared<Texture>(100, 100), other = std::make_shared<Texture>(100, 100);

@@ -111,6 +111,29 @@ TEST_F(SceneTest, AFaultIsReportedAndTheFrameGoesOn) {
                 ElementsAre(HasSubstr("Prefabs/Needy has no Node named \"Missing\""), HasSubstr("boom")));
 }
 
+TEST_F(SceneTest, ComponentsHeldBackEachResolveTheirOwnBindingsWhenCreated) {
+    struct Parts : Component {
+        Bound<Node> Left{this, "Left"};
+        Bound<Node> Right{this, "Right", Binding::Optional};
+    };
+    Node& first = node.CreateChild("First");
+    const Node& left = first.CreateChild("Left");
+    Node& second = node.CreateChild("Second");
+    const Node& right = second.CreateChild("Right");
+    const Node& otherLeft = second.CreateChild("Left");
+    // One let go before it was ever created takes its bindings with it.
+    std::make_shared<Parts>().reset();
+    const auto a = std::make_shared<Parts>(), b = std::make_shared<Parts>();
+    second.Attach(b);
+    first.Attach(a);
+    node.CreateAll();
+    EXPECT_EQ(a->Left.Get(), &left);
+    EXPECT_EQ(a->Right.Get(), nullptr);
+    EXPECT_EQ(b->Left.Get(), &otherLeft);
+    EXPECT_EQ(b->Right.Get(), &right);
+    EXPECT_THAT(Faults::Take(), testing::IsEmpty());
+}
+
 TEST_F(SceneTest, RoutinesStartAtOnceAndFollowTheTimeScale) {
     Probe& probe = node.Add<Probe>(log);
     probe.SetEnabled(false);

@@ -56,7 +56,7 @@ TEST_F(WorldTest, ATiledSpriteOfNoSizeDrawsNothing) {
 TEST_F(WorldTest, SpritesAreSortedCulledBatchedAndPickedFrontToBack) {
     AddSprite("Near", {0, 0, -5}, 0, {1, 0, 0});
     Node& top = AddSprite("Top", {0, 0, 9}, 1, {0, 1, 0});
-    AddSprite("Far", {0, 0, 5}, 0, {0, 0, 1});
+    Node& far = AddSprite("Far", {0, 0, 5}, 0, {0, 0, 1});
     AddSprite("Away", {5000, 0, 0}, 0);
     driver.Frames();
     ASSERT_EQ(engine.Drawn().Batches().size(), 1u);
@@ -73,10 +73,18 @@ TEST_F(WorldTest, SpritesAreSortedCulledBatchedAndPickedFrontToBack) {
     const auto pixel = [&](int x, int y) { return std::span(picture.Pixels).subspan(4 * (y * 800 + x), 3); };
     EXPECT_THAT(pixel(400, 200), testing::ElementsAre(255, 0, 0));
     EXPECT_THAT(pixel(400, 100), testing::ElementsAre(0, 255, 0));
+
+    // Brought nearer than the other, it is in front from the very frame in which the order changed, and drawn once.
+    far.SetPosition(Vec3(0, 0, -9));
+    driver.Frames(1);
+    ASSERT_EQ(engine.Drawn().Batches().size(), 1u);
+    EXPECT_EQ(engine.Drawn().Batches()[0].Vertices.size(), 12u);
+    const Bitmap reordered = engine.Snapshot();
+    EXPECT_THAT(std::span(reordered.Pixels).subspan(4 * (200 * 800 + 400), 3), testing::ElementsAre(0, 0, 255));
 }
 
-TEST_F(WorldTest, AStillSpriteKeepsItsQuadUntilItMovesIsTintedChangesPictureOrGoes) {
-    Node& node = AddSprite("Kept", {}, 0);
+TEST_F(WorldTest, ASpriteFollowsItsNodeItsTintAndItsPictureAndGoesWithItsNode) {
+    Node& node = AddSprite("Still", {}, 0);
     auto& renderer = *node.Get<SpriteRenderer>();
     const auto drawn = [&] {
         driver.Frames();

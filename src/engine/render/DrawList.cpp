@@ -23,9 +23,6 @@ constexpr float CloseCopyShare = 1.0f / 64;
 /// Texels of its page around a close copy's picture, so that its edges are filtered as they are on the page.
 constexpr int CloseCopyMargin = 2;
 
-/// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
-constexpr std::size_t LookBack = 4;
-
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(std::lrint(Clamp01(channel) * 255));
 }
@@ -68,6 +65,31 @@ void DrawList::Clear() {
     clip_.reset();
     projection_ = {};
     detail_ = 1;
+}
+
+DrawList::Mark DrawList::Here() const {
+    Mark mark{.Batches = used_};
+    for (std::size_t back = 1; back <= std::min(used_, LookBack); ++back) {
+        const Batch& batch = batches_[used_ - back];
+        mark.Last[back - 1] = {batch.Vertices.size(), batch.Indices.size(), batch.Bounds};
+    }
+    return mark;
+}
+
+void DrawList::Rewind(const Mark& mark) {
+    for (std::size_t i = mark.Batches; i < used_; ++i) {
+        batches_[i].Page.reset();
+        batches_[i].Vertices.clear();
+        batches_[i].Indices.clear();
+    }
+    used_ = mark.Batches;
+    for (std::size_t back = 1; back <= std::min(used_, LookBack); ++back) {
+        Batch& batch = batches_[used_ - back];
+        const Mark::Size& size = mark.Last[back - 1];
+        batch.Vertices.resize(size.Vertices);
+        batch.Indices.resize(size.Indices);
+        batch.Bounds = size.Bounds;
+    }
 }
 
 Quad Quad::Of(const Affine& toList, const Rect& rect, const Rect& uv, Color color) {

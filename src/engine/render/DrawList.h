@@ -52,8 +52,25 @@ public:
         std::vector<int> Indices;
     };
 
+    /// How many batches a shape may be moved back past, when it overlaps none of them, to join one with its texture.
+    static constexpr std::size_t LookBack = 4;
+
+    /// How far the list has come, to go back to: its batches, and the last of them as far back as a shape may join.
+    struct Mark {
+        struct Size {
+            std::size_t Vertices = 0;
+            std::size_t Indices = 0;
+            Rect Bounds;
+        };
+        std::size_t Batches = 0;
+        std::array<Size, LookBack> Last;
+    };
+
     /// Empties the list, keeping its memory.
     void Clear();
+    Mark Here() const;
+    /// Forgets what was added since the mark was taken; the projection, clip and detail stay as they are.
+    void Rewind(const Mark& mark);
     /// Forgets the triangles added so far, since what comes next hides them all; keeps the clip and the detail.
     void Cover();
 

@@ -13,9 +13,13 @@ public:
     Binding& operator=(const Binding&) = delete;
     virtual void Resolve(Node& owner) = 0;
 
+    /// The component's bindings that wait to be resolved, in the order they were made; they wait no longer.
+    static std::vector<Binding*> TakeWaiting(const Component& owner);
+
 protected:
-    Binding(Component* owner, const char* name) : name_(name) { owner->bindings_.push_back(this); }
-    ~Binding() = default;
+    /// It waits apart from its component, which needs to know its bindings only until it is created.
+    Binding(Component* owner, const char* name);
+    ~Binding();
 
     template <class T>
     static T* Lookup(Node& owner, std::string_view name) {

@@ -56,7 +56,7 @@ void Component::StopAllRoutines() {
 void Component::Create() {
     if (destroying_ || std::exchange(created_, true))
         return;
-    for (Binding* binding : std::exchange(bindings_, {}))
+    for (Binding* binding : Binding::TakeWaiting(*this))
         Guard(node_->Name, [&] { binding->Resolve(*node_); });
     Call(&Component::OnCreate);
     UpdateActivity();

@@ -9,7 +9,6 @@
 namespace engine {
 
 class Attributes;
-class Binding;
 class CanvasPart;
 
 /// A behaviour attached to a node. The life-cycle steps are called by the scene, each guarded against faults.
@@ -52,7 +51,6 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    friend class Binding;
     friend class Node;
     friend class Scene;
 
@@ -70,7 +68,6 @@ private:
     void Call(void (Component::*step)());
 
     std::shared_ptr<Node> node_;
-    std::vector<Binding*> bindings_;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

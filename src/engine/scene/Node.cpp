@@ -165,11 +165,6 @@ void Node::SetLocalPosition(Vec3 position) {
     SetAnchoredPosition(Vec2(position) - AnchorPoint());
 }
 
-Vec3 Node::Position() const {
-    const Affine& toWorld = LocalToWorld();
-    return {toWorld.X, toWorld.Y, worldDepth_};
-}
-
 void Node::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ ? Vec3(parent_->WorldToLocal(position), position.z - parent_->Position().z) : position);
 }

@@ -104,7 +104,10 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 position);
     void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, depth_)); }
-    Vec3 Position() const;
+    Vec3 Position() const {
+        const Affine& toWorld = LocalToWorld();
+        return {toWorld.X, toWorld.Y, worldDepth_};
+    }
     void SetPosition(Vec3 position);
     void SetPosition(Vec2 position) { SetPosition(Vec3(position, Position().z)); }
     Vec3 LocalScale() const { return scale_; }

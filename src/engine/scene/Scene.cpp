@@ -122,6 +122,10 @@ void Scene::RunStep(Component::Step step, void (Component::*call)()) {
         component->listed_[step] = component->running_ && !component->skips_[step];
         return !component->listed_[step];
     });
+    // Every newcomer is on every list until its first call tells which steps it leaves: a town of thousands would
+    // otherwise keep room on each for all of them.
+    if (list.capacity() > 4 * list.size() + 256)
+        list.shrink_to_fit();
 }
 
 RoutineHandle Scene::Start(Routine routine, Component& owner) {

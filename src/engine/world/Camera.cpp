@@ -3,7 +3,6 @@
 #include "engine/host/Screen.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Attributes.h"
-#include "engine/scene/Roster.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace engine {
@@ -42,13 +41,11 @@ void Camera::Draw(DrawList& list) {
     list.SetDetail(1 / UnitsPerPixel());
     list.SetProjection(ToScreen());
     const WorldPass pass{list, ToScreen(), VisibleRect(), Light};
-    WalkAhead(
-        WorldRenderer::AllInOrder(),
-        [&](const WorldRenderer& renderer) {
-            if (renderer.Layer == Layer)
-                renderer.Draw(pass);
-        },
-        [](const WorldRenderer& renderer) { renderer.GetNode().PrefetchTransform(); });
+    const DrawList::Mark start = list.Here();
+    if (!WorldRenderer::DrawInLastOrder(pass, Layer)) {
+        list.Rewind(start);
+        WorldRenderer::DrawInLastOrder(pass, Layer);
+    }
     list.SetProjection({});
 }
 

@@ -1,7 +1,6 @@
 #include "engine/world/SpriteRenderer.h"
 
 #include "base/Numbers.h"
-#include "engine/Bits.h"
 #include "engine/render/DrawList.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Attributes.h"
@@ -21,7 +20,6 @@ void SpriteRenderer::Configure(const Attributes& attributes) {
 
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
     sprite_ = std::move(sprite);
-    kept_.reset();
     if (sprite_ && sprite_->Page)
         sprite_->Page->Mipmaps = true;
 }
@@ -32,17 +30,15 @@ void SpriteRenderer::Draw(const WorldPass& pass) const {
     if (TiledSize != Vec2(0))
         return DrawTiled(pass);
 
+    // Made afresh each frame: from the sprite and the transform, which are near at hand, that takes less time than
+    // reading back a quad kept since the last frame, which lies apart from them for each of thousands of renderers.
     const Affine& toWorld = GetNode().LocalToWorld();
-    const engine::Color tint = Color * pass.Light;
-    // Bit for bit, as the renderer compares what it is given.
-    if (!kept_ || !SameValueBits(kept_->ToWorld, toWorld) || !(kept_->Tint == tint)) {
-        Rect rect = sprite_->Trim;
-        rect.X -= sprite_->Pivot.x * sprite_->Size.x;
-        rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
-        kept_ = Kept{toWorld, tint, Quad::Of(toWorld, rect, sprite_->Uv, tint)};
-    }
-    if (kept_->Made.Bounds.Overlaps(pass.Visible))
-        pass.List.AddQuad(sprite_->Page, kept_->Made, DetailPerUnit(*sprite_));
+    Rect rect = sprite_->Trim;
+    rect.X -= sprite_->Pivot.x * sprite_->Size.x;
+    rect.Y -= sprite_->Pivot.y * sprite_->Size.y;
+    const Quad quad = Quad::Of(toWorld, rect, sprite_->Uv, Color * pass.Light);
+    if (quad.Bounds.Overlaps(pass.Visible))
+        pass.List.AddQuad(sprite_->Page, quad, DetailPerUnit(*sprite_));
 }
 
 void SpriteRenderer::DrawTiled(const WorldPass& pass) const {

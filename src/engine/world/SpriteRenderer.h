@@ -21,17 +21,9 @@ public:
     void Draw(const WorldPass& pass) const override;
 
 private:
-    /// The quad drawn last, in world units, and what it was made from: a still object's is added again as it was.
-    struct Kept {
-        Affine ToWorld;
-        engine::Color Tint;
-        Quad Made;
-    };
-
     void DrawTiled(const WorldPass& pass) const;
 
     SpritePtr sprite_;
-    mutable std::optional<Kept> kept_;
 };
 
 } // namespace engine

@@ -13,8 +13,9 @@ void WorldRenderer::Configure(const Attributes& attributes) {
     Color = attributes.GetColor("color");
 }
 
-const std::vector<WorldRenderer*>& WorldRenderer::AllInOrder() {
-    // The order of the last frame nearly always still holds, and finding that out takes one pass.
+bool WorldRenderer::DrawInLastOrder(const WorldPass& pass, int layer) {
+    // The order of the last frame nearly always still holds, so it is checked in the walk that draws, rather than in
+    // one of its own over thousands of objects before it.
     bool inOrder = true;
     const WorldRenderer* previous = nullptr;
     WalkAhead(
@@ -23,11 +24,13 @@ const std::vector<WorldRenderer*>& WorldRenderer::AllInOrder() {
             renderer.sortKey_ = {renderer.SortingOrder, -renderer.GetNode().Position().z};
             inOrder = inOrder && !(previous && renderer.sortKey_ < previous->sortKey_);
             previous = &renderer;
+            if (renderer.Layer == layer)
+                renderer.Draw(pass);
         },
         [](const WorldRenderer& renderer) { renderer.GetNode().PrefetchTransform(); });
     if (!inOrder)
         roster.Rearrange([](auto& all) { std::ranges::stable_sort(all, {}, &WorldRenderer::sortKey_); });
-    return roster.Members();
+    return inOrder;
 }
 
 void WorldRenderer::OnEnable() {

@@ -30,8 +30,10 @@ public:
     void Configure(const Attributes& attributes) override;
     virtual void Draw(const WorldPass& pass) const = 0;
 
-    /// The enabled renderers, back to front.
-    static const std::vector<WorldRenderer*>& AllInOrder();
+    /// Draws the enabled renderers of a layer in the order that held at the last call, and tells whether it still
+    /// holds. Where it does not, all of them are put back to front for the next call, and what this call drew is in
+    /// the old order: draw it again.
+    static bool DrawInLastOrder(const WorldPass& pass, int layer);
 
 protected:
     void OnEnable() override;
