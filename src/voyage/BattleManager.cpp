@@ -402,6 +402,8 @@ void BattleManager::OnBattleLose(PopupResult result) {
 }
 
 void BattleManager::Revive() {
+    if (!TargetShipData)
+        return SetState(BattleState::End);
     const std::int64_t price = std::int64_t{Define::BattleRevivalPrice} * (UserRevivalCnt + 1);
     if (!UserDataManager::Instance().CheckUserGoods(GoodsType::Dia, price, true,
                                                     WhileAlive([this](PopupResult result, const std::any& param) {
@@ -460,8 +462,12 @@ void BattleManager::StepEnd() {
     CancelSchedule();
     TimeManager::set_TimeScale(1);
     ClearField();
-    UIManager::Instance().CloseUI();
-    Main::Instance().SetState(MainState::Town);
+    // Only the battle's own screen closes: after a restart the title may be on top, and it stays the title's.
+    UIManager& ui = UIManager::Instance();
+    if (UIBattle* screen = UIBattle::Instance(); screen && ui.GetUIBaseNow() == screen)
+        ui.CloseUI();
+    if (Main::Instance().State == MainState::Battle)
+        Main::Instance().SetState(MainState::Town);
 }
 
 void BattleManager::Release() {

@@ -11,6 +11,8 @@
 #include "voyage/battle/UIBattle.h"
 #include "voyage/battle/UIBattleLog.h"
 
+#include <functional>
+
 namespace game {
 namespace {
 
@@ -234,6 +236,57 @@ TEST_F(BattleReplayTest, ABattleWhoseShipTheFightsReplyTookAwayEnds) {
     EXPECT_EQ(Battle().BattleState, BattleState::End);
     EXPECT_EQ(Main::Instance().State, MainState::Town);
     EXPECT_EQ(UIBattle::Instance(), nullptr);
+}
+
+/// The choice's ship can be gone, taken away by a damaged reply or by a restart to the title under the screen: both
+/// of its buttons lead out of the battle, to the town from the battle, and off the title otherwise.
+TEST_F(BattleReplayTest, AChoiceWithoutItsShipLeadsOutOfTheBattle) {
+    const auto fight = [] { UIBattle::Instance()->OnClickBattleStart(); };
+    const auto escape = [] {
+        UIBattle::Instance()->OnClickEscape();
+        ASSERT_NE(TopPopup(), nullptr);
+        TopPopup()->OnClickYes();
+    };
+    const struct {
+        const char* Button;
+        std::function<void()> Tap;
+        MainState Under, After;
+    } cases[] = {{"fight", fight, MainState::Battle, MainState::Town},
+                 {"escape", escape, MainState::Battle, MainState::Town},
+                 {"fight", fight, MainState::Title, MainState::Title},
+                 {"escape", escape, MainState::Title, MainState::Title}};
+    for (const auto& [button, tap, under, after] : cases) {
+        SCOPED_TRACE(testing::Message() << button << (under == MainState::Title ? " over the title" : " in battle"));
+        OpenBattle({BattleShip(11), BattleShip(21)});
+        Battle().SetShipData(nullptr);
+        Main::Instance().State = under;
+        const std::size_t sent = Web.Requests().size();
+        tap();
+        Frames(2);
+        EXPECT_EQ(Web.Requests().size(), sent) << "nothing is asked for a ship that is not there";
+        EXPECT_EQ(Battle().BattleState, BattleState::End);
+        EXPECT_EQ(Main::Instance().State, after);
+        EXPECT_EQ(UIBattle::Instance(), nullptr);
+        EXPECT_TRUE(Battle().battleShipDic.empty());
+        EXPECT_EQ(TopPopup(), nullptr);
+        Main::Instance().State = MainState::Town;
+        Battle().Release();
+    }
+}
+
+/// The revival asks for the ship that lost; with none left it has nothing to revive, and the battle ends.
+TEST_F(BattleReplayTest, ARevivalWithoutItsShipEndsTheBattle) {
+    OpenBattle({BattleShip(11), BattleShip(21)});
+    Give("user_goods", GoodsType::Dia, 7);
+    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
+    Pass(12);
+    auto* lose = dynamic_cast<PopupBattleLose*>(TopPopup());
+    ASSERT_NE(lose, nullptr);
+    Battle().SetShipData(nullptr);
+    lose->OnClickYes();
+    EXPECT_TRUE(SentNothing());
+    EXPECT_EQ(Battle().BattleState, BattleState::End);
+    EXPECT_EQ(Main::Instance().State, MainState::Town);
 }
 
 } // namespace

@@ -66,9 +66,11 @@ void UIBattle::OnClickEscape() {
                TextData::GetText(TextCategory::Common, 14));
     PopupManager::Instance().Open<PopupNormal>(
         PopupData(PopupType::Two, message, [](PopupResult result, const std::any&) {
-            const std::shared_ptr<ShipData> ship = BattleManager::Instance().TargetShipData;
-            if (result != PopupResult::Yes || !ship)
+            if (result != PopupResult::Yes)
                 return;
+            const std::shared_ptr<ShipData> ship = BattleManager::Instance().TargetShipData;
+            if (!ship)
+                return BattleManager::Instance().SetState(BattleState::End);
             NetManager::Instance().ShipBattleEscape(ship->Idx, [ship](const Json& reply) {
                 UserDataManager::Instance().RecvServerData(reply);
                 ShipManager::Instance().RemoveWaitBattleShip(ship);
@@ -80,8 +82,9 @@ void UIBattle::OnClickEscape() {
 
 void UIBattle::OnClickBattleStart() {
     const std::shared_ptr<ShipData> target = BattleManager::Instance().TargetShipData;
+    // A damaged reply, or a restart to the title, can leave the choice without a ship to fight for: it leads out.
     if (!target)
-        return;
+        return BattleManager::Instance().SetState(BattleState::End);
     const int idx = target->Idx;
     NetManager::Instance().ShipBattleStart(idx, false, [idx](const Json& reply) {
         UserDataManager::Instance().RecvServerData(reply);

@@ -164,7 +164,7 @@ void UITradeMenu::OnClickSailing(int safeSail) {
         return PopupNormal::Tell(TextData::GetText(TextCategory::Trade, 5));
     if (shipData->CheckNeedRepair())
         return Repair(safeSail);
-    SendTrade(safeSail, true);
+    SendTrade(*shipData, safeSail, true);
 }
 
 void UITradeMenu::Repair(int safeSail) {
@@ -184,15 +184,17 @@ void UITradeMenu::Repair(int safeSail) {
             }
             if (ship->Durability == 0)
                 return PopupNormal::Tell(TextData::GetText(TextCategory::Trade, 60));
-            SendTrade(safeSail, false);
+            // The screen may show another ship by now, or none: the answer was about this one, if it is still ours.
+            if (ShipManager::Instance().GetShipData(ship->Idx))
+                SendTrade(*ship, safeSail, false);
         }));
     data.PopupObject = ship;
     data.SetBtnNoText(TextData::GetText(TextCategory::Trade, 21));
     ShipManager::Instance().ShipRepair(ship, std::move(data));
 }
 
-void UITradeMenu::SendTrade(int safeSail, bool withSound) {
-    NetManager::Instance().ShipTrade(shipData->Idx, portIdx, safeSail, KeepAlive([this, withSound](const Json& reply) {
+void UITradeMenu::SendTrade(const ShipData& ship, int safeSail, bool withSound) {
+    NetManager::Instance().ShipTrade(ship.Idx, portIdx, safeSail, KeepAlive([this, withSound](const Json& reply) {
                                          if (withSound)
                                              SoundManager::Instance().Play(SoundKind::Sfx, SoundName::trade);
                                          UserDataManager::Instance().RecvServerData(reply);

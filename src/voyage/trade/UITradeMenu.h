@@ -29,7 +29,7 @@ public:
 
 private:
     void RefreshArrows();
-    void SendTrade(int safeSail, bool withSound);
+    void SendTrade(const ShipData& ship, int safeSail, bool withSound);
     void Repair(int safeSail);
 
     int portIdx = 0;
