@@ -20,8 +20,9 @@ bool SameBits(std::span<const Value> a, std::span<const Value> b) {
 template <typename Value>
 bool SameValueBits(const Value& a, const Value& b) {
     static_assert(std::is_trivially_copyable_v<Value>);
-    // Of a size known here, which the compiler compares in place rather than calling out for it.
-    return std::memcmp(&a, &b, sizeof(Value)) == 0;
+    // Of a size known here, which the compiler compares in place rather than calling out for it. Floats have no
+    // unique representation, but their bits are what is compared here.
+    return std::memcmp(&a, &b, sizeof(Value)) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 /// Where the driver takes an offset into a buffer in place of an address.
