@@ -4,6 +4,7 @@
 
 #include "core/MyDebug.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/host/Window.h"
 #include "net/URLData.h"
 #include "server/LocalServer.h"
 #include "shell/NativeBinding.h"
@@ -92,11 +93,12 @@ engine::EngineOptions EngineOptionsOf(const Options& options) {
 
 } // namespace
 
-Application::HeapLimits::HeapLimits() {
+Application::BeforeThreads::BeforeThreads() {
     // The allocator gives each thread that meets another in it a heap of its own, up to eight a core, and each keeps
     // what its thread freed. The driver's rasteriser has a thread a core, and every page is read on a thread of its
     // own: in the biggest town that kept some 8 MiB more resident, for no time that the frames showed.
     mallopt(M_ARENA_MAX, 2);
+    engine::Window::ChooseDriverSettings();
 }
 
 Application::Application(const Options& options)

@@ -24,12 +24,13 @@ public:
     server::LocalServer& Server();
 
 private:
-    /// Limits how many heaps the allocator keeps for the process's threads, before the first of them starts.
-    struct HeapLimits {
-        HeapLimits();
+    /// Sets what the process's threads share, before the first of them starts: how many heaps the allocator keeps for
+    /// them, and the driver's settings in the environment, which is not safe to write while another thread reads it.
+    struct BeforeThreads {
+        BeforeThreads();
     };
 
-    HeapLimits heapLimits_;
+    BeforeThreads beforeThreads_;
     game::Settings settings_;
     /// The local server while it starts, beside the engine.
     std::future<std::unique_ptr<server::LocalServer>> startingServer_;

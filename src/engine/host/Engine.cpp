@@ -36,6 +36,7 @@ void ForEachView(auto action) {
 /// Opens the window while the fonts are found, the pages that the first frames draw are read and the sound device is
 /// opened, and hands those pages to its renderer.
 std::unique_ptr<Window> OpenWindow(const EngineOptions& options, Resources& resources, Audio::Opening& sound) {
+    Window::ChooseDriverSettings();
     ShapedText::FindFonts();
     std::vector<Renderer::Ahead> ahead;
     for (const auto& [name, scale] : options.AtlasesAhead) {

@@ -76,16 +76,24 @@ Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    // The software driver takes in every triangle on the thread that hands it over, and the main thread has the
-    // frame's own work to do: asked before it starts, the driver takes the calls in on a thread of its own. A choice
-    // made in the environment is kept, and the driver's notice that the environment chose is not printed.
-    if (!SDL_getenv("mesa_glthread")) {
-        setenv("mesa_glthread", "true", 1);
-        setenv("MESA_DEBUG", "silent", 0);
-    }
+    ChooseDriverSettings();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("there is no display: ") + SDL_GetError());
     SDL_StopTextInput();
+}
+
+void Window::ChooseDriverSettings() {
+    // The software driver takes in every triangle on the thread that hands it over, and the main thread has the
+    // frame's own work to do: asked before it starts, the driver takes the calls in on a thread of its own. A choice
+    // made in the environment is kept, and the driver's notice that the environment chose is not printed.
+    static const bool chosen = [] {
+        if (!SDL_getenv("mesa_glthread")) {
+            setenv("mesa_glthread", "true", 1);
+            setenv("MESA_DEBUG", "silent", 0);
+        }
+        return true;
+    }();
+    (void)chosen;
 }
 
 Window::Video::~Video() {

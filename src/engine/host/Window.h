@@ -28,6 +28,10 @@ public:
     explicit Window(const WindowOptions& options, const std::function<void()>& meanwhile = {});
     ~Window();
 
+    /// Writes the driver's settings into the environment, once. The environment is not safe to write while another
+    /// thread reads it (the font finder's thread reads it as it starts), so this comes before any thread is started.
+    static void ChooseDriverSettings();
+
     Renderer& GetRenderer() { return *renderer_; }
 
     /// Takes the events that have come, and passes the game's wishes on to the system.
