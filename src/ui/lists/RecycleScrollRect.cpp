@@ -108,6 +108,13 @@ Vec2 RecycleScrollRect::CellSizeOf(int dataListIdx) const {
     return {cellSize.x, lineTops_[dataListIdx + 1] - lineTops_[dataListIdx] - spacing.y};
 }
 
+void RecycleScrollRect::FitLines(std::size_t lines) {
+    const auto count = static_cast<float>(std::max<std::size_t>(lines, 1));
+    Node& node = GetNode();
+    node.SetSize({node.Size().x, count * cellSize.y + (count - 1) * spacing.y});
+    node.InvalidateLayout();
+}
+
 bool RecycleScrollRect::FillsView() const {
     return Content().Size()[Vertical ? 1 : 0] >= Viewport().Size()[Vertical ? 1 : 0];
 }
