@@ -2,6 +2,7 @@
 #include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/TimeManager.h"
+#include "engine/host/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/ships/FleetTest.h"
 #include "town/CameraManager.h"
@@ -241,6 +242,19 @@ TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
     Frames(2);
     EXPECT_EQ(Web.Requests().size(), sent) << "2 diamonds do not pay for 10";
     EXPECT_NE(dynamic_cast<PopupBattleLose*>(TopPopup()), lose);
+}
+
+/// The back key on the lost battle's popup goes home, as its exit button does.
+TEST_F(BattleReplayTest, TheBackKeyLeavesALostBattle) {
+    OpenBattle({BattleShip(11), BattleShip(21)});
+    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
+    Pass(12);
+    ASSERT_NE(dynamic_cast<PopupBattleLose*>(TopPopup()), nullptr);
+    Input::Get().PressBack();
+    Frames(2);
+    EXPECT_EQ(TopPopup(), nullptr);
+    EXPECT_EQ(Battle().BattleState, BattleState::End);
+    EXPECT_EQ(Main::Instance().State, MainState::Town);
 }
 
 /// A damaged reply to the fight can take the ship away: the battle has nobody to fight or flee for, and ends.
