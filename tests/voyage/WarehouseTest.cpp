@@ -51,5 +51,36 @@ TEST_F(WarehouseTest, ALateRepairLeavesTheNextShipOnShowAndItsCountLoadsIt) {
     EXPECT_EQ(Fleet().GetShipItemCnt(1), 0);
 }
 
+/// A count's holding and takings run into thousands, marked as every figure of the game is; a load against the hold
+/// keeps its plain "{0} / {1}".
+TEST_F(WarehouseTest, ACountsFiguresPastAThousandHaveThousandsMarks) {
+    EnterHarbour({Docked(1).Set("MaxLd", 2'000)});
+    Give("user_items", Sardines, 3'000);
+    UIManager::Instance().OpenUI<UIWarehouse>(
+        UIManager::Hash("path", UIShip::Folder, "targetShipData", Fleet().GetShipData(1)));
+    UIWarehouse& warehouse = *UIWarehouse::Instance();
+    const ItemData stock = *User().GetUserItem(Sardines);
+
+    struct Case {
+        const char* asked;
+        std::function<void()> ask;
+        const char* sent;
+        const char* received;
+    };
+    const Case cases[] = {
+        {"loading", [&] { warehouse.OnClickTopItem(stock); }, "1,000", "2000 / 2000"},
+        {"selling", [&] { warehouse.OnClickDumpingSell(), warehouse.OnClickTopItem(stock); }, "0 / 3000", "13,500"},
+    };
+    for (const Case& c : cases) {
+        c.ask();
+        auto* count = dynamic_cast<PopupItemCnt*>(TopPopup());
+        ASSERT_TRUE(count) << c.asked;
+        count->GetNode().Find("SliderCnt")->Get<Slider>()->SetValue(1);
+        EXPECT_EQ(count->GetNode().Find("TxtSendCnt")->Get<Text>()->PlainText(), c.sent) << c.asked;
+        EXPECT_EQ(count->GetNode().Find("TxtRecvCnt")->Get<Text>()->PlainText(), c.received) << c.asked;
+        PopupManager::Instance().CloseAll();
+    }
+}
+
 } // namespace
 } // namespace game

@@ -76,7 +76,9 @@ void PopupItemCnt::SetUpDumping(const ItemData& product) {
     TxtRecvTitle->SetText(TextData::GetText(TextCategory::Storage, 0));
     m_dumpingInfoTxt->SetText(Format(TextData::GetText(TextCategory::Storage, 1), DumpingPrice(100, 1)));
     const auto row = TableDataManager::Instance().GetItemTableData(product.ProductType(), product.Idx);
-    recvText_ = [buyPrice = row->BuyItem.Cnt](int count) { return std::to_string(DumpingPrice(buyPrice, count)); };
+    recvText_ = [buyPrice = row->BuyItem.Cnt](int count) {
+        return Format(TextData::CommaFormat, DumpingPrice(buyPrice, count));
+    };
 }
 
 void PopupItemCnt::SetUpStoredSale(const BuildingData& entry) {
@@ -86,7 +88,7 @@ void PopupItemCnt::SetUpStoredSale(const BuildingData& entry) {
     TxtSendTitle->SetText(TextData::GetText(TextCategory::Ship, 108));
     TxtSendMsg->SetText(entry.BaseData->GetItemTypeName());
     TxtRecvTitle->SetText(TextData::GetText(TextCategory::Common, 50));
-    recvText_ = [row = entry.BaseData](int count) { return std::to_string(row->SellPriceOf(count)); };
+    recvText_ = [row = entry.BaseData](int count) { return Format(TextData::CommaFormat, row->SellPriceOf(count)); };
 }
 
 void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
@@ -106,7 +108,7 @@ void PopupItemCnt::SetUpCargo(const ItemData& product, const ShipData& ship) {
     maxCnt = AsCount(std::min(product.Cnt, recvSpaceCnt));
     SliderCnt->SetInteractable(recvSpaceCnt > 0);
     sliderHandle->SetActive(recvSpaceCnt > 0);
-    sendText_ = [held = product.Cnt](int count) { return std::to_string(SaturatingSub(held, count)); };
+    sendText_ = [held = product.Cnt](int count) { return Format(TextData::CommaFormat, SaturatingSub(held, count)); };
     recvText_ = [=](int count) { return Format("{0} / {1}", SaturatingAdd(recvCurCnt, count), recvMaxCnt); };
 }
 
