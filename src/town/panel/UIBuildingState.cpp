@@ -123,7 +123,9 @@ void UIBuildingState::Offer(BtnCommand command) {
 void UIBuildingState::ShowPrice(BtnCommand command, const ItemData& price, bool isFree) {
     ImgCommandPrices[command]->SetSprite(price.GetSprite());
     ImgCommandPrices[command]->GetNode().SetActive(price.Cnt > 0);
-    TxtCommandPrices[command]->SetText(isFree ? CommonText(17) : Format("{0}", price.Cnt));
+    // The gold of a start is written in plain digits; every other price is marked in thousands.
+    const std::string_view figure = command == Possible ? "{0}" : TextData::CommaFormat;
+    TxtCommandPrices[command]->SetText(isFree ? CommonText(17) : Format(figure, price.Cnt));
 }
 
 void UIBuildingState::ShowProduction(const BuildingTableData& row, bool isIdle) {
