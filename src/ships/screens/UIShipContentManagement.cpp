@@ -192,7 +192,7 @@ void UIShipContentManagement::RefreshShipInfo() {
         ObjBuildInfo->SetActive(true);
         ShowPicture(*ImgBuildShip, row, 0);
         TxtShipName->SetText(row.GetShipName());
-        TxtLoadageValue->SetText(std::to_string(row.MaxLoad));
+        TxtLoadageValue->SetText(Format(TextData::CommaFormat, row.MaxLoad));
         TxtSpeedValue->SetText(Format("{0:0.0}", static_cast<float>(row.Speed) * 0.01f));
         isUpdate = !ship.TimeKindComplete();
         BtnBuildImmediateComplete->GetNode().SetActive(isUpdate);
