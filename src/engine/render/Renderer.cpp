@@ -6,6 +6,7 @@
 #include "engine/render/DriverContext.h"
 #include "engine/render/DriverPage.h"
 #include "engine/render/DriverProgram.h"
+#include "engine/render/LibraryPages.h"
 #include "engine/render/PageArrival.h"
 #include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
@@ -21,6 +22,7 @@
 #include <link.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -46,6 +48,9 @@ int KeepLoaded(dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
     return 0;
 }
 #endif
+
+/// The software driver's compiler, which it loads with itself: most of what the loader brings in of it is never run.
+constexpr std::string_view DriverCompiler = "libLLVM";
 
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
@@ -78,6 +83,8 @@ Renderer::Renderer(SDL_Window* window) : window_(window) {
     white_ = Make({1, 1}, {});
     const std::uint8_t white[] = {255, 255, 255, 255};
     PutTexels(*white_, {0, 0, 1, 1}, white);
+    // The driver is started: of its compiler, only what compiles its programs is touched from here on.
+    GiveBackLibraryPages(DriverCompiler);
 }
 
 Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
