@@ -56,6 +56,13 @@ constexpr std::string_view DriverCompiler = "libLLVM";
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
 
+/// What a draw costs the driver's memory for the frame, in triangles: it keeps each draw's whole shading state beside
+/// the triangles, some 60 KiB against some 215 bytes a triangle. A frame of the biggest town drawn in 17 parts, 151
+/// draws of 6,354 triangles, had the driver hold 11 MiB for it, where the whole frame takes 4.6; a frame drawn in parts
+/// is drawn whole where its draws and triangles would take the driver more than that, some 5 MiB.
+constexpr std::size_t DrawCost = 280;
+constexpr std::size_t MostPartsCost = 24'000;
+
 } // namespace
 
 Renderer::Renderer(SDL_Window* window) : window_(window) {
@@ -362,8 +369,14 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
-        if (2 * pixels > static_cast<long long>(width) * height &&
-            chosen + areas.size() * PartCost > TriangleCount(list)) {
+        std::size_t draws = 0;
+        for (std::size_t part = 0; part < areas.size(); ++part) {
+            for (std::size_t i = 0; i < list.Batches().size(); ++i)
+                draws += chosen_.Of(part, i).empty() ? 0 : 1;
+        }
+        const std::size_t triangles = TriangleCount(list);
+        if ((2 * pixels > static_cast<long long>(width) * height && chosen + areas.size() * PartCost > triangles) ||
+            chosen + draws * DrawCost > MostPartsCost) {
             areas.assign(1, SDL_Rect{0, 0, width, height});
             someTriangles = false;
         }
