@@ -56,10 +56,10 @@ constexpr std::string_view DriverCompiler = "libLLVM";
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
 
-/// What a draw costs the driver's memory for the frame, in triangles: it keeps each draw's whole shading state beside
-/// the triangles, some 60 KiB against some 215 bytes a triangle. A frame of the biggest town drawn in 17 parts, 151
-/// draws of 6,354 triangles, had the driver hold 11 MiB for it, where the whole frame takes 4.6; a frame drawn in parts
-/// is drawn whole where its draws and triangles would take the driver more than that, some 5 MiB.
+/// What a draw costs the driver's memory for the frame, in triangles: some 60 KiB, against some 215 bytes a triangle.
+/// A frame of the biggest town drawn in 17 parts, 151 draws of 6,354 triangles, had the driver hold 10.5 MiB for it,
+/// where the whole frame takes 4.5: a frame drawn in parts is drawn whole where its draws and triangles would take the
+/// driver more than some 5 MiB.
 constexpr std::size_t DrawCost = 280;
 constexpr std::size_t MostPartsCost = 24'000;
 
