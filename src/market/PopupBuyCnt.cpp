@@ -82,11 +82,11 @@ void PopupBuyCnt::OnClickNumpad(int key) {
 
 void PopupBuyCnt::Refresh() {
     buyCnt = std::clamp(buyCnt, 0, buyCntMax);
-    TxtBuyCnt->SetText(std::to_string(buyCnt));
+    TxtBuyCnt->SetText(Format(TextData::CommaFormat, buyCnt));
     // In 64 bits for both kinds: an exchange's price times a large amount overflows 32.
     totalPrice = std::int64_t{buyCnt} * UnitPrice();
     if (buyCntKind == BuyCntKind::Exchange && exchangeItemData)
-        TxtPurchasebleCnt->SetText(std::to_string(exchangeItemData->Cnt - buyCnt));
+        TxtPurchasebleCnt->SetText(Format(TextData::CommaFormat, exchangeItemData->Cnt - buyCnt));
     isEnough = UserDataManager::Instance().CheckUserGoods(GoodsType::Gold, totalPrice, false);
     TxtTotalPrice->SetText(RedIf(!isEnough, std::to_string(totalPrice)));
     const std::int64_t filled = std::int64_t{useStorageCnt} + buyCnt;

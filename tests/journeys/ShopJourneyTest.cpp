@@ -170,8 +170,9 @@ TEST_F(ShopJourney, TheQuantityPopupNeitherWrapsItsAmountNorItsTotal) {
     open(1'000'000'000'000, 100);
     for (int digit = 0; digit < 10; ++digit)
         Play().Tap("BtnNumpad9");
-    EXPECT_EQ(Driver::TextOf("TxtBuyCnt"),
-              std::to_string(std::numeric_limits<int>::max() - UserDataManager::Instance().GetUserItemCnt()));
+    EXPECT_EQ(
+        Driver::TextOf("TxtBuyCnt"),
+        Format(TextData::CommaFormat, std::numeric_limits<int>::max() - UserDataManager::Instance().GetUserItemCnt()));
 }
 
 TEST_F(ShopJourney, GoldAndLuckyCoinsAreBoughtWithDiamondsAfterAQuestion) {
