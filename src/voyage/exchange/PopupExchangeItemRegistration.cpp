@@ -69,8 +69,8 @@ void PopupExchangeItemRegistration::AddSalesCnt(int add) {
 }
 
 void PopupExchangeItemRegistration::RefreshSalesCnt() {
-    TxtSalesCnt->SetText(std::to_string(curCnt));
-    TxtCnt->SetText(std::to_string(maxCnt - curCnt));
+    TxtSalesCnt->SetText(Format(TextData::CommaFormat, curCnt));
+    TxtCnt->SetText(Format(TextData::CommaFormat, maxCnt - curCnt));
     RefreshPrice();
 }
 
