@@ -330,9 +330,17 @@ void StoryManager::start_SHIP_ITEM_DRAG() {
 }
 
 void StoryManager::update_SHIP_ITEM_DRAG() {
-    if (const UIWarehouse* warehouse = UISingleton<UIWarehouse>::Instance();
-        warehouse && !warehouse->bottomDataList.empty())
-        Next();
+    const UIWarehouse* warehouse = UISingleton<UIWarehouse>::Instance();
+    if (warehouse && !warehouse->bottomDataList.empty())
+        return Next();
+    // A storage that holds nothing, a hold with no room or a ship at sea leave nothing to drag down, and the story has
+    // switched off every way out: the step is waited for as one whose target never showed.
+    const bool canLoad = warehouse && warehouse->shipData && warehouse->shipData->TimeKind != TimeKind::InProgress &&
+                         warehouse->ShipSpaceCnt() > 0 &&
+                         std::ranges::any_of(warehouse->topDataList,
+                                             [](const ItemDataPtr& product) { return product && product->Cnt > 0; });
+    if (!canLoad && MissedTooLong(subData()->IntBtnIdx()))
+        EndStory();
 }
 
 void StoryManager::start_RANK_UI_SCROLL() {

@@ -395,10 +395,12 @@ void BattleManager::StepResult() {
 }
 
 void BattleManager::OnBattleLose(PopupResult result) {
-    if (result == PopupResult::No)
-        SetState(BattleState::End);
-    else if (result == PopupResult::Yes)
+    // The back key answers neither: the ship goes home as at the exit button, or the battle would stay at its result
+    // with no popup and no button left to press.
+    if (result == PopupResult::Yes)
         Revive();
+    else
+        SetState(BattleState::End);
 }
 
 void BattleManager::Revive() {

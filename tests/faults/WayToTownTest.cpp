@@ -2,6 +2,8 @@
 #include "data/UserDataManager.h"
 #include "engine/resources/Resources.h"
 #include "market/UIMarket.h"
+#include "server/LocalServer.h"
+#include "server/frame/Call.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
 #include "story/UIStoryTalk.h"
@@ -86,6 +88,24 @@ TEST_F(WayToTown, LeadsOutOfASaleWhoseCountPopupWasClosed) {
     Found();
     ASSERT_NO_FATAL_FAILURE(PlayStoryUpTo("FIRST_MEMBER_JOIN_4", STORY_FUNC::SHIP_ITEM_CNT_DRAG));
     Play().Tap("PopupItemCnt/BtnNo");
+    FindWayToTown();
+    EXPECT_FALSE(StoryManager::instance().isPlay());
+}
+
+/// The cargo's story waits for goods to be dragged into the hold, and a storage that holds none leaves nothing to drag:
+/// the story ends after a while and gives the town back.
+TEST_F(WayToTown, LeadsOutOfACargoStepWithNothingToLoad) {
+    Found();
+    Server().WithPlayer(UserDataManager::Instance().UserID, [](server::Call& call) {
+        std::vector<int> held;
+        for (const server::Count& product : call.Player.Products.All())
+            held.push_back(product.Idx);
+        for (const int product : held)
+            call.Player.Products.Remove(product);
+        call.Player.Cargo.Put(1).Hold = {};
+    });
+    Relaunch();
+    ASSERT_NO_FATAL_FAILURE(PlayStoryUpTo("FIRST_MEMBER_JOIN_7", STORY_FUNC::SHIP_ITEM_DRAG));
     FindWayToTown();
     EXPECT_FALSE(StoryManager::instance().isPlay());
 }

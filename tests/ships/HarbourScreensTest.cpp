@@ -98,6 +98,24 @@ TEST_F(HarbourScreens, TheDockListEndsWithTheFreeDocksAndADockToBuyWhileOneCanBe
     EXPECT_FALSE(page.GetNode().Find("objBtnCommand")->ActiveSelf());
 }
 
+/// A repair that is answered once the player has chosen another ship leaves that ship chosen.
+TEST_F(HarbourScreens, ALateRepairLeavesTheShipChosenMeanwhile) {
+    EnterHarbour(2, {Docked(1).Set("Drblt", 10), Docked(2)});
+    Give("user_goods", GoodsType::Gold, 900'000);
+    UIShip::OpenOn(ShipTab::Management);
+    const auto& page = UIShip::Instance()->GetPage<UIShipContentManagement>(ShipTab::Management);
+    ASSERT_EQ(page.targetShipData->Idx, 1);
+    Click(page.GetNode(), "BtnShipCommand1");
+    Click(TopPopup()->GetNode(), "BtnRepairGold");
+    EXPECT_THAT(AwaitRequest().path, testing::HasSubstr("ShipRepair"));
+
+    Rows(ShipTab::Management).at(1)->OnClickItem();
+    ASSERT_EQ(page.targetShipData->Idx, 2);
+    Finish(Section("user_ships", {Docked(1)}).Dump());
+    ASSERT_TRUE(page.targetShipData);
+    EXPECT_EQ(page.targetShipData->Idx, 2);
+}
+
 TEST_F(HarbourScreens, TheShipyardShowsAFinishedBuildEvenBelowTheListsFoldOrElseTheShop) {
     EnterHarbour(6, {Docked(1), Docked(2), Docked(3), Docked(4), Docked(5), Docked(6, TimeKind::InBuild, 30)});
     Shipyard& yard = *BuildingManager::Instance().Shipyard;
@@ -169,6 +187,7 @@ TEST_F(HarbourScreens, AnUpgradePreviewsItsStepAndOnlyALuckyOneShowsTheBonus) {
     data.PopupObject = 1;
     auto* upgrade = PopupManager::Instance().Open<PopupShipUpgrade>(data);
     ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->GetNode().Find("TxtUserGold")->Get<Text>()->PlainText(), "900,000");
     Choose(*upgrade, "ToggleUpgrade0");
     EXPECT_EQ(upgrade->GetNode().Find("TxtUpgradeDesc")->Get<Text>()->PlainText(), "Speed 7.20 → 7.56");
 

@@ -2,6 +2,7 @@
 #include "core/JsonKey.h"
 #include "core/Main.h"
 #include "core/TimeManager.h"
+#include "engine/host/Input.h"
 #include "engine/prefs/Preferences.h"
 #include "tests/ships/FleetTest.h"
 #include "town/CameraManager.h"
@@ -190,6 +191,26 @@ TEST_F(BattleReplayTest, ARestartMidBattleLeavesNoStepToOpenItAgainOverTheTitle)
     EXPECT_EQ(UIBattle::Instance(), nullptr);
 }
 
+/// A revival on its way when the game starts over is answered into the new game, which has no battle to play it in.
+TEST_F(BattleReplayTest, ARevivalAnsweredAfterARestartPlaysNoBattle) {
+    OpenBattle({BattleShip(11), BattleShip(21)});
+    Give("user_goods", GoodsType::Dia, 7);
+    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
+    Pass(12);
+    auto* lose = dynamic_cast<PopupBattleLose*>(TopPopup());
+    ASSERT_NE(lose, nullptr);
+    lose->OnClickYes();
+    Await("ShipBattleStart");
+    Restart();
+    Json reply = Ships({Sailing(1, 50, 40, 3)});
+    reply.Set("battle_logs", Json::List({Act(11, {Hit(21, 10, 90)})}));
+    Finish(reply.Dump());
+    Pass(5);
+    EXPECT_EQ(Battle().BattleState, BattleState::None);
+    EXPECT_EQ(UIBattle::Instance(), nullptr);
+    EXPECT_EQ(Fleet().GetShipData(1), nullptr) << "the old player's ship is not put into the new game";
+}
+
 TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
     OpenBattle({BattleShip(11), BattleShip(21)});
     Give("user_goods", GoodsType::Dia, 7);
@@ -221,6 +242,19 @@ TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
     Frames(2);
     EXPECT_EQ(Web.Requests().size(), sent) << "2 diamonds do not pay for 10";
     EXPECT_NE(dynamic_cast<PopupBattleLose*>(TopPopup()), lose);
+}
+
+/// The back key on the lost battle's popup goes home, as its exit button does.
+TEST_F(BattleReplayTest, TheBackKeyLeavesALostBattle) {
+    OpenBattle({BattleShip(11), BattleShip(21)});
+    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
+    Pass(12);
+    ASSERT_NE(dynamic_cast<PopupBattleLose*>(TopPopup()), nullptr);
+    Input::Get().PressBack();
+    Frames(2);
+    EXPECT_EQ(TopPopup(), nullptr);
+    EXPECT_EQ(Battle().BattleState, BattleState::End);
+    EXPECT_EQ(Main::Instance().State, MainState::Town);
 }
 
 /// A damaged reply to the fight can take the ship away: the battle has nobody to fight or flee for, and ends.

@@ -318,9 +318,11 @@ void UIShipContentManagement::OnClickShipCommand(ShipCommand command) {
     case ShipCommand::ChangeName:
         return UIMyShipListItem::ChangeName(ship, WhileAlive([this] { RefreshMyShipList(), RefreshWaitInfo(); }));
     case ShipCommand::Repair:
+        // The player may have chosen another ship by the reply, which stays chosen.
         return UIMyShipListItem::Repair(ship, WhileAlive([this, idx] {
+                                            const int shown = targetShipData ? targetShipData->Idx : idx;
                                             Screen().Refresh();
-                                            Reselect(idx);
+                                            Reselect(shown);
                                         }));
     case ShipCommand::Upgrade:
         Screen().SelectShipIndex = idx;

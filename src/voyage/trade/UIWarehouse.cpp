@@ -161,11 +161,11 @@ void UIWarehouse::RecvShipSetItem(const Json& reply) {
     UserDataManager::Instance().RecvServerData(reply);
 }
 
-void UIWarehouse::MoveItem(int itemIdx, int count) {
-    NetManager::Instance().ShipSetItem(shipData->Idx, itemIdx, count,
+void UIWarehouse::MoveItem(int shipIdx, int itemIdx, int count) {
+    NetManager::Instance().ShipSetItem(shipIdx, itemIdx, count,
                                        KeepAlive([this](const Json& reply) { RecvShipSetItem(reply); }));
     UserDataManager::Instance().UpdateUserItem(itemIdx, -count);
-    ShipManager::Instance().UpdateUserShipItem(shipData->Idx, itemIdx, count);
+    ShipManager::Instance().UpdateUserShipItem(shipIdx, itemIdx, count);
     RefreshScroll();
 }
 
@@ -236,38 +236,40 @@ void UIWarehouse::EndDrag(UIStorageListItem& row, bool fromTop) {
         const int count = static_cast<int>(std::min<std::int64_t>(shipSpaceCnt, item.Cnt));
         if (count <= 0)
             return PopupNormal::Tell(TextData::GetText(TextCategory::Ship, 40));
-        return MoveItem(item.Idx, count);
+        return MoveItem(shipData->Idx, item.Idx, count);
     }
     const int count = static_cast<int>(std::min<std::int64_t>(storageSpaceCnt, item.Cnt));
     if (count <= 0) {
         UserDataManager::Instance().CheckUserStorage(1, true);
         return;
     }
-    MoveItem(item.Idx, -count);
+    MoveItem(shipData->Idx, item.Idx, -count);
 }
 
 void UIWarehouse::OnClickTopItem(const ItemData& item) {
     if (isDumpingSellMode) {
-        return AskCount(PopupItemCntType::DumpSell, item, nullptr, [this, idx = item.Idx](int count) {
-            NetManager::Instance().DumpSellItem(idx, count, KeepAlive([this](const Json& reply) {
-                                                    RecvShipSetItem(reply);
-                                                    if (IsAlive())
-                                                        RefreshScroll();
-                                                }));
+        // The sale stands even if the screen has gone by the answer.
+        const NetReceiveDel sold = KeepAlive([this](const Json& reply) {
+            RecvShipSetItem(reply);
+            if (IsAlive())
+                RefreshScroll();
         });
+        return AskCount(PopupItemCntType::DumpSell, item, nullptr,
+                        [idx = item.Idx, sold](int count) { NetManager::Instance().DumpSellItem(idx, count, sold); });
     }
     // The server would refuse the move, and the screen does not undo its own.
     if (RefuseAtSea() || !CheckPossibleLoadItem(item))
         return;
     AskCount(PopupItemCntType::MoveShip, item, shipData,
-             WhileAlive([this, idx = item.Idx](int count) { MoveItem(idx, count); }));
+             WhileAlive([this, ship = shipData->Idx, idx = item.Idx](int count) { MoveItem(ship, idx, count); }));
 }
 
 void UIWarehouse::OnClickBottomItem(const ItemData& item) {
     if (isDumpingSellMode || RefuseAtSea())
         return;
+    // The count is asked for the ship on show, and moves to or from that one whatever the screen shows by the answer.
     AskCount(PopupItemCntType::MoveStorage, item, shipData,
-             WhileAlive([this, idx = item.Idx](int count) { MoveItem(idx, count); }));
+             WhileAlive([this, ship = shipData->Idx, idx = item.Idx](int count) { MoveItem(ship, idx, count); }));
 }
 
 void UIWarehouse::OnClickDumpingSell() {
@@ -288,12 +290,15 @@ void UIWarehouse::OnClickRepair() {
                                  const ShipDataPtr repaired = ShipManager::Instance().GetShipData(idx);
                                  if (!repaired)
                                      return;
-                                 shipData = repaired;
                                  for (ShipDataPtr& entry : shipDataList) {
                                      if (entry->Idx == idx)
-                                         entry = shipData;
+                                         entry = repaired;
                                  }
-                                 RefreshDurability();
+                                 // The player may have gone on to another ship meanwhile, which stays on show.
+                                 if (shipData && shipData->Idx == idx) {
+                                     shipData = repaired;
+                                     RefreshDurability();
+                                 }
                              }));
 }
 

@@ -51,8 +51,8 @@ private:
     void BeginDrag(UIStorageListItem& row, bool fromTop);
     void Drag(UIStorageListItem& row, bool fromTop);
     void EndDrag(UIStorageListItem& row, bool fromTop);
-    /// Moves that many units into the hold, or out of it when negative.
-    void MoveItem(int itemIdx, int count);
+    /// Moves that many units into that ship's hold, or out of it when negative.
+    void MoveItem(int shipIdx, int itemIdx, int count);
     /// Tells the player that a ship at sea can neither load, unload nor be repaired; true when it is at sea.
     bool RefuseAtSea() const;
     ScrollView& ListOf(bool top) const;
