@@ -109,6 +109,7 @@ TEST_F(SceneTest, AHandleStaysEmptyOnceItsObjectIsGoneWhileOthersTakeItsPlace) {
     Frame();
     // More than a block of flags, so that the freed ones are taken again and new blocks are made.
     std::vector<Handle<Node>> others;
+    others.reserve(3000);
     for (int i = 0; i < 3000; ++i)
         others.emplace_back(&node.CreateChild("Other"));
     auto later = whileAlive;
