@@ -38,7 +38,7 @@ void ShowGrade(Image& icon, Text& text, int shipLukIdx) {
     text.GetNode().SetActive(graded);
     if (!graded)
         return;
-    icon.SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, Format("itemrabel_{0}", shipLukIdx)));
+    icon.SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, Format("grade_{0}", shipLukIdx)));
     text.SetText(shop_texts::Market(shipLukIdx == 2 ? RareText : UniqueText));
 }
 

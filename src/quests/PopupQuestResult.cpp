@@ -22,10 +22,7 @@ void PopupQuestResult::Open() {
 
     auto conditions = std::make_shared<std::vector<QuestCodeData>>(resultQuestData->GetQuestCodeDataList());
     // The list is as tall as its rows, so that a quest of one condition leaves no empty line below it.
-    const auto lines = static_cast<float>(std::max<std::size_t>(1, conditions->size()));
-    Node& list = ScrollQuestMsg->GetNode();
-    list.SetSize({list.Size().x, lines * ScrollQuestMsg->cellSize.y + (lines - 1) * ScrollQuestMsg->spacing.y});
-    list.InvalidateLayout();
+    ScrollQuestMsg->FitLines(conditions->size());
     ScrollQuestMsg->Show<UIQuestMsgListItem>(std::ssize(*conditions), [conditions](UIQuestMsgListItem& row, int i) {
         row.Init(conditions->at(i), nullptr, true, false);
     });

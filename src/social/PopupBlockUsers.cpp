@@ -10,6 +10,11 @@
 
 namespace game {
 
+namespace {
+/// Rows that the list shows before it scrolls.
+constexpr std::size_t LinesShown = 4;
+} // namespace
+
 REGISTER_COMPONENT(UIBlockUserListItem);
 REGISTER_COMPONENT(PopupBlockUsers);
 
@@ -45,6 +50,8 @@ void PopupBlockUsers::RefreshBlockUsers() {
     blockUserDatas.clear();
     for (const auto& [userId, blocked] : ChattingManager::Instance().BlockUserDatas)
         blockUserDatas.push_back(blocked);
+    // The list is as tall as its rows, up to a few, so that one blocked player leaves no empty sheet below.
+    ScrollBlockUsers->FitLines(std::min(blockUserDatas.size(), LinesShown));
     ScrollBlockUsers->Show<UIBlockUserListItem>(std::ssize(blockUserDatas), [this](UIBlockUserListItem& row, int d) {
         row.Init(blockUserDatas.at(d), [this](const auto& record) { OnClickRemove(record); });
     });

@@ -19,16 +19,12 @@ void UIRankingListItem::Init(const RankingDataPtr& rankingData) {
     SetActive(true);
     if (!IsInit) {
         BtnVisit->AddOnPointClick([this] { OnClickItem(); });
-        rankColour_ = TxtRanking->Color;
-        pointColour_ = TxtRankingPoint->Color;
         IsInit = true;
     }
     RankingData = rankingData;
     const bool own = rankingData->UserID == UserDataManager::Instance().UserID;
-    m_BackImg->Color = own ? Color{1, 0, 0, 1} : Color::White();
-    // Dark ink does not read on the player's own red row.
-    TxtRanking->Color = own ? Color::White() : rankColour_;
-    TxtRankingPoint->Color = own ? Color::White() : pointColour_;
+    // The player's own row stands out as a chosen row does, in gold.
+    m_BackImg->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, own ? "row_on" : "row"));
     BtnVisit->GetNode().SetActive(!own);
 
     const bool divider = rankingData->RankingKind == RankingKind::None;

@@ -31,9 +31,6 @@ private:
     Bound<Text> TxtLvName{this, "TxtLvName"};
     Bound<Text> TxtRankingPoint{this, "TxtRankingPoint"};
     Bound<CustomButton> BtnVisit{this, "BtnVisit"};
-    /// The template's colours of the place and the income, for the rows that are not the player's.
-    Color rankColour_;
-    Color pointColour_;
 };
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "voyage/BattleManager.h"
 #include "voyage/battle/PopupBattleLose.h"
 #include "voyage/battle/UIBattle.h"
+#include "voyage/battle/UIBattleLog.h"
 
 namespace game {
 namespace {
@@ -234,6 +235,10 @@ TEST_F(BattleJourney, AQuitBeforeTheFightBringsTheSameBattleBackAtTheNextStart) 
     Play().Until("BtnBattleStart");
     EXPECT_EQ(FieldIndexes(), before);
     Play().Tap("BtnBattleStart");
+    // Neither side is weakened here: the battle as a player meets it, whose picture the README shows at a hit.
+    Play().Until([] { return !Scene::Get().Root().GetAllInChildren<UIBattleLog>().empty(); }, "a hit");
+    Play().Wait(0.15);
+    LookAtTheBattle("battle-at-sea");
     Play().Until([] { return Battle().BattleState == BattleState::Result; });
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/Driver.h"
 #include "tests/support/ScriptedTown.h"
 #include "ui/UIManager.h"
+#include "ui/lists/RecycleScrollRect.h"
 
 namespace game {
 namespace {
@@ -85,10 +86,10 @@ TEST_F(QuestStore, TheResultShowsTheRewardsInTheQuestScreensOrderAndOnlyTheRowsI
     EXPECT_EQ(drive::Driver::TextOf("PopupQuestResult/TxtRewardCnt0"), "5");
     EXPECT_EQ(drive::Driver::TextOf("PopupQuestResult/TxtRewardCnt1"), "100");
 
-    // One condition, one row's height.
+    // One condition, one row's height, whole inside the list's frame.
     const drive::Aim list = drive::AimAt("PopupQuestResult/ScrollQuestMsg");
     ASSERT_TRUE(list.Found);
-    EXPECT_FLOAT_EQ(list.Found->Size().y, 160);
+    EXPECT_FLOAT_EQ(list.Found->Get<RecycleScrollRect>()->Viewport().Size().y, 160);
 }
 
 TEST_F(QuestStore, TheDailyQuestIsClaimedOnceWhateverElseArrives) {

@@ -187,6 +187,7 @@ TEST_F(HarbourScreens, AnUpgradePreviewsItsStepAndOnlyALuckyOneShowsTheBonus) {
     data.PopupObject = 1;
     auto* upgrade = PopupManager::Instance().Open<PopupShipUpgrade>(data);
     ASSERT_TRUE(upgrade);
+    EXPECT_EQ(upgrade->GetNode().Find("TxtUserGold")->Get<Text>()->PlainText(), "900,000");
     Choose(*upgrade, "ToggleUpgrade0");
     EXPECT_EQ(upgrade->GetNode().Find("TxtUpgradeDesc")->Get<Text>()->PlainText(), "Speed 7.20 → 7.56");
 

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "core/TextData.h"
 #include "data/ItemData.h"
+#include "engine/canvas/Scrollbar.h"
 #include "engine/host/Engine.h"
 #include "engine/resources/TemplateLibrary.h"
 #include "tests/support/Driver.h"
@@ -308,6 +309,18 @@ TEST_F(InterfaceTest, LinesOfTwoHeightsFollowEachOtherAndFillTheirView) {
     EXPECT_EQ(rowShowing(299)->Size().y, 30);
     EXPECT_EQ(rowShowing(297)->Size().y, 100);
     EXPECT_LE(list.objListCnt(), 12);
+}
+
+/// A list made as tall as its lines shows them whole inside its frame, with no scroll bar, and one line when empty.
+TEST_F(InterfaceTest, AListFittedToItsLinesHoldsThemWithoutAScrollBar) {
+    RecycleScrollRect& list = *Open("A").Lines;
+    for (const auto& [lines, height] : {std::pair{2, 210}, {0, 100}}) {
+        list.FitLines(lines);
+        list.Show<UIItemListItem>(lines, [](UIItemListItem& cell, int index) { cell.Init({GoodsType::Gold, index}); });
+        play.Frames(2);
+        EXPECT_EQ(list.Viewport().Size().y, height) << lines;
+        EXPECT_FALSE(list.GetNode().GetInChildren<Scrollbar>()->GetNode().ActiveSelf()) << lines;
+    }
 }
 
 TEST_F(InterfaceTest, TheOlderListCentresAShortListAndBringsAnItemIntoView) {

@@ -11,9 +11,9 @@ protected:
     static constexpr int NearPort = 2;
 
     /// Two docked sloops with cargo, the first worn below half its durability, and the menu open on it.
-    void OpenMenu() {
+    void OpenMenu(int load = 4) {
         EnterHarbour({Docked(1).Set("Drblt", 1), Docked(2)});
-        const Json cargo = Json::Map({{"1", Json::Map({{"ItIdx", 1101}, {"ItNum", 4}})}});
+        const Json cargo = Json::Map({{"1", Json::Map({{"ItIdx", 1101}, {"ItNum", load}})}});
         User().RecvServerData(Json::Map({{"user_ship_items", Json::Map({{"1", cargo}, {"2", cargo}})}}));
         UIManager::Instance().OpenUI<UITradeMenu>(UIManager::Hash("path", "Trade", "selectPortIdx", NearPort));
         ASSERT_TRUE(UITradeMenu::Instance());
@@ -43,6 +43,13 @@ TEST_F(TradeMenuTest, ADeclinedRepairSailsTheShipItWasAskedAbout) {
         UITradeMenu::Instance()->RefreshSailingInfo();
     });
     EXPECT_TRUE(SentNothing());
+}
+
+/// The takings of a full hold run into thousands, marked as every figure of the game is.
+TEST_F(TradeMenuTest, TheTakingsOfALargeCargoHaveThousandsMarks) {
+    OpenMenu(900);
+    const std::string takings = UITradeMenu::Instance()->GetNode().Find("TxtInfo5")->Get<Text>()->PlainText();
+    EXPECT_EQ(takings, "7,200(+1,800 profit)");
 }
 
 } // namespace

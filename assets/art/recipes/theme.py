@@ -204,9 +204,12 @@ def marks():
     yield sprite("badge", 48, 44, fill(shape(), WHITE), graded(shape(2.5), CORAL, RED), border=(23, 21))
     dot = fill(oval(22, 22, 21), WHITE) + graded(oval(22, 22, 18), CORAL, RED)
     yield sprite("new_mark", 44, 44, dot, line("M22 12V23M22 32v.1", WHITE, 6))
-    for number, colour in enumerate(("#3F8FB0", "#D0703A", "#7D5BB0", "#C99A22"), 1):
+    # A product category's label; then a ship's luck grade, plain, fine, rare and unique, in the hue of its name.
+    labels = [(f"itemrabel_{n}", c) for n, c in enumerate(("#3F8FB0", "#D0703A", "#7D5BB0", "#C99A22"), 1)]
+    labels += [(f"grade_{n}", c) for n, c in enumerate(("#8A8378", "#4C9A2A", "#2F6FD0", "#A24FB4"))]
+    for name, colour in labels:
         label = solid("M2 2H126L114 22L126 42H2Z", colour, depth=2.5)
-        yield sprite(f"itemrabel_{number}", 128, 44, label, border=(10, 0, 24, 0))
+        yield sprite(name, 128, 44, label, border=(10, 0, 24, 0))
     yield sprite("burst", 128, 128, solid(star(64, 64, 61, 50, 14), CORAL, line(oval(64, 64, 43), WHITE, 2, 0.6)))
 
     arrow = "M50 8L88 50H66V90H34V50H12Z"

@@ -6,6 +6,7 @@
 #include "engine/render/DriverContext.h"
 #include "engine/render/DriverPage.h"
 #include "engine/render/DriverProgram.h"
+#include "engine/render/LibraryPages.h"
 #include "engine/render/PageArrival.h"
 #include "engine/render/PageLevels.h"
 #include "engine/render/PagePiece.h"
@@ -21,6 +22,7 @@
 #include <link.h>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -47,9 +49,19 @@ int KeepLoaded(dl_phdr_info* library, std::size_t /*size*/, void* /*data*/) {
 }
 #endif
 
+/// The software driver's compiler, which it loads with itself: most of what the loader brings in of it is never run.
+constexpr std::string_view DriverCompiler = "libLLVM";
+
 /// What a part of the frame drawn on its own costs this thread beyond its triangles, in triangles: in the biggest
 /// town, 13 parts that held 96% of its 8,800 triangles took 4.6 ms, and the whole frame in one pass 3.0.
 constexpr std::size_t PartCost = 400;
+
+/// What a draw costs the driver's memory for the frame, in triangles: some 60 KiB, against some 215 bytes a triangle.
+/// A frame of the biggest town drawn in 17 parts, 151 draws of 6,354 triangles, had the driver hold 10.5 MiB for it,
+/// where the whole frame takes 4.5: a frame drawn in parts is drawn whole where its draws and triangles would take the
+/// driver more than some 5 MiB.
+constexpr std::size_t DrawCost = 280;
+constexpr std::size_t MostPartsCost = 24'000;
 
 } // namespace
 
@@ -78,6 +90,8 @@ Renderer::Renderer(SDL_Window* window) : window_(window) {
     white_ = Make({1, 1}, {});
     const std::uint8_t white[] = {255, 255, 255, 255};
     PutTexels(*white_, {0, 0, 1, 1}, white);
+    // The driver is started: of its compiler, only what compiles its programs is touched from here on.
+    GiveBackLibraryPages(DriverCompiler);
 }
 
 Renderer::Ahead::Ahead(const std::shared_ptr<Texture>& page) {
@@ -355,8 +369,14 @@ bool Renderer::Render(const DrawList& list, int width, int height, bool stays, b
         long long pixels = 0;
         for (const SDL_Rect& area : areas)
             pixels += static_cast<long long>(area.w) * area.h;
-        if (2 * pixels > static_cast<long long>(width) * height &&
-            chosen + areas.size() * PartCost > TriangleCount(list)) {
+        std::size_t draws = 0;
+        for (std::size_t part = 0; part < areas.size(); ++part) {
+            for (std::size_t i = 0; i < list.Batches().size(); ++i)
+                draws += chosen_.Of(part, i).empty() ? 0 : 1;
+        }
+        const std::size_t triangles = TriangleCount(list);
+        if ((2 * pixels > static_cast<long long>(width) * height && chosen + areas.size() * PartCost > triangles) ||
+            chosen + draws * DrawCost > MostPartsCost) {
             areas.assign(1, SDL_Rect{0, 0, width, height});
             someTriangles = false;
         }

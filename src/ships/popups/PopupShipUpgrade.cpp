@@ -68,8 +68,8 @@ void PopupShipUpgrade::Open() {
     RefreshUpgradeInfo();
     RefreshUpgradeDesc();
     UserDataManager& user = UserDataManager::Instance();
-    TxtUserGold->SetText(std::to_string(user.GetUserGoods(GoodsType::Gold)->Cnt));
-    TxtUserDia->SetText(std::to_string(user.GetUserGoods(GoodsType::Dia)->Cnt));
+    TxtUserGold->SetText(Format(TextData::CommaFormat, user.GetUserGoods(GoodsType::Gold)->Cnt));
+    TxtUserDia->SetText(Format(TextData::CommaFormat, user.GetUserGoods(GoodsType::Dia)->Cnt));
 }
 
 void PopupShipUpgrade::InitToggleUpgrade() {
@@ -97,7 +97,7 @@ void PopupShipUpgrade::RefreshUpgradeInfo() {
             TxtUpgradeValueList[i]->SetText(Format("{0:0.00}", ship.SpeedFloat()));
             break;
         case ShipUpgradeOptionType::MaxLoad:
-            TxtUpgradeValueList[i]->SetText(std::to_string(ship.MaxLoad));
+            TxtUpgradeValueList[i]->SetText(Format(TextData::CommaFormat, ship.MaxLoad));
             break;
         default:
             ShowLuckLevel(*ImgLukPer, ship.GetUpgradeLevel(type));

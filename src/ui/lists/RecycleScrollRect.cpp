@@ -108,6 +108,15 @@ Vec2 RecycleScrollRect::CellSizeOf(int dataListIdx) const {
     return {cellSize.x, lineTops_[dataListIdx + 1] - lineTops_[dataListIdx] - spacing.y};
 }
 
+void RecycleScrollRect::FitLines(std::size_t lines) {
+    const auto count = static_cast<float>(std::max<std::size_t>(lines, 1));
+    Node& node = GetNode();
+    // The viewport sits inside the frame by its margins: as it fills the frame, its size delta is less their sum.
+    const float frame = -Viewport().SizeDelta().y;
+    node.SetSize({node.Size().x, count * cellSize.y + (count - 1) * spacing.y + frame});
+    node.InvalidateLayout();
+}
+
 bool RecycleScrollRect::FillsView() const {
     return Content().Size()[Vertical ? 1 : 0] >= Viewport().Size()[Vertical ? 1 : 0];
 }

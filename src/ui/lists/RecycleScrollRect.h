@@ -52,6 +52,9 @@ public:
     /// Fills every row again.
     void ResetScroll();
 
+    /// Makes a vertical list as tall as that many lines of cells, one at least, so that a short list leaves no empty
+    /// room below it.
+    void FitLines(std::size_t lines);
     /// Whether the lines reach the bottom of the viewport.
     bool FillsView() const;
     /// Whether that many cells side by side are wider than the viewport.

@@ -44,6 +44,8 @@ constexpr float CommandAbovePort = 22;
 /// The player's own town is part of the chart's picture: a square this wide, its middle this far from the home port.
 constexpr float HomeTownSize = 62;
 constexpr Vec2 HomeTownOffset{-4, 14};
+/// The ships at sea that the folded-out list shows before it scrolls: it is as tall as they are.
+constexpr std::size_t SailingLinesShown = 4;
 
 bool IsSailing(const ShipData& ship) {
     return ship.TimeKind == TimeKind::InProgress && !ship.TimeKindComplete();
@@ -361,6 +363,7 @@ void UITradeMap::RefreshSailingShip() {
             sailingShips.push_back(ship);
     }
     TxtSailingEmpty->SetActive(sailingShips.empty());
+    ScrollSailing->FitLines(std::min<std::size_t>(sailingShips.size(), SailingLinesShown));
     ScrollSailing->Show<UISailingShipListItem>(
         std::ssize(sailingShips),
         [this, ships = sailingShips](UISailingShipListItem& row, int index) {

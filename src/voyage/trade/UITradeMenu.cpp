@@ -22,6 +22,8 @@
 namespace game {
 namespace {
 constexpr float ShipPictureSize = 200;
+/// What warns in the ship's facts: a light coral, since they stand on navy, where red reads dimly.
+constexpr std::string_view Warning = "FF8C78";
 } // namespace
 
 REGISTER_COMPONENT(UITradeMenu);
@@ -118,8 +120,8 @@ void UITradeMenu::RefreshSailingInfo() {
     std::string durability = Format("{0} / {1} ({2:0.#}%)", ship.Durability, fullDurability, share * 100);
     SliderDurability->SetValue(share);
     if (fullDurability >= 2 * ship.Durability) {
-        speed = TextData::GetColorText(TextData::ColorCodes[1], speed);
-        durability = TextData::GetColorText(TextData::ColorCodes[1], durability);
+        speed = TextData::GetColorText(Warning, speed);
+        durability = TextData::GetColorText(Warning, durability);
     }
     TxtInfoList[2]->SetText(speed);
     TxtInfoList[3]->SetText(durability);
@@ -138,15 +140,15 @@ void UITradeMenu::RefreshSailingInfo() {
         if (const auto row = TableDataManager::Instance().GetItemTableData(item->ProductType(), item->Idx))
             cost += row->BuyItem.Cnt * item->Cnt;
     }
-    if (cost < proceeds)
-        TxtInfoList[5]->SetText(
-            Format("{0}(+{1})", proceeds, Format(TextData::GetText(TextCategory::Ship, 53), proceeds - cost)));
-    else if (proceeds != 0)
-        TxtInfoList[5]->SetText(TextData::GetColorText(
-            TextData::ColorCodes[1],
-            Format("{0}({1})", proceeds, Format(TextData::GetText(TextCategory::Ship, 54), proceeds - cost))));
-    else
-        TxtInfoList[5]->SetText(Format("{0}", 0));
+    const bool gains = cost < proceeds;
+    if (!gains && proceeds == 0) {
+        TxtInfoList[5]->SetText("0");
+    } else {
+        const std::string margin = Format(TextData::GetText(TextCategory::Ship, gains ? 53 : 54),
+                                          Format(TextData::CommaFormat, proceeds - cost));
+        const std::string takings = Format(gains ? "{0:#,##0}(+{1})" : "{0:#,##0}({1})", proceeds, margin);
+        TxtInfoList[5]->SetText(gains ? takings : TextData::GetColorText(Warning, takings));
+    }
     TxtInfoList[6]->SetText(TimeManager::GetTimeText(trade.GetTradeTimeSpan(portIdx, ship.GetSpeed()), false));
 
     TxtEmpty->SetActive(itemList.empty());
