@@ -46,9 +46,10 @@ Database::Database(const std::filesystem::path& file) : file_(file) {
     const int result = sqlite3_open(file_.c_str(), &connection);
     connection_.reset(connection);
     Check(result);
-    // A commit is in the operating system's hands when it returns, so it outlives the process.
+    // A commit is in the operating system's hands when it returns, so it outlives the process. The players being
+    // played are held in memory, and the file is read only as one is loaded, so a small cache of pages serves.
     RunScript("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-              "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; BEGIN EXCLUSIVE; COMMIT");
+              "PRAGMA foreign_keys = ON; PRAGMA secure_delete = ON; PRAGMA cache_size = -256; BEGIN EXCLUSIVE; COMMIT");
 }
 
 void Database::RunScript(const char* sql) {

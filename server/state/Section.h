@@ -31,8 +31,9 @@ public:
     virtual void Load(int idx, base::Json saved) = 0;
 
     const std::string_view Name;
-    /// In the order of the first touch, which is their order in the reply.
-    tsl::ordered_set<int> Touched;
+    /// In the order of the first touch, which is their order in the reply. Kept in a vector, which takes no memory
+    /// while the set is empty, as nearly all of a player's sections are between commands.
+    tsl::ordered_set<int, std::hash<int>, std::equal_to<int>, std::allocator<int>, std::vector<int>> Touched;
 };
 
 } // namespace server

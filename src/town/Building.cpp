@@ -62,9 +62,19 @@ void Building::SetBuildingData(BuildingDataPtr record, bool bGroundMode) {
     BuildingData->UpdatePosition();
     UpdateData(BuildingData->Position, true);
 
-    groundRect->SetLocalScale(FootprintScale() - Define::BuildingMinVec);
     if (bGroundMode)
-        groundRect->SetActive(true);
+        ShowGround(true);
+    else if (groundRect)
+        groundRect->SetLocalScale(FootprintScale() - Define::BuildingMinVec);
+}
+
+void Building::ShowGround(bool show) {
+    if (!groundRect && show)
+        groundRect = ResourceManager::Instance().LoadPrefabs(PrefabsType::Object, &GetNode(), "Ground", "Builds");
+    if (!groundRect)
+        return;
+    groundRect->SetLocalScale(FootprintScale() - Define::BuildingMinVec);
+    groundRect->SetActive(show);
 }
 
 Vec3 Building::FootprintScale() const {
@@ -157,7 +167,7 @@ void Building::SelectAni() {
 }
 
 void Building::set_ActiveImg(bool bGround, bool bBuildImg) {
-    groundRect->SetActive(bGround);
+    ShowGround(bGround);
     set_ActiveBuild(bBuildImg);
 }
 

@@ -72,6 +72,7 @@ public:
     bool m_bCheckFriendHelp = false;
 
 private:
+    void ShowGround(bool show);
     void OnCreate() override;
     void RefreshName();
     void RefreshMirror();
@@ -102,7 +103,9 @@ private:
     Bound<PolygonCollider> Collider2D{this, "Image"};
     Bound<Animator> AnimBuildAniController{this, "Work", Binding::Optional};
     Bound<SpriteRenderer> spriteBuildAni{this, "Work", Binding::Optional};
-    Bound<Node> groundRect{this, "Ground"};
+    /// The plate that shows the building's cells in edit mode, made the first time that it shows, since few towns
+    /// ever show it.
+    Handle<Node> groundRect;
     /// The registry's edit grid, while it is lifted.
     Handle<Node> tempCellTr;
     /// The unmirrored picture's offset: as the template has it, and as it is used.

@@ -98,6 +98,33 @@ TEST_F(SceneTest, AnObjectCanDestroyItselfAndAReplyKeepsItsMemory) {
     EXPECT_EQ(Object::LiveCount(), before);
 }
 
+TEST_F(SceneTest, AHandleStaysEmptyOnceItsObjectIsGoneWhileOthersTakeItsPlace) {
+    Node& gone = node.CreateChild("Gone");
+    Handle<Node> handle = &gone;
+    Handle<Node> copy = handle;
+    const Handle<Node> moved = std::move(copy);
+    int calls = 0;
+    const auto whileAlive = gone.WhileAlive([&] { ++calls; });
+    gone.Destroy();
+    Frame();
+    // More than a block of flags, so that the freed ones are taken again and new blocks are made.
+    std::vector<Handle<Node>> others;
+    others.reserve(3000);
+    for (int i = 0; i < 3000; ++i)
+        others.emplace_back(&node.CreateChild("Other"));
+    auto later = whileAlive;
+    later();
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(std::ranges::all_of(others, [](const Handle<Node>& other) { return other && other->IsAlive(); }));
+    handle = others.front();
+    node.DestroyChildren();
+    Frame();
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(std::ranges::none_of(others, [](const Handle<Node>& other) { return bool(other); }));
+}
+
 TEST_F(SceneTest, AFaultIsReportedAndTheFrameGoesOn) {
     node.Add<Probe>(log).OnUpdate = [] { throw std::runtime_error("boom"); };
     struct Needy : Component {

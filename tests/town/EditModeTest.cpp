@@ -1,3 +1,4 @@
+#include "core/Define.h"
 #include "story/StoryAssetData.h"
 #include "story/StoryManager.h"
 #include "tests/support/BakedStory.h"
@@ -171,6 +172,35 @@ TEST_F(EditModeTest, AMoveIsSentAndEditModeEndsWhenAReplyHasGivenTheBuildingARow
     EXPECT_EQ(Answer("MoveBuild", Reply({}))["BuildList"].Dump(),
               R"([{"XPos":4,"YPos":4,"Course":0,"BdTp":2,"BdIdx":1}])");
     EXPECT_TRUE(IsInTown());
+}
+
+TEST_F(EditModeTest, GroundPlatesAreMadeOnceWhenFirstAskedForAndShowEachFootprintOnlyWhileAsked) {
+    Enter({Workshop(1, Hut, 0, 0), Deco(2, Shrub, 8, 8)});
+    Building& hut = Object(Builds, 1);
+    Building& shrub = Object(Decos, 2);
+    const auto plate = [](Building& building) { return building.GetNode().Find("Ground"); };
+    const auto footprint = [](const Building& building) {
+        const BuildingBaseData& row = *building.BuildingData->BaseData;
+        return Vec3(Vec2(row.Width, row.Height) / float(Define::CellsPerZone), 1) - Define::BuildingMinVec;
+    };
+    Main::Instance().SetBuildMode();
+    EXPECT_FALSE(plate(hut));
+
+    Town().set_ShowGround(true);
+    for (Building* building : {&hut, &shrub}) {
+        ASSERT_TRUE(plate(*building));
+        EXPECT_TRUE(plate(*building)->ActiveInHierarchy());
+        EXPECT_EQ(plate(*building)->LocalScale(), footprint(*building));
+    }
+    const Node* made = plate(hut);
+    const int parts = hut.GetNode().ChildCount();
+    Town().set_ShowGround(false);
+    EXPECT_FALSE(plate(hut)->ActiveSelf());
+    EXPECT_FALSE(plate(shrub)->ActiveSelf());
+    Town().set_ShowGround(true);
+    EXPECT_EQ(plate(hut), made);
+    EXPECT_EQ(hut.GetNode().ChildCount(), parts);
+    EXPECT_TRUE(plate(hut)->ActiveSelf());
 }
 
 TEST_F(EditModeTest, APlacementLeftOpenUnderAStoryThatWaitsForItToCloseKeepsItsButtons) {

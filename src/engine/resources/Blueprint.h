@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Label.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ struct Blueprint {
     /// The file that it was written in, without its extension.
     std::string File;
     /// The template that it is the root of, if any.
-    std::string Source;
+    Label Source;
 
     /// Throws when the text is not XML.
     static Blueprint Parse(std::string_view xml, const std::string& file);

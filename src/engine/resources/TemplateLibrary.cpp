@@ -194,7 +194,7 @@ Blueprint TemplateLibrary::ResolveUse(Blueprint use) {
     const std::string folder = use.File.substr(0, use.File.rfind('/') + 1);
     for (const std::string& path : {folder + name, "Prefabs/" + name}) {
         if (const Blueprint* used = ReadFile(path))
-            return AsRoot(Apply(*used, use), use.Source.empty() ? path : use.Source);
+            return AsRoot(Apply(*used, use), use.Source.empty() ? path : use.Source.Text());
     }
     use.Fail("there is no template " + name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Object.h"
 
 #include <string>
@@ -16,9 +17,9 @@ class Component;
 class Node final : public Object {
 public:
     std::string Name;
-    std::string Tag;
+    Label Tag;
     /// The template that this node is the root of; empty for any other node.
-    std::string Source;
+    Label Source;
     /// For a child of the scene's root: loading another scene leaves it standing.
     bool KeepAcrossScenes = false;
 
