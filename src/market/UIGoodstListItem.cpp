@@ -1,5 +1,6 @@
 #include "market/UIGoodstListItem.h"
 
+#include "base/Numbers.h"
 #include "core/ResourceManager.h"
 #include "core/TextData.h"
 #include "data/TableDataManager.h"
@@ -72,8 +73,11 @@ void UIGoodstListItem::Init(RowPtr<game::ShopTableData> row, Action action) {
             const auto ad = TableDataManager::Instance().GetAdInfoData(ADKind::ShopDia);
             const int daily = ad ? ad->DailyCnt : 0;
             const auto views = UserDataManager::Instance().GetUserAdData(ADKind::ShopDia);
-            // Written so: a player without a record of the kind sees no views left.
-            const int remaining = views ? daily - views->ShowCnt : 0;
+            // Written so: a player without a record of the kind sees no views left. A count that a reply damaged
+            // leaves between none and the day's views.
+            const int remaining = views ? static_cast<int>(std::clamp<std::int64_t>(
+                                              SaturatingSub(daily, views->ShowCnt), 0, std::max(daily, 0)))
+                                        : 0;
             remainAdCnt->GetNode().SetActive(true);
             remainAdCnt->SetText(LimitLine(TodayText, remaining, daily));
             ImgPrice->SetSprite(ResourceManager::Instance().GetSprite(AtlasName::UI_New, "icon_adwatch"));

@@ -1,7 +1,9 @@
+#include "data/rows/AdInfoData.h"
 #include "data/rows/BuildTreeTableData.h"
 #include "data/rows/BuildingBaseData.h"
 #include "data/rows/LandTableData.h"
 #include "engine/canvas/Layout.h"
+#include "market/UIGoodstListItem.h"
 #include "market/UIMarket.h"
 #include "tests/support/ScriptedTown.h"
 #include "tests/support/TableRows.h"
@@ -171,6 +173,29 @@ TEST_F(MarketTest, PointsThatAReplyMadeHugeAreSummedForTheResetWithoutOverflowin
     UIMarket::GoTo(MarketTab::BuildTree);
     EXPECT_EQ(TextOf(Page(), "TxtTreePoint1"), "Lv.2000000000");
     EXPECT_EQ(TextOf(Page(), "TxtRestPrice"), "4000000000");
+}
+
+/// A count of watched ads that a reply damaged leaves between none and the day's views to watch.
+TEST_F(MarketTest, TheFreeDiamondsCountTheirViewsLeftWhateverTheCountWatched) {
+    Enter({});
+    const auto ad = TableDataManager::Instance().GetAdInfoData(ADKind::ShopDia);
+    ASSERT_TRUE(ad);
+    const int daily = ad->DailyCnt;
+    for (const auto& [watched, left] :
+         {std::pair{1, daily - 1}, {std::numeric_limits<int>::min(), daily}, {std::numeric_limits<int>::max(), 0}}) {
+        SCOPED_TRACE(watched);
+        const Json record = Json::Map({{"AdKnd", ADKind::ShopDia}, {"ShowCnt", watched}});
+        User().RecvServerData(Json::Map({{"user_ads", Json::Map({{"1", record}})}}));
+        Reopen();
+        UIMarket::GoTo(MarketTab::Goods);
+        std::vector<std::string> shown;
+        for (UIGoodstListItem* card : Page().GetAllInChildren<UIGoodstListItem>()) {
+            if (card->IsVideo())
+                shown.push_back(TextOf(card->GetNode(), "TxtRemainAdCnt"));
+        }
+        ASSERT_FALSE(shown.empty());
+        EXPECT_THAT(shown.front(), HasSubstr(Format("{0}/{1}", left, daily)));
+    }
 }
 
 TEST_F(MarketTest, ARaiseIsAppliedEvenIfTheMarketHasClosed) {
