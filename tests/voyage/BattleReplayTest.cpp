@@ -75,6 +75,14 @@ protected:
         reply.Set("battle_logs", log);
         Finish(reply.Dump());
     }
+    /// Ship 11 against 21, sunk at the first fight with 7 diamonds in hand: the popup that offers the revival.
+    PopupBattleLose* LoseTheFirstFight() {
+        OpenBattle({BattleShip(11), BattleShip(21)});
+        Give("user_goods", GoodsType::Dia, 7);
+        Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
+        Pass(12);
+        return dynamic_cast<PopupBattleLose*>(TopPopup());
+    }
     std::vector<float> Heights(BattleTeamType team) const {
         std::vector<float> heights;
         for (const auto& [idx, ship] : Battle().battleShipDic.at(team))
@@ -193,11 +201,7 @@ TEST_F(BattleReplayTest, ARestartMidBattleLeavesNoStepToOpenItAgainOverTheTitle)
 
 /// A revival on its way when the game starts over is answered into the new game, which has no battle to play it in.
 TEST_F(BattleReplayTest, ARevivalAnsweredAfterARestartPlaysNoBattle) {
-    OpenBattle({BattleShip(11), BattleShip(21)});
-    Give("user_goods", GoodsType::Dia, 7);
-    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
-    Pass(12);
-    auto* lose = dynamic_cast<PopupBattleLose*>(TopPopup());
+    auto* lose = LoseTheFirstFight();
     ASSERT_NE(lose, nullptr);
     lose->OnClickYes();
     Await("ShipBattleStart");
@@ -212,11 +216,7 @@ TEST_F(BattleReplayTest, ARevivalAnsweredAfterARestartPlaysNoBattle) {
 }
 
 TEST_F(BattleReplayTest, ALostBattleOffersTheRevivalAtAPriceThatGrows) {
-    OpenBattle({BattleShip(11), BattleShip(21)});
-    Give("user_goods", GoodsType::Dia, 7);
-    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
-    Pass(12);
-    auto* lose = dynamic_cast<PopupBattleLose*>(TopPopup());
+    auto* lose = LoseTheFirstFight();
     ASSERT_NE(lose, nullptr);
     EXPECT_EQ(lose->TxtPrice->GetText(), "5");
     EXPECT_TRUE(lose->BtnRevivalAD->GetNode().ActiveSelf());
@@ -310,11 +310,7 @@ TEST_F(BattleReplayTest, AChoiceWithoutItsShipLeadsOutOfTheBattle) {
 
 /// The revival asks for the ship that lost; with none left it has nothing to revive, and the battle ends.
 TEST_F(BattleReplayTest, ARevivalWithoutItsShipEndsTheBattle) {
-    OpenBattle({BattleShip(11), BattleShip(21)});
-    Give("user_goods", GoodsType::Dia, 7);
-    Fight(Json::List({Act(21, {Hit(11, 100, 0)})}), 3);
-    Pass(12);
-    auto* lose = dynamic_cast<PopupBattleLose*>(TopPopup());
+    auto* lose = LoseTheFirstFight();
     ASSERT_NE(lose, nullptr);
     Battle().SetShipData(nullptr);
     lose->OnClickYes();
