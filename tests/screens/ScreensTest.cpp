@@ -222,6 +222,7 @@ protected:
             {"menu", Taps({"BtnMenu"}), Taps({"BtnMenu"})},
             {"panel", [=] { workshop()->OnClickBuildingAction(); }, Taps({"BtnClosePanel"})},
             {"edit", [=, this] { edit({})(), Play().Tap(workshop()->GetNode()); }, Taps({"BtnComplete"})},
+            {"edit-footprints", edit({"BtnGround"}), Taps({"BtnGround", "BtnComplete"})},
             {"stored-building", edit({"UIInvenListItem"}), [=] { back(), back(); }},
             {"sell-stored", edit({"UIInvenListItem", "BtnNo"}), [=] { back(), back(); }},
             {"sell-all", Popup("PopupAllSellBuild", row(ItemType::Decos, 106))},

@@ -38,7 +38,7 @@ TEST_F(TradeMenuTest, ADeclinedRepairSailsTheShipItWasAskedAbout) {
 
     UIManager::Instance().CloseAll(true);
     OpenMenu();
-    SailUnrepaired([this] {
+    SailUnrepaired([] {
         User().RecvServerData(Ships({Docked(1).Set("SpTbIdx", 0)}));
         UITradeMenu::Instance()->RefreshSailingInfo();
     });

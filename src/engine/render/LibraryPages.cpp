@@ -19,6 +19,8 @@ bool RelocatedInPlace(const dl_phdr_info& library) {
         const ElfW(Phdr)& header = library.dlpi_phdr[i];
         if (header.p_type != PT_DYNAMIC)
             continue;
+        // The loader gives a library's addresses as integers.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
         for (auto* entry = reinterpret_cast<const ElfW(Dyn)*>(library.dlpi_addr + header.p_vaddr);
              entry->d_tag != DT_NULL; ++entry) {
             if (entry->d_tag == DT_TEXTREL || (entry->d_tag == DT_FLAGS && (entry->d_un.d_val & DF_TEXTREL)))
@@ -43,6 +45,7 @@ int GiveBack(dl_phdr_info* library, std::size_t /*size*/, void* data) {
         const ElfW(Addr) start = (library->dlpi_addr + header.p_vaddr + page - 1) / page * page;
         const ElfW(Addr) end = (library->dlpi_addr + header.p_vaddr + header.p_filesz) / page * page;
         // A private mapping of a file that was not written to is read again from the file.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): a page's address, worked out as an integer
         if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED) == 0)
             asked.Given += end - start;
     }
